@@ -1,0 +1,40 @@
+#define GLM_ENABLE_EXPERIMENTAL
+#include "platform/engine/Math.h"
+
+#include <cmath>
+#include <glm/gtx/euler_angles.hpp>
+
+namespace engine {
+namespace {
+
+float Wrap360(float degrees) noexcept {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0.0f) wrapped += 360.0f;
+  // Rounding can land exactly on 360 for tiny negative inputs.
+  if (wrapped >= 360.0f) wrapped -= 360.0f;
+  // Values that are 0 within float noise read as 0, not 359.99998.
+  if (360.0f - wrapped < 1e-4f) wrapped = 0.0f;
+  return wrapped;
+}
+
+}  // namespace
+
+Quat QuatIdentity() noexcept { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+Quat QuatFromEuler(Vec3 degrees) noexcept {
+  const Vec3 r = glm::radians(degrees);
+  return glm::normalize(glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z)));
+}
+
+Vec3 EulerDegrees(Quat rotation) noexcept {
+  float y = 0, x = 0, z = 0;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(rotation)), y, x, z);
+  return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+Vec3 Rotate(Quat rotation, Vec3 v) noexcept { return rotation * v; }
+
+Vec3 Lerp(Vec3 from, Vec3 to, float t) noexcept { return from + (to - from) * t; }
+float Lerp(float from, float to, float t) noexcept { return from + (to - from) * t; }
+
+}  // namespace engine
