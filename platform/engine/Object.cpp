@@ -1,0 +1,10 @@
+#include "platform/engine/Object.h"
+
+namespace engine {
+namespace {
+ObjectId g_nextId = 1;
+}
+
+Object::Object() : _id(g_nextId++) {}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+using ObjectId = std::uint64_t;
+
+// The base of everything a scene holds (objects and components): an id, and a life token that
+// weak handles watch, so a handle reads empty once its target is destroyed.
+class Object {
+ public:
+  Object();
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  [[nodiscard]] ObjectId Id() const noexcept { return _id; }
+
+ private:
+  template <typename T>
+  friend class Ref;
+  ObjectId _id;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+// A weak handle to an object or component. It reads empty once the target has been destroyed
+// (at the end of the frame in which it was marked), whatever holds it.
+template <typename T>
+class Ref {
+  static_assert(std::is_base_of_v<Object, T>, "Ref needs a scene object or component");
+
+ public:
+  Ref() = default;
+  Ref(T* target) : _target(target) {  // NOLINT(google-explicit-constructor)
+    if (target) _life = static_cast<const Object*>(target)->_life;
+  }
+  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] T* Get() const noexcept { return _life.expired() ? nullptr : _target; }
+  T* operator->() const noexcept { return Get(); }
+  T& operator*() const noexcept { return *Get(); }
+  explicit operator bool() const noexcept { return Get() != nullptr; }
+  void Reset() noexcept {
+    _target = nullptr;
+    _life.reset();
+  }
+
+  friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.Get() == b.Get(); }
+  friend bool operator==(const Ref& a, const T* b) noexcept { return a.Get() == b; }
+
+ private:
+  T* _target = nullptr;
+  std::weak_ptr<char> _life;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+namespace detail {
+
+// One started routine and everything it awaits: a root frame, the frame that runs now (the leaf),
+// and the wait the leaf is suspended on.
+struct Chain {
+  Scheduler* scheduler = nullptr;
+  const void* owner = nullptr;
+  std::string ownerLabel;
+  Routine::Handle root;
+  std::coroutine_handle<> leaf;
+  bool running = false;    // a frame of this chain is on the call stack
+  bool cancelled = false;  // stopped while running: ends at its next suspension point
+  bool waiting = false;
+  WaitKind waitKind = WaitKind::NextFrame;
+  double due = 0;
+  std::uint64_t minFrame = 0;
+  std::uint64_t waitSequence = 0;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+};
+
+}  // namespace detail
+
+// Runs timed routines. Each routine belongs to an owner (a component); the scene stops every
+// routine of an owner whose object goes inactive or is destroyed.
+//
+// The contract:
+// - Start runs the routine synchronously up to its first wait (or its end).
+// - A wait registered in frame N resumes in frame N+1 at the earliest; due routines resume in the
+//   order they suspended.
+// - Stop ends a chain for good. A chain stopped from inside its own step (by itself or by a
+//   callee) runs on to its next suspension point and ends there: no wait is registered, no child
+//   is started, and a finished child does not resume it.
+// - Frames are destroyed only when no frame of the chain is on the stack, so the destructors of
+//   guards inside a stopped routine run exactly once, after its step.
+// - An exception that escapes a routine ends its chain (after passing through the routines
+//   awaiting it) and is logged; everything else goes on.
+class Scheduler {
+ public:
+  explicit Scheduler(const Clock& clock) : _clock(clock) {}
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  RoutineHandle Start(const void* owner, std::string_view ownerLabel, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAll(const void* owner);
+  [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
+  [[nodiscard]] std::size_t RunningCount() const;
+  [[nodiscard]] std::size_t RunningCount(const void* owner) const;
+
+  // Resumes every routine whose wait has fallen due, in the order they suspended. The due set is
+  // taken first, so a routine that waits again during the tick resumes in a later frame.
+  void Tick();
+
+ private:
+  friend struct WaitAwaiter;
+  void Suspend(detail::Chain& chain, WaitKind kind, double seconds, std::coroutine_handle<> leaf);
+  void Resume(detail::Chain& chain);
+  void Free(detail::Chain& chain);
+  [[nodiscard]] detail::Chain* Find(RoutineHandle handle) const;
+  [[nodiscard]] bool IsDue(const detail::Chain& chain) const;
+
+  struct Slot {
+    std::uint32_t generation = 0;
+    std::unique_ptr<detail::Chain> chain;
+  };
+
+  const Clock& _clock;
+  std::vector<Slot> _slots;
+  std::vector<std::uint32_t> _freeSlots;
+  std::uint64_t _nextWaitSequence = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,425 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+std::string Describe(std::exception_ptr exception) {
+  try {
+    std::rethrow_exception(std::move(exception));
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool onlyActiveSelf) {
+  out.push_back(&object);
+  for (Transform* child : object.GetTransform().Children())
+    if (!onlyActiveSelf || child->Object().ActiveSelf()) CollectSubtree(child->Object(), out, onlyActiveSelf);
+}
+
+}  // namespace
+
+World::World(WorldSettings settings) : _settings(settings), _clock(settings.clock) {
+  if (!g_current) g_current = this;
+}
+
+World::~World() {
+  SweepDestroyed();
+  TearDown(Roots());
+  _objects.clear();
+  StaticHookRegistry::ClearAll();
+  if (g_current == this) g_current = nullptr;
+}
+
+World* World::Current() noexcept { return g_current; }
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+template <typename F>
+void World::Guard(Component& component, const char* hook, F&& call) {
+  ++_callbackDepth;
+  try {
+    call();
+  } catch (...) {
+    Log::Error(component.Label() + " " + hook + " failed: " + Describe(std::current_exception()));
+  }
+  --_callbackDepth;
+}
+
+void World::ComponentAdded(Component& component) {
+  _components.push_back(&component);
+  if (_batchDepth > 0) {
+    component._inBatch = true;
+    _pendingCreate.push_back(&component);
+  } else if (component._object->ActiveInHierarchy() && !component._object->_pendingDestroy) {
+    CreateAndEnable({&component});
+  }
+}
+
+void World::EndBatch() {
+  if (--_batchDepth > 0) return;
+  std::vector<Component*> batch = std::move(_pendingCreate);
+  _pendingCreate.clear();
+  for (Component* component : batch) component->_inBatch = false;
+  CreateAndEnable(batch);
+}
+
+void World::Batch(const std::function<void()>& build) {
+  BeginBatch();
+  try {
+    build();
+  } catch (...) {
+    EndBatch();
+    throw;
+  }
+  EndBatch();
+}
+
+// Every OnCreate of the group runs before any OnEnable, so enable hooks can rely on the other
+// components of their scene or template already existing.
+void World::CreateAndEnable(const std::vector<Component*>& components) {
+  auto eligible = [](const Component& c) {
+    return !c._pendingDestroy && !c._object->_pendingDestroy && c._object->ActiveInHierarchy();
+  };
+  for (Component* component : components) {
+    if (component->_created || !eligible(*component)) continue;
+    component->_created = true;
+    Guard(*component, "OnCreate", [&] { component->OnCreate(); });
+  }
+  for (Component* component : components) {
+    if (!component->_created || component->_live || !component->_enabled || !eligible(*component)) continue;
+    component->_live = true;
+    Guard(*component, "OnEnable", [&] { component->OnEnable(); });
+  }
+}
+
+void World::Disable(Component& component) {
+  component._live = false;
+  Guard(component, "OnDisable", [&] { component.OnDisable(); });
+}
+
+void World::ActivationChanged(SceneObject& object, bool active) {
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(object, subtree, true);
+  if (active) {
+    std::vector<Component*> components;
+    for (SceneObject* node : subtree)
+      for (const auto& component : node->Components())
+        if (!component->_inBatch) components.push_back(component.get());
+    CreateAndEnable(components);
+    return;
+  }
+  // Routines end for good when their object goes inactive; reactivation does not resume them.
+  for (auto node = subtree.rbegin(); node != subtree.rend(); ++node) {
+    for (auto it = (*node)->_components.rbegin(); it != (*node)->_components.rend(); ++it) {
+      Component& component = **it;
+      _scheduler.StopAll(&component);
+      if (component._live) Disable(component);
+    }
+  }
+}
+
+void World::EnabledChanged(Component& component) {
+  if (!component._created || component._pendingDestroy || !component._object->ActiveInHierarchy()) return;
+  if (component._enabled && !component._live) {
+    component._live = true;
+    Guard(component, "OnEnable", [&] { component.OnEnable(); });
+  } else if (!component._enabled && component._live) {
+    Disable(component);
+  }
+}
+
+// ---- objects ---------------------------------------------------------------------------------
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject& object = *_objects.back();
+  if (parent) object.GetTransform().SetParent(parent, false);
+  return object;
+}
+
+SceneObject& World::Instantiate(const Template& recipe, Transform* parent) {
+  SceneObject* root = nullptr;
+  Batch([&] {
+    root = &CreateObject(recipe.Name(), parent);
+    recipe.Build(*root);
+  });
+  return *root;
+}
+
+SceneObject& World::Instantiate(const Template& recipe, Vec3 position, Quat rotation, Transform* parent) {
+  SceneObject* root = nullptr;
+  Batch([&] {
+    root = &CreateObject(recipe.Name(), parent);
+    root->GetTransform().SetPosition(position);
+    root->GetTransform().SetRotation(rotation);
+    recipe.Build(*root);
+  });
+  return *root;
+}
+
+void World::Destroy(SceneObject& object) {
+  if (object._pendingDestroy) return;
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(object, subtree, false);
+  for (SceneObject* node : subtree) node->_pendingDestroy = true;
+  _destroyQueue.push_back(&object);
+}
+
+void World::Destroy(Component& component) {
+  if (component._pendingDestroy) return;
+  component._pendingDestroy = true;
+  _destroyQueue.push_back(&component);
+}
+
+void World::KeepAcrossLoads(SceneObject& object) {
+  SceneObject& root = object.GetTransform().Root().Object();
+  if (&root != &object) Log::Warning("Only a root object is kept across loads; keeping " + root.Name());
+  root._keepAcrossLoads = true;
+}
+
+// Tears down in reverse creation order: every OnDisable first, then every OnDestroy, then the
+// memory goes.
+void World::TearDown(std::vector<SceneObject*> roots) {
+  if (roots.empty()) return;
+  std::vector<SceneObject*> order;
+  for (SceneObject* root : roots) CollectSubtree(*root, order, false);
+  std::reverse(order.begin(), order.end());
+  for (SceneObject* node : order) {
+    node->_pendingDestroy = true;
+    for (auto it = node->_components.rbegin(); it != node->_components.rend(); ++it) {
+      _scheduler.StopAll(it->get());
+      if ((*it)->_live) Disable(**it);
+    }
+  }
+  for (SceneObject* node : order)
+    for (auto it = node->_components.rbegin(); it != node->_components.rend(); ++it) {
+      Component& component = **it;
+      _scheduler.StopAll(&component);  // a routine OnDisable started would outlive its owner
+      if (component._created) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+  std::unordered_set<const SceneObject*> doomed(order.begin(), order.end());
+  std::unordered_set<const Component*> doomedComponents;
+  for (SceneObject* node : order)
+    for (const auto& component : node->_components) doomedComponents.insert(component.get());
+  for (SceneObject* root : roots) root->GetTransform().Detach();
+  std::erase_if(_components, [&](const Component* c) { return doomedComponents.count(c) > 0; });
+  std::erase_if(_pendingCreate, [&](const Component* c) { return doomedComponents.count(c) > 0; });
+  std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& o) { return doomed.count(o.get()) > 0; });
+}
+
+void World::SweepDestroyed() {
+  while (!_destroyQueue.empty()) {
+    std::vector<Object*> queue = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    std::vector<SceneObject*> roots;
+    for (Object* marked : queue) {
+      if (auto* object = dynamic_cast<SceneObject*>(marked)) {
+        // A child whose ancestor also goes is torn down with that ancestor.
+        bool coveredByAncestor = false;
+        for (Transform* node = object->GetTransform().Parent(); node; node = node->Parent())
+          coveredByAncestor = coveredByAncestor || std::find(queue.begin(), queue.end(), &node->Object()) != queue.end();
+        if (!coveredByAncestor) roots.push_back(object);
+      }
+    }
+    for (Object* marked : queue) {
+      auto* component = dynamic_cast<Component*>(marked);
+      if (!component || component->_object->_pendingDestroy) continue;
+      _scheduler.StopAll(component);
+      if (component->_live) Disable(*component);
+      if (component->_created) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
+      std::erase(_components, component);
+      std::erase(_pendingCreate, component);
+      auto& owned = component->_object->_components;
+      std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    }
+    TearDown(roots);
+  }
+}
+
+SceneObject* World::FindByPath(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  SceneObject* node = nullptr;
+  for (const auto& object : _objects)
+    if (!object->GetTransform().Parent() && object->ActiveInHierarchy() && object->Name() == head) {
+      node = object.get();
+      break;
+    }
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  while (node && !rest.empty()) {
+    const auto next = rest.find('/');
+    const std::string_view name = rest.substr(0, next);
+    Transform* child = nullptr;
+    for (Transform* candidate : node->GetTransform().Children())
+      if (candidate->Object().Name() == name && candidate->Object().ActiveSelf()) {
+        child = candidate;
+        break;
+      }
+    node = child ? &child->Object() : nullptr;
+    rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+  }
+  return node;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+  std::vector<SceneObject*> roots;
+  for (const auto& object : _objects)
+    if (!object->GetTransform().Parent()) roots.push_back(object.get());
+  return roots;
+}
+
+// ---- frame -----------------------------------------------------------------------------------
+
+void World::RunOnLive(const char* hook, void (Component::*method)()) {
+  // New components join at the end of the list and start next frame, so the count is fixed here.
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+    Component* component = _components[i];
+    if (component->_live && component->_started && !component->_pendingDestroy && !component->_object->_pendingDestroy)
+      Guard(*component, hook, [&] { (component->*method)(); });
+  }
+}
+
+void World::Post(std::function<void()> command) { _input.push_back(std::move(command)); }
+
+void World::Step(double realDelta) {
+  _inFrame = true;
+  _clock.BeginFrame(realDelta);
+
+  std::vector<std::function<void()>> input = std::move(_input);
+  _input.clear();
+  for (auto& command : input) {
+    try {
+      command();
+    } catch (...) {
+      Log::Error("Input command failed: " + Describe(std::current_exception()));
+    }
+  }
+
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+    Component* component = _components[i];
+    if (component->_live && !component->_started && !component->_pendingDestroy && !component->_object->_pendingDestroy) {
+      component->_started = true;
+      Guard(*component, "OnStart", [&] { component->OnStart(); });
+    }
+  }
+
+  const double fixedStep = _clock.FixedDeltaTime();
+  if (fixedStep > 0) {
+    _fixedAccumulator += _clock.DeltaTime();
+    int steps = 0;
+    while (_fixedAccumulator + 1e-9 >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
+      RunOnLive("OnFixedStep", &Component::OnFixedStep);
+      _fixedAccumulator -= fixedStep;
+      ++steps;
+    }
+    if (steps == _settings.maxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, fixedStep);
+  }
+
+  RunOnLive("OnFrame", &Component::OnFrame);
+  _scheduler.Tick();
+  RunOnLive("OnLateFrame", &Component::OnLateFrame);
+
+  _inFrame = false;
+  SweepDestroyed();
+  AdvanceSceneLoads();
+}
+
+void World::SetApplicationPaused(bool paused) {
+  _paused = paused;
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+    Component* component = _components[i];
+    if (component->_live) Guard(*component, "OnPause", [&] { component->OnPause(paused); });
+  }
+  PauseChanged.Raise(paused);
+}
+
+void World::Quit() {
+  if (_quit) return;
+  _quit = true;
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+    Component* component = _components[i];
+    if (component->_live) Guard(*component, "OnQuit", [&] { component->OnQuit(); });
+  }
+  Quitting.Raise();
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void World::RegisterScene(int index, std::string name, SceneBuilder build) {
+  _scenes[index] = SceneDefinition{std::move(name), std::move(build)};
+}
+
+std::string World::ActiveSceneName() const {
+  const auto it = _scenes.find(_activeScene);
+  return it == _scenes.end() ? std::string{} : it->second.name;
+}
+
+void World::LoadScene(int index) {
+  if (!_inFrame && _batchDepth == 0 && _callbackDepth == 0) {
+    LoadNow(index);
+    return;
+  }
+  _pendingLoad = std::make_shared<SceneLoad>();
+  _pendingLoad->sceneIndex = index;
+  _pendingLoadFrames = -1;  // at the end of this frame
+}
+
+std::shared_ptr<const SceneLoad> World::LoadSceneAsync(int index) {
+  _pendingLoad = std::make_shared<SceneLoad>();
+  _pendingLoad->sceneIndex = index;
+  _pendingLoadFrames = 0;
+  return _pendingLoad;
+}
+
+void World::AdvanceSceneLoads() {
+  if (!_pendingLoad) return;
+  std::shared_ptr<SceneLoad> load = _pendingLoad;
+  if (_pendingLoadFrames >= 0) {
+    ++_pendingLoadFrames;
+    const int frames = std::max(_settings.asyncLoadFrames, 1);
+    load->progress = std::min(1.0f, static_cast<float>(_pendingLoadFrames) / static_cast<float>(frames));
+    if (_pendingLoadFrames < frames) return;
+  }
+  _pendingLoad.reset();
+  LoadNow(load->sceneIndex);
+  load->progress = 1.0f;
+  load->isDone = true;
+}
+
+void World::LoadNow(int index) {
+  const auto it = _scenes.find(index);
+  if (it == _scenes.end()) {
+    Log::Error("Scene " + std::to_string(index) + " is not registered");
+    return;
+  }
+  SweepDestroyed();
+  std::vector<SceneObject*> unloaded;
+  for (SceneObject* root : Roots())
+    if (!root->_keepAcrossLoads) unloaded.push_back(root);
+  TearDown(unloaded);
+  // Static hooks hold handlers of the scene that just went.
+  StaticHookRegistry::ClearAll();
+  _activeScene = index;
+  const SceneBuilder build = it->second.build;
+  try {
+    Batch([&] { build(*this); });
+  } catch (...) {
+    Log::Error("Scene " + std::to_string(index) + " failed to build: " + Describe(std::current_exception()));
+  }
+}
+
+}  // namespace engine
