@@ -6,12 +6,17 @@
 #include <functional>
 #include <typeindex>
 #include <utility>
+#include <type_traits>
 #include <vector>
+
+#include "platform/engine/Object.h"
 
 namespace engine {
 
 // A callback with an identity: the target object and the method it calls. Two callbacks made
 // separately for the same target and method are equal, so the second one removes the first.
+// A callback on a scene object or component watches its target and does nothing once the target
+// is destroyed, so a listener that forgot to unsubscribe cannot be called after it is gone.
 template <typename... Args>
 class Callback {
  public:
@@ -20,7 +25,13 @@ class Callback {
   template <typename T>
   static Callback Of(T* target, void (T::*method)(Args...)) {
     Callback callback;
-    callback._function = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+    if constexpr (std::is_base_of_v<Object, T>) {
+      callback._function = [watched = Ref<T>(target), method](Args... args) {
+        if (T* alive = watched.Get()) (alive->*method)(std::forward<Args>(args)...);
+      };
+    } else {
+      callback._function = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+    }
     callback._target = target;
     callback._type = std::type_index(typeid(T));
     static_assert(sizeof(method) <= kKeySize);

@@ -30,11 +30,10 @@ class Object {
 // (at the end of the frame in which it was marked), whatever holds it.
 template <typename T>
 class Ref {
-  static_assert(std::is_base_of_v<Object, T>, "Ref needs a scene object or component");
-
  public:
   Ref() = default;
   Ref(T* target) : _target(target) {  // NOLINT(google-explicit-constructor)
+    static_assert(std::is_base_of_v<Object, T>, "Ref needs a scene object or component");
     if (target) _life = static_cast<const Object*>(target)->_life;
   }
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
