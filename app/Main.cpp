@@ -1,1 +1,34 @@
-int main() { return 0; }
+// velmora: parses the command line and hands over to a front end, which owns the loop.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "headless/HeadlessFrontEnd.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  auto options = app::ParseCommandLine(arguments);
+  if (!options) {
+    std::cerr << "velmora: " << options.GetError().message << "\n" << app::UsageText();
+    return 2;
+  }
+  switch (options->mode) {
+    case app::RunMode::Help:
+      std::cout << app::UsageText();
+      return 0;
+    case app::RunMode::Version:
+      std::cout << app::VersionText() << "\n";
+      return 0;
+    case app::RunMode::Headless:
+      return headless::Run(*options, std::cin, std::cout, std::cerr);
+    case app::RunMode::CheckContent:
+      std::cerr << "velmora: this build has no level content to check yet\n";
+      return 2;
+    case app::RunMode::Window:
+    case app::RunMode::Screenshot:
+      std::cerr << "velmora: this build has no window front end yet; run it with --headless\n";
+      return 2;
+  }
+  return 2;
+}

@@ -36,8 +36,13 @@ class Clock {
   std::uint64_t _frameCount = 0;
   double _deltaTime = 0;
   double _unscaledDeltaTime = 0;
+  // Compensated sums: a long run of 1/60 s steps adds up to k/60 without drifting.
   double _gameTime = 0;
+  double _gameTimeSum = 0;
+  double _gameTimeError = 0;
   double _realTime = 0;
+  double _realTimeSum = 0;
+  double _realTimeError = 0;
   double _timeScale = 1;
 };
 

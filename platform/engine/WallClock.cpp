@@ -5,7 +5,10 @@
 namespace engine {
 
 void WallClock::Advance(double seconds) noexcept {
-  _now += std::chrono::microseconds(static_cast<long long>(std::llround(seconds * 1e6)));
+  const double total = _fraction + seconds * 1e6;
+  const double whole = std::floor(total + 1e-6);
+  _fraction = total - whole;
+  _now += std::chrono::microseconds(static_cast<long long>(whole));
 }
 
 LocalTime WallClock::Make(int year, int month, int day, int hour, int minute, int second) {

@@ -12,7 +12,10 @@ using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 class WallClock {
  public:
   [[nodiscard]] LocalTime Now() const noexcept { return _now; }
-  void Set(LocalTime now) noexcept { _now = now; }
+  void Set(LocalTime now) noexcept {
+    _now = now;
+    _fraction = 0;
+  }
   void Advance(double seconds) noexcept;
 
   // Builds a local time from calendar fields (month 1-12, day 1-31).
@@ -20,6 +23,7 @@ class WallClock {
 
  private:
   LocalTime _now{};
+  double _fraction = 0;  // microseconds not yet added, so many small steps do not drift
 };
 
 }  // namespace engine

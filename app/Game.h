@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/StateReport.h"
+#include "platform/engine/World.h"
+
+namespace app {
+
+struct GameSettings {
+  std::uint64_t seed = 0;
+  std::optional<std::string> dataDir;
+  engine::WorldSettings world;
+};
+
+// The composition root: one world with the game's scenes, and the state report over it. The
+// front ends own the loop and call `Step`.
+class Game {
+ public:
+  explicit Game(GameSettings settings);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Registers the scenes and loads scene 0.
+  void Boot();
+  void Step(double realDelta) { _world.Step(realDelta); }
+  // Runs the quit hooks (saves what platform stores save on quit).
+  void Shutdown();
+
+  [[nodiscard]] engine::World& World() noexcept { return _world; }
+  [[nodiscard]] StateReport& Report() noexcept { return _report; }
+  [[nodiscard]] Json State() const { return _report.Build(); }
+  [[nodiscard]] const GameSettings& Settings() const noexcept { return _settings; }
+
+ private:
+  void AddBaseState();
+
+  GameSettings _settings;
+  engine::World _world;
+  StateReport _report;
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+// The script commands every front end understands.
+#include <cmath>
+#include <ostream>
+
+#include "app/Game.h"
+#include "app/Script.h"
+
+namespace app {
+namespace {
+
+engine::Status Frames(ScriptContext& context, const std::vector<std::string>& args) {
+  auto frames = ParseCount(args[0], "a frame count");
+  if (!frames) return frames.GetError();
+  context.host.RunFrames(*frames);
+  return {};
+}
+
+// Runs the frames that cover the seconds at the fixed step; real time, so it also advances while
+// game time stands still.
+engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args) {
+  auto seconds = ParseSeconds(args[0], false);
+  if (!seconds) return seconds.GetError();
+  const double frames = std::ceil(*seconds / context.host.FrameStep() - 1e-9);
+  context.host.RunFrames(static_cast<int>(std::max(frames, 0.0)));
+  return {};
+}
+
+engine::Status Clock(ScriptContext& context, const std::vector<std::string>& args) {
+  auto seconds = ParseSeconds(args[0], true);
+  if (!seconds) return seconds.GetError();
+  context.host.GetGame().World().Wall().Advance(*seconds);
+  return {};
+}
+
+engine::Status State(ScriptContext& context, const std::vector<std::string>&) {
+  context.out << context.host.GetGame().State().dump() << std::endl;  // flushed: a driver reads it at once
+  return {};
+}
+
+engine::Status Quit(ScriptContext& context, const std::vector<std::string>&) {
+  context.quit = true;
+  return {};
+}
+
+}  // namespace
+
+ScriptCommands ScriptCommands::Default() {
+  ScriptCommands commands;
+  commands.Add({"frames", "frames N", 1, 1, &Frames});
+  commands.Add({"wait", "wait SECONDS", 1, 1, &Wait});
+  commands.Add({"clock", "clock +SECONDS|-SECONDS", 1, 1, &Clock});
+  commands.Add({"state", "state", 0, 0, &State});
+  commands.Add({"quit", "quit", 0, 0, &Quit});
+  return commands;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "headless/HeadlessFrontEnd.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/SystemClock.h"
+#include "platform/engine/Log.h"
+
+namespace headless {
+
+HeadlessFrontEnd::HeadlessFrontEnd(app::GameSettings settings, int fps)
+    : _game(std::move(settings)), _step(1.0 / static_cast<double>(fps)) {
+  _game.World().Wall().Set(app::SystemLocalTime());
+  _game.Boot();
+}
+
+void HeadlessFrontEnd::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    _game.World().Wall().Advance(_step);
+    _game.Step(_step);
+  }
+}
+
+int Run(const app::Options& options, std::istream& standardInput, std::ostream& out, std::ostream& err) {
+  app::GameSettings settings;
+  settings.seed = options.seed ? *options.seed : std::random_device{}();
+  settings.dataDir = options.dataDir;
+  if (!options.seed) engine::Log::Info("random seed " + std::to_string(settings.seed));
+
+  std::ifstream file;
+  std::istream* input = &standardInput;
+  if (options.scriptPath && *options.scriptPath != "-") {
+    file.open(*options.scriptPath);
+    if (!file) {
+      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+      return 2;
+    }
+    input = &file;
+  }
+
+  HeadlessFrontEnd frontEnd(std::move(settings), options.fps);
+  app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
+  const int code = runner.Run(*input);
+  frontEnd.GetGame().Shutdown();
+  return code;
+}
+
+}  // namespace headless
