@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -67,12 +68,13 @@ engine::Result<std::vector<std::uint8_t>> ReadFile(const std::string& path, std:
     return engine::Error{"file too large: " + path};
 
   // Read up to one byte past the limit, so a file that grows after the check is still refused.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
+  const std::size_t ceiling = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+  std::vector<std::uint8_t> bytes(std::min(static_cast<std::size_t>(info.st_size) + 1, ceiling));
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) {
       if (bytes.size() > maxBytes) return engine::Error{"file too large: " + path};
-      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+      bytes.resize(std::max<std::size_t>(1, std::min(bytes.size() * 2, ceiling)));
     }
     const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
     if (count < 0) {

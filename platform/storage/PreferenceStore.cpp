@@ -27,6 +27,8 @@ std::optional<int> StoredInt(const nlohmann::json& value) {
 
 }  // namespace
 
+std::string PreferenceStore::PathIn(std::string_view dataFolder) { return JoinPath(dataFolder, kFileName); }
+
 PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(filePath)) { Load(); }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return _entries.contains(key); }
@@ -61,8 +63,9 @@ engine::Status PreferenceStore::Save() {
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
   engine::Status status = engine::Status::Ok();
+  if (_filePath.empty()) status = engine::Error{"no file path"};
   const std::string folder = std::filesystem::path(_filePath).parent_path().string();
-  if (!folder.empty()) status = CreateDirectories(folder);
+  if (status && !folder.empty()) status = CreateDirectories(folder);
   if (status) status = WriteFileAtomically(_filePath, text);
   if (!status) engine::Log::Warning("preferences not saved: " + status.GetError().message);
   return status;

@@ -16,6 +16,9 @@ class PreferenceStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
 
+  // Where the store lives in the data folder.
+  [[nodiscard]] static std::string PathIn(std::string_view dataFolder);
+
   // Loads the store kept at `filePath`. A missing file gives an empty store; an unreadable or
   // malformed one gives an empty store and a warning, and is replaced at the next Save.
   explicit PreferenceStore(std::string filePath);

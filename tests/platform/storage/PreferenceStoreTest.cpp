@@ -15,7 +15,7 @@ using testing_support::WriteText;
 
 class PreferenceStoreTest : public testing::Test {
  protected:
-  [[nodiscard]] std::string StorePath() const { return temp.File("preferences.json"); }
+  [[nodiscard]] std::string StorePath() const { return storage::PreferenceStore::PathIn(temp.Path()); }
   TempFolder temp;
 };
 
