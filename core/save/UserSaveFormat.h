@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/UserSave.h"
+#include "platform/engine/Result.h"
+
+#ifndef VELMORA_SAVE_LIBRARY
+#error "VELMORA_SAVE_LIBRARY must name the library the save classes are written under"
+#endif
+
+namespace Managers::Data {
+
+// The library the save's classes belong to in the stream. A .NET reader resolves it, so it must
+// name the game's code library; our reader ignores it.
+inline constexpr std::string_view kSaveLibrary = VELMORA_SAVE_LIBRARY;
+
+// The most stages a save may hold, far above any stage list, so a written save stays within
+// what the reader accepts.
+inline constexpr std::size_t kMaxSavedStages = std::size_t{1} << 15;
+
+struct UserSaveEncoding {
+  std::string libraryName{kSaveLibrary};
+  // Length of the stage list's backing array; nullopt: what a .NET list grown by appends holds.
+  std::optional<std::int32_t> listCapacity;
+};
+
+// The capacity a .NET List<T> has after `count` appends to an empty one: 0, then 4, doubling.
+[[nodiscard]] std::int32_t ListCapacityAfterAppends(std::size_t count);
+
+// The save as the .NET serializer writes a UserSave object graph. Errors for a capacity below the
+// stage count or above the limit, or text that is not UTF-8.
+[[nodiscard]] engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save,
+                                                                       const UserSaveEncoding& encoding = {});
+
+// Reads a save stream. Errors for empty or malformed input and for any root other than a
+// UserSave; members are taken by position, and the library name is not checked.
+[[nodiscard]] engine::Result<UserSave> DecodeUserSave(std::span<const std::uint8_t> bytes);
+
+}  // namespace Managers::Data

@@ -1,0 +1,106 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/Files.h"
+
+namespace storage {
+namespace {
+
+// The store holds 32-bit integers only; anything else in the file makes it malformed.
+std::optional<int> StoredInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+      return static_cast<int>(number);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string PreferenceStore::PathIn(std::string_view dataFolder) { return JoinPath(dataFolder, kFileName); }
+
+PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(filePath)) { Load(); }
+
+bool PreferenceStore::HasKey(const std::string& key) const { return _entries.contains(key); }
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return defaultValue;
+  const int* value = std::get_if<int>(&found->second);
+  return value != nullptr ? *value : defaultValue;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) { _entries[key] = value; }
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return defaultValue;
+  const std::string* value = std::get_if<std::string>(&found->second);
+  return value != nullptr ? *value : defaultValue;
+}
+
+void PreferenceStore::SetString(const std::string& key, std::string value) { _entries[key] = std::move(value); }
+
+void PreferenceStore::DeleteKey(const std::string& key) { _entries.erase(key); }
+
+void PreferenceStore::DeleteAll() { _entries.clear(); }
+
+engine::Status PreferenceStore::Save() {
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [key, entry] : _entries)
+    std::visit([&](const auto& value) { document[key] = value; }, entry);
+  // Replace, not throw, on text that is not UTF-8: the store must stay writable whatever it holds.
+  const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+  engine::Status status = engine::Status::Ok();
+  if (_filePath.empty()) status = engine::Error{"no file path"};
+  const std::string folder = std::filesystem::path(_filePath).parent_path().string();
+  if (status && !folder.empty()) status = CreateDirectories(folder);
+  if (status) status = WriteFileAtomically(_filePath, text);
+  if (!status) engine::Log::Warning("preferences not saved: " + status.GetError().message);
+  return status;
+}
+
+void PreferenceStore::Load() {
+  _entries.clear();
+  std::error_code error;
+  if (!std::filesystem::exists(_filePath, error)) {
+    if (error) engine::Log::Warning("preferences unreadable, starting empty: " + _filePath + ": " + error.message());
+    return;
+  }
+
+  auto bytes = ReadFile(_filePath);
+  if (!bytes) {
+    engine::Log::Warning("preferences unreadable, starting empty: " + bytes.GetError().message);
+    return;
+  }
+  const nlohmann::json document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (!document.is_object()) {
+    engine::Log::Warning("preferences malformed, starting empty: " + _filePath);
+    return;
+  }
+  std::map<std::string, Entry> entries;
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
+      entries.emplace(key, value.get<std::string>());
+    } else if (const auto number = StoredInt(value)) {
+      entries.emplace(key, *number);
+    } else {
+      engine::Log::Warning("preferences malformed (bad value for \"" + key + "\"), starting empty: " + _filePath);
+      return;
+    }
+  }
+  _entries = std::move(entries);
+}
+
+}  // namespace storage

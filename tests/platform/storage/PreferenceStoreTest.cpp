@@ -1,0 +1,154 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/Files.h"
+#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using testing_support::LogCapture;
+using testing_support::ReadText;
+using testing_support::TempFolder;
+using testing_support::WriteText;
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  [[nodiscard]] std::string StorePath() const { return storage::PreferenceStore::PathIn(temp.Path()); }
+  TempFolder temp;
+};
+
+TEST_F(PreferenceStoreTest, MissingFileStartsEmptyWithoutWarning) {
+  const LogCapture log;
+  const storage::PreferenceStore store(StorePath());
+  EXPECT_FALSE(store.HasKey("music"));
+  EXPECT_EQ(store.GetInt("music"), 0);
+  EXPECT_EQ(store.GetInt("music", 7), 7);
+  EXPECT_EQ(store.GetString("language"), "");
+  EXPECT_EQ(store.GetString("language", "en"), "en");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferenceStoreTest, SavedValuesSurviveReopening) {
+  {
+    storage::PreferenceStore store(StorePath());
+    store.SetInt("music", 1);
+    store.SetInt("colorblind", -8);
+    store.SetInt("big", 2147483647);
+    store.SetString("language", "tr");
+    store.SetString("text", "ÇİFTLERİ \"quoted\"");
+    ASSERT_TRUE(store.Save());
+  }
+  const storage::PreferenceStore reopened(StorePath());
+  EXPECT_EQ(reopened.GetInt("music"), 1);
+  EXPECT_EQ(reopened.GetInt("colorblind"), -8);
+  EXPECT_EQ(reopened.GetInt("big"), 2147483647);
+  EXPECT_EQ(reopened.GetString("language"), "tr");
+  EXPECT_EQ(reopened.GetString("text"), "ÇİFTLERİ \"quoted\"");
+}
+
+TEST_F(PreferenceStoreTest, UnsavedChangesStayOffTheDisk) {
+  storage::PreferenceStore store(StorePath());
+  store.SetInt("music", 1);
+  ASSERT_TRUE(store.Save());
+  store.SetInt("music", 0);
+  store.SetInt("sound", 1);
+  store.DeleteAll();
+  EXPECT_EQ(storage::PreferenceStore(StorePath()).GetInt("music"), 1);
+  EXPECT_FALSE(storage::PreferenceStore(StorePath()).HasKey("sound"));
+}
+
+TEST_F(PreferenceStoreTest, IntAndStringShareOneNamespace) {
+  storage::PreferenceStore store(StorePath());
+  store.SetInt("key", 5);
+  store.SetString("key", "five");
+  EXPECT_EQ(store.GetInt("key", -1), -1);
+  EXPECT_EQ(store.GetString("key"), "five");
+  store.SetInt("key", 6);
+  EXPECT_EQ(store.GetString("key", "none"), "none");
+  EXPECT_EQ(store.GetInt("key"), 6);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(storage::PreferenceStore(StorePath()).GetInt("key"), 6);
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
+  storage::PreferenceStore store(StorePath());
+  store.SetInt("music", 1);
+  store.SetInt("sound", 1);
+  store.DeleteKey("music");
+  store.DeleteKey("never-set");
+  EXPECT_FALSE(store.HasKey("music"));
+  EXPECT_TRUE(store.HasKey("sound"));
+
+  ASSERT_TRUE(store.Save());
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("sound"));
+  store.SetInt("newDataManager", 1);
+  ASSERT_TRUE(store.Save());
+  const storage::PreferenceStore reopened(StorePath());
+  EXPECT_FALSE(reopened.HasKey("sound"));
+  EXPECT_EQ(reopened.GetInt("newDataManager"), 1);
+}
+
+TEST_F(PreferenceStoreTest, SaveCreatesTheFolder) {
+  const std::string path = temp.File("data/folder/preferences.json");
+  storage::PreferenceStore store(path);
+  store.SetInt("music", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(storage::PreferenceStore(path).GetInt("music"), 1);
+}
+
+TEST_F(PreferenceStoreTest, FailedSaveWarnsAndKeepsValuesInMemory) {
+  WriteText(temp.File("blocker"), "a file where the folder should be");
+  storage::PreferenceStore store(temp.File("blocker/preferences.json"));
+  store.SetInt("music", 1);
+  const LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(store.GetInt("music"), 1);
+}
+
+struct MalformedCase {
+  const char* name;
+  const char* content;
+};
+
+void PrintTo(const MalformedCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class MalformedPreferencesTest : public PreferenceStoreTest, public testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedPreferencesTest, StartsEmptyWithAWarningAndIsReplacedOnSave) {
+  WriteText(StorePath(), GetParam().content);
+  const LogCapture log;
+  storage::PreferenceStore store(StorePath());
+  EXPECT_FALSE(store.HasKey("music"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+  store.SetInt("sound", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(storage::PreferenceStore(StorePath()).GetInt("sound"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedPreferencesTest,
+    testing::Values(MalformedCase{"NotJson", "music=1"}, MalformedCase{"Truncated", "{\"music\": 1"},
+                    MalformedCase{"Empty", ""}, MalformedCase{"Array", "[1, 2]"},
+                    MalformedCase{"FloatValue", "{\"music\": 1.5, \"sound\": 1}"},
+                    MalformedCase{"BoolValue", "{\"music\": true}"},
+                    MalformedCase{"NestedValue", "{\"music\": {\"on\": 1}}"},
+                    MalformedCase{"IntTooLarge", "{\"music\": 2147483648}"},
+                    MalformedCase{"IntTooSmall", "{\"music\": -2147483649}"},
+                    MalformedCase{"NotUtf8", "{\"music\": \"\xff\"}"}),
+    [](const testing::TestParamInfo<MalformedCase>& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsUnreadable) {
+  ASSERT_TRUE(storage::CreateDirectories(StorePath()));
+  const LogCapture log;
+  const storage::PreferenceStore store(StorePath());
+  EXPECT_FALSE(store.HasKey("music"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+}
+
+}  // namespace
