@@ -17,7 +17,7 @@ class World;
 // - OnCreate once, when the object is first active (for a scene or a template: after every
 //   component of the batch exists), then OnEnable whenever the component becomes active and enabled;
 // - OnStart once, before the component's first frame;
-// - OnFixedStep, OnFrame and OnLateFrame while it is active and enabled;
+// - OnFixedStep, OnFrame, OnAnimate and OnLateFrame while it is active and enabled;
 // - OnDisable when it stops being active and enabled, OnDestroy when it is destroyed;
 // - OnPause when the application goes to the background (true) and comes back (false);
 // - OnQuit when the application quits normally.
@@ -49,6 +49,8 @@ class Component : public Object {
   virtual void OnStart() {}
   virtual void OnFixedStep() {}
   virtual void OnFrame() {}
+  // Animators advance here: after the frame's routines, before the late-frame hooks.
+  virtual void OnAnimate() {}
   virtual void OnLateFrame() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

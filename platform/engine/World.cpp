@@ -329,6 +329,7 @@ void World::Step(double realDelta) {
 
   RunOnLive("OnFrame", &Component::OnFrame);
   _scheduler.Tick();
+  RunOnLive("OnAnimate", &Component::OnAnimate);
   RunOnLive("OnLateFrame", &Component::OnLateFrame);
 
   _inFrame = false;

@@ -36,8 +36,8 @@ struct SceneLoad {
 // process (tests make one per case); `World::Current()` reaches it from static code.
 //
 // One frame, in order: the clocks advance; posted input runs; OnStart of components that have
-// not started; fixed steps; OnFrame; due routines; OnLateFrame; destroys marked this frame are
-// carried out; a requested scene load happens.
+// not started; fixed steps; OnFrame; due routines; animators; OnLateFrame; destroys marked this
+// frame are carried out; a requested scene load happens.
 class World {
  public:
   explicit World(WorldSettings settings = {});

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// A material: a colour and named float properties a front end's shader may read.
+struct Material {
+  std::string name;
+  Color color;
+  std::unordered_map<std::string, float> floats;
+
+  void SetFloat(std::string_view property, float value) { floats[std::string(property)] = value; }
+  [[nodiscard]] float GetFloat(std::string_view property, float fallback = 0) const {
+    const auto found = floats.find(std::string(property));
+    return found == floats.end() ? fallback : found->second;
+  }
+};
+
+// The primitive shapes a front end knows how to draw.
+enum class MeshShape { None, Cube, Sphere, Capsule, Cylinder, Quad };
+
+// Draws a mesh with materials. Materials are shared between renderers until one is changed
+// through `GetMaterial`, which gives this renderer its own copy first.
+class Renderer : public Component {
+ public:
+  MeshShape mesh = MeshShape::Cube;
+
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _ownsFirst = false;
+  }
+  void SetSharedMaterial(std::shared_ptr<Material> material) {
+    _materials = {std::move(material)};
+    _ownsFirst = false;
+  }
+  [[nodiscard]] const std::vector<std::shared_ptr<Material>>& SharedMaterials() const noexcept { return _materials; }
+  [[nodiscard]] const Material* SharedMaterial() const noexcept { return _materials.empty() ? nullptr : _materials.front().get(); }
+  // This renderer's own first material, copied from the shared one on first use.
+  [[nodiscard]] Material& GetMaterial();
+
+ private:
+  std::vector<std::shared_ptr<Material>> _materials;
+  bool _ownsFirst = false;
+};
+
+// A text drawn in the world (the monitor's counters, flying numbers).
+class TextMesh : public Component {
+ public:
+  std::string text;
+  Color color;
+  float size = 1;
+};
+
+// The scene's directional light; it shines along its object's forward axis.
+class Light : public Component {
+ public:
+  Color color;
+  float intensity = 1;
+};
+
+// The camera the front end draws from: its object's transform gives the view.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;  // vertical, in degrees
+  float nearPlane = 0.1f;
+  float farPlane = 200;
+  Color background{0.1f, 0.1f, 0.15f, 1};
+
+  // The first active camera.
+  [[nodiscard]] static Camera* Main();
+};
+
+}  // namespace engine
