@@ -1,0 +1,99 @@
+#include "platform/engine/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+UiRect UiElement::Rect() const {
+  UiRect parent{0, 0, 0, 0};
+  if (const auto* canvas = dynamic_cast<const UiCanvas*>(this)) {
+    return {0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
+  }
+  for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+    if (const auto* element = node->Object().GetComponent<UiElement>()) {
+      parent = element->Rect();
+      break;
+    }
+  const Vec2 parentMin{parent.x, parent.y};
+  const Vec2 parentSize{parent.width, parent.height};
+  const Vec2 spanMin = parentMin + anchorMin * parentSize;
+  const Vec2 spanMax = parentMin + anchorMax * parentSize;
+  const Vec2 size = (spanMax - spanMin) + sizeDelta;
+  const Vec2 pivotAt = spanMin + (spanMax - spanMin) * pivot + anchoredPosition;
+  const Vec2 min = pivotAt - pivot * size;
+  return {min.x, min.y, size.x, size.y};
+}
+
+void UiElement::Stretch() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  sizeDelta = {0, 0};
+  anchoredPosition = {0, 0};
+}
+
+bool UiButton::Click() {
+  if (!interactable || !IsActiveAndEnabled()) return false;
+  onClick.Raise();
+  return true;
+}
+
+void UiToggle::SetIsOn(bool isOn) {
+  if (_isOn == isOn) return;
+  _isOn = isOn;
+  onValueChanged.Raise(isOn);
+}
+
+float UiSlider::Clamp(float value) const noexcept {
+  value = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  return wholeNumbers ? std::round(value) : value;
+}
+
+void UiSlider::SetValue(float value) {
+  const float clamped = Clamp(value);
+  if (clamped == _value) return;
+  _value = clamped;
+  onValueChanged.Raise(_value);
+}
+
+void UiSlider::SetValueWithoutNotify(float value) noexcept { _value = Clamp(value); }
+
+void UiDropdown::SetValue(int value) {
+  const int clamped = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
+  if (clamped == _value) return;
+  _value = clamped;
+  onValueChanged.Raise(_value);
+}
+
+void UiDropdown::SetValueWithoutNotify(int value) noexcept {
+  _value = options.empty() ? 0 : std::clamp(value, 0, static_cast<int>(options.size()) - 1);
+}
+
+std::vector<UiCanvas*> Ui::Canvases(const World& world) {
+  std::vector<UiCanvas*> canvases = world.FindAll<UiCanvas>();
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+namespace {
+
+// Depth first in drawing order; the last hit found is the one on top.
+void HitIn(const SceneObject& object, Vec2 point, UiElement*& top) {
+  if (!object.ActiveInHierarchy()) return;
+  if (auto* element = object.GetComponent<UiElement>())
+    if (element->raycastTarget && element->IsActiveAndEnabled() && element->Rect().Contains(point)) top = element;
+  for (const Transform* child : object.GetTransform().Children()) HitIn(child->Object(), point, top);
+}
+
+}  // namespace
+
+UiElement* Ui::HitTest(const World& world, Vec2 canvasPoint) {
+  UiElement* top = nullptr;
+  for (const UiCanvas* canvas : Canvases(world)) HitIn(canvas->GetObject(), canvasPoint, top);
+  return top;
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Pointer.h"
+
+namespace engine {
+
+class World;
+
+// A rectangle in canvas units: origin at the top left, y growing downwards.
+struct UiRect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+  [[nodiscard]] bool Contains(Vec2 point) const noexcept {
+    return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
+  }
+};
+
+// The layout of a UI element inside its parent element: the anchors pick a point or span of the
+// parent's rectangle (0 to 1, from the top left), the pivot is the element's own reference point,
+// and the size adds to the anchor span.
+class UiElement : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0, 0};
+  Vec2 sizeDelta{100, 100};
+  bool raycastTarget = false;  // takes pointer presses (and keeps them from the scene behind)
+
+  [[nodiscard]] UiRect Rect() const;
+  // Fills the parent element's rectangle.
+  void Stretch();
+};
+
+// The root of a UI tree, a screen-sized rectangle of reference units that a front end scales to
+// the window.
+class UiCanvas : public UiElement {
+ public:
+  Vec2 referenceSize{1080, 1920};
+  int sortingOrder = 0;
+};
+
+// A coloured rectangle, optionally showing a named sprite; `fillAmount` below 1 draws part of it.
+class UiImage : public UiElement {
+ public:
+  Color color{1, 1, 1, 1};
+  std::string sprite;
+  float fillAmount = 1;
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+class UiText : public UiElement {
+ public:
+  std::string text;
+  float fontSize = 48;
+  Color color{1, 1, 1, 1};
+  TextAlignment alignment = TextAlignment::Center;
+};
+
+class UiButton : public UiImage, public PointerHandler {
+ public:
+  UiButton() { raycastTarget = true; }
+  bool interactable = true;
+  MulticastDelegate<> onClick;
+
+  // What a press and release on the button do; false when it was not pressable.
+  bool Click();
+  void OnPointerClick(const PointerEvent&) override { Click(); }
+};
+
+class UiToggle : public UiImage, public PointerHandler {
+ public:
+  UiToggle() { raycastTarget = true; }
+  bool interactable = true;
+  MulticastDelegate<bool> onValueChanged;
+
+  [[nodiscard]] bool IsOn() const noexcept { return _isOn; }
+  // Sets the value and tells the listeners when it changes.
+  void SetIsOn(bool isOn);
+  // Sets the value without telling anyone (a screen showing a stored setting).
+  void SetIsOnWithoutNotify(bool isOn) noexcept { _isOn = isOn; }
+  void OnPointerClick(const PointerEvent&) override {
+    if (interactable) SetIsOn(!_isOn);
+  }
+
+ private:
+  bool _isOn = false;
+};
+
+class UiSlider : public UiImage {
+ public:
+  UiSlider() { raycastTarget = true; }
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  bool interactable = true;
+  MulticastDelegate<float> onValueChanged;
+
+  [[nodiscard]] float Value() const noexcept { return _value; }
+  void SetValue(float value);
+  void SetValueWithoutNotify(float value) noexcept;
+
+ private:
+  [[nodiscard]] float Clamp(float value) const noexcept;
+  float _value = 0;
+};
+
+class UiDropdown : public UiImage {
+ public:
+  UiDropdown() { raycastTarget = true; }
+  std::vector<std::string> options;
+  bool interactable = true;
+  MulticastDelegate<int> onValueChanged;
+
+  [[nodiscard]] int Value() const noexcept { return _value; }
+  void SetValue(int value);
+  void SetValueWithoutNotify(int value) noexcept;
+
+ private:
+  int _value = 0;
+};
+
+class Ui {
+ public:
+  // The element drawn on top at a point of a canvas (later canvases, later children on top),
+  // among active elements that take presses.
+  [[nodiscard]] static UiElement* HitTest(const World& world, Vec2 canvasPoint);
+  // Every active canvas, lowest sorting order first.
+  [[nodiscard]] static std::vector<UiCanvas*> Canvases(const World& world);
+};
+
+}  // namespace engine
