@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "gameplay/level/ChairNumbering.h"
+#include "gameplay/level/LightRotation.h"
 #include "gameplay/level/RoundLayout.h"
-#include "platform/engine/Log.h"
 
 namespace Managers::Level {
 
@@ -41,11 +41,8 @@ EditorGrid<bool> MarksGrid(const std::vector<int>& chairs, GridSize size) {
 }  // namespace
 
 void RoundData::GetLightRotation(std::optional<engine::Quat> directionalLightRotation) {
-  if (!directionalLightRotation) {
-    engine::Log::Info("Directional Light isimli obje bulunamadı");
-    return;
-  }
-  lightRotation = engine::EulerDegrees(*directionalLightRotation);
+  if (const std::optional<engine::Vec3> rotation = DirectionalLightRotation(directionalLightRotation))
+    lightRotation = *rotation;
 }
 
 void RoundData::OnDimensionChanged() {
