@@ -354,9 +354,8 @@ class Checker {
         if (_columns < 1 && members > 0)
           _issues.Error(Field("dimensions"), "a column count below 1 (dimensions.x) with " + Number(members) +
                                                  " seats to fill; the stadium could never be built");
-        else if (members <= 0)
-          _issues.Error(Field("dimensions"), "random seating has no seats to fill (dimensions x × y is " +
-                                                 Number(members) + ")");
+        else if (_round.dimensions.x < 1 || _round.dimensions.y < 1)
+          _issues.Error(Field("dimensions"), "random seating has no seats to fill; it seats dimensions x × y members");
         return;
       }
       if (!_round.specialDimensions && _round.dimensions != glm::ivec2{0, 0})
@@ -511,13 +510,13 @@ class Checker {
         }
         case MissionType::Ice:
           if (mission.count > SeatedMarks(_round.frozenChairNumbers))
-            _issues.Error(countPath, "needs " + Number(mission.count) + " thaws, but only " +
-                                         Number(SeatedMarks(_round.frozenChairNumbers)) + " members start frozen");
+            _issues.Error(countPath, "needs " + Number(mission.count) + " thaws, but the board starts with " +
+                                         Number(SeatedMarks(_round.frozenChairNumbers)) + " frozen");
           break;
         case MissionType::Honey:
           if (mission.count > SeatedMarks(_round.honeyChairNumbers))
-            _issues.Error(countPath, "needs " + Number(mission.count) + " honey seats cleared, but only " +
-                                         Number(SeatedMarks(_round.honeyChairNumbers)) + " seats start with honey");
+            _issues.Error(countPath, "needs " + Number(mission.count) + " honey seats cleared, but the board starts with " +
+                                         Number(SeatedMarks(_round.honeyChairNumbers)));
           break;
         case MissionType::Box: {
           const auto isBox = [](const MemberTemplateData& member) { return member.type == MemberType::Box; };

@@ -186,19 +186,30 @@ RoundData ReadRound(const Json& value, const std::string& path, const Legend& st
   round.dimensions = reader.IntPair("dimensions", round.specialDimensions && !round.randomizeStartingPositions
                                                       ? DimensionsOfBoard(reader)
                                                       : glm::ivec2{0, 0});
-  const auto outOfRange = [](int side) { return side < 0 || side > StageReader::kLargestDimension; };
-  if (dimensionsWritten && (outOfRange(round.dimensions.x) || outOfRange(round.dimensions.y))) {
-    issues.Error(reader.PathOf("dimensions"), "each side must be between 0 and " +
-                                                  std::to_string(StageReader::kLargestDimension));
+  if (round.dimensions.x > StageReader::kLargestDimension || round.dimensions.y > StageReader::kLargestDimension) {
+    issues.Error(reader.PathOf("dimensions"), "a side above " + std::to_string(StageReader::kLargestDimension) +
+                                                  " is far beyond what the pools hold");
     round.dimensions = {0, 0};
   }
+  // A board of no columns or rows cannot hold the written seats (the stadium builder would
+  // never finish a row); say so once instead of reporting every row.
+  const bool boardGiven = !round.randomizeStartingPositions && reader.Has("StartingPositions");
+  const bool noShape = round.specialDimensions && (round.dimensions.x < 1 || round.dimensions.y < 1);
+  const bool shapeless = dimensionsWritten && boardGiven && noShape;
+  if (shapeless)
+    issues.Error(reader.PathOf("dimensions"),
+                 std::string(round.dimensions.x < 1 ? "a column count below 1" : "a row count below 1") +
+                     " with seats to fill in StartingPositions");
 
   Legend legend = stageLegend;
   CatalogueReader::ReadLegend(reader, legend);
 
   round.OnDimensionChanged();
   const GridSize size = EditorGridSize(round);
-  if (round.randomizeStartingPositions) {
+  if (shapeless) {
+    for (const std::string_view grid : {"StartingPositions", "FrozenList", "HoneyChairList"})
+      static_cast<void>(reader.Field(grid));
+  } else if (round.randomizeStartingPositions) {
     if (reader.Field("StartingPositions"))
       issues.Warning(reader.PathOf("StartingPositions"), "random seating ignores the hand-made board");
   } else if (!reader.Has("StartingPositions")) {
@@ -208,8 +219,10 @@ RoundData ReadRound(const Json& value, const std::string& path, const Legend& st
   } else {
     ReadStartingPositions(reader, round, size, legend);
   }
-  ReadMarks(reader, "FrozenList", round, size, round.FrozenList);
-  ReadMarks(reader, "HoneyChairList", round, size, round.HoneyChairList);
+  if (!shapeless) {
+    ReadMarks(reader, "FrozenList", round, size, round.FrozenList);
+    ReadMarks(reader, "HoneyChairList", round, size, round.HoneyChairList);
+  }
   reader.RejectUnknownFields();
   round.Save();
   return round;
