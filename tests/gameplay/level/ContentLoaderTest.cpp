@@ -114,6 +114,8 @@ const BrokenCase kBrokenCases[] = {
      "expected an integer, got a string"},
     {"FractionalInteger", [](ContentFixture& f) { f.Level()["goldAward"] = 2.5; }, kStage, "$.levelData[0].goldAward",
      "expected an integer, got a number"},
+    {"IntegerBeyondRange", [](ContentFixture& f) { f.Level()["moveCount"] = 99999999999LL; }, kStage,
+     "$.levelData[0].moveCount", "expected an integer, got an integer out of range"},
     {"MisspeltField", [](ContentFixture& f) { f.Level()["moveCout"] = 3; }, kStage, "$.levelData[0].moveCout",
      "unknown field"},
     {"UnknownTemplate", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberList"] = {"purple"}; }, kStage,
@@ -152,6 +154,14 @@ const BrokenCase kBrokenCases[] = {
        f.Round().erase("FrozenList");
      },
      kStage, RoundPath(".dimensions"), "random seating has no seats to fill"},
+    {"DimensionAboveTheLimit",
+     [](ContentFixture& f) {
+       f.Round()["randomizeStartingPositions"] = true;
+       f.Round()["dimensions"] = {101, 1};
+       f.Round().erase("StartingPositions");
+       f.Round().erase("FrozenList");
+     },
+     kStage, RoundPath(".dimensions"), "a side above 100"},
     {"FrozenSeatWithoutMember", [](ContentFixture& f) { f.Round()["StartingPositions"] = {"rbrb", ".rbr"}; }, kStage,
      RoundPath(".FrozenList[1]"), "chair 0 is outside the board or seats no member"},
     {"HoneyGridOfWrongShape",
@@ -181,6 +191,9 @@ const BrokenCase kBrokenCases[] = {
     {"HeartColourOutOfRange",
      [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", 7}, {"count", 1}}}; }, kStage,
      RoundPath(".missions[0].heartColor"), "heart colour 7 is out of range 0..5"},
+    {"NegativeHeartColour",
+     [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", -1}, {"count", 1}}}; }, kStage,
+     RoundPath(".missions[0].heartColor"), "heart colour -1 is out of range 0..5"},
     {"HeartGoalWithoutColour", [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Heart"}, {"count", 1}}}; },
      kStage, RoundPath(".missions[0].heartColor"), "missing field"},
     {"GoalWithoutCount", [](ContentFixture& f) { f.Round()["missions"][0]["count"] = 0; }, kStage,
@@ -215,6 +228,10 @@ const BrokenCase kBrokenCases[] = {
      "tuning.json", "$.MissionManager.heartObjectRed", "is a Blue heart; expected Red"},
     {"ColourVisionProfilesMissing", [](ContentFixture& f) { f.catalogue["colorVisionProfiles"].erase(8); },
      "catalogue.json", "$.colorVisionProfiles", "exactly 9 profiles"},
+    {"ColourVisionProfileWithoutCvdInItsName", [](ContentFixture& f) { f.catalogue["colorVisionProfiles"][3]["name"] = "Plain"; },
+     "catalogue.json", "$.colorVisionProfiles[3].name", "must contain \"CVD\""},
+    {"ColourMatrixOfWrongShape", [](ContentFixture& f) { f.catalogue["postProcessProfiles"]["plain"]["colorMatrix"] = {1, 0, 0}; },
+     "catalogue.json", "$.postProcessProfiles.plain.colorMatrix", "expected 3 rows of 3 numbers"},
     {"MemberScaleOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["scale"] = 2; }, "catalogue.json",
      "$.memberTemplates.red.scale", "above 0 and at most 1"},
     {"ColourOutOfRange", [](ContentFixture& f) { f.catalogue["materials"]["wall"]["color"] = {2, 0, 0, 1}; },
@@ -369,6 +386,13 @@ TEST(ContentLoader, ReadsEveryFileBeforeGivingUp) {
   const ContentInspection inspection = fixture.Inspect();
   EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$.levelData[0].moveCount", "expected an integer"));
   EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, "catalogue.json", "$.materials.wall.colour", "unknown field"));
+}
+
+TEST(ContentLoader, DeeplyNestedTextIsRejectedWithoutHarm) {
+  ContentFixture fixture;
+  fixture.rawFiles[kStage] = std::string(100000, '[') + std::string(100000, ']');
+  const ContentInspection inspection = fixture.Inspect();
+  EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$", "expected an object, got an array"));
 }
 
 TEST(ContentLoader, FolderReaderStaysInsideTheFolder) {
