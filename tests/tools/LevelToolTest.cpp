@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/velmora-level/ContentTarget.h"
 #include "tools/velmora-level/LevelTool.h"
@@ -112,6 +113,16 @@ TEST(LevelTool, CouplesListsSpecialMembersApart) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("never matched (special members): chairs 3 (box) 6 (box) 13 (pearl)"), std::string::npos)
       << run.out;
+}
+
+TEST(LevelTool, StoredPrintsTheDerivedFormAsJson) {
+  const ToolRun run = RunTool({"stored", (SampleContent() / "stages" / "stage-0.json").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const nlohmann::json stored = nlohmann::json::parse(run.out);
+  const nlohmann::json& round = stored["stages/stage-0.json"]["levelData"][0]["rounds"][1];
+  EXPECT_EQ(round["frozenChairNumbers"], nlohmann::json::array({1, 12}));
+  EXPECT_EQ(round["arrangement"][0], (nlohmann::json{{"thisTemplate", "fan_lilac"}, {"stat", "Default"}, {"id", 8}}));
+  EXPECT_EQ(round["StoredMemberGroupData"][0]["weight"], 100);
 }
 
 TEST(LevelTool, UsageErrorsExitWithTwo) {

@@ -12,6 +12,7 @@
 #include "gameplay/level/ChairNumbering.h"
 #include "gameplay/level/ContentLoader.h"
 #include "gameplay/level/RoundLayout.h"
+#include "gameplay/level/StoredFormJson.h"
 #include "tools/velmora-level/ContentTarget.h"
 
 namespace velmora_level {
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "  check PATH...   validate content folders or stage files; exit 1 on any error\n"
     "  show PATH       print each round's board with chair numbers, frozen (*) and honey (~) seats\n"
     "  couples PATH    list each round's couples and flag odd member counts\n"
+    "  stored PATH     print the stored form the loader derives (arrangement, chair lists) as JSON\n"
     "PATH is a content folder (one with catalogue.json) or a stage file inside one.\n";
 
 struct Arguments {
@@ -289,6 +291,30 @@ int Print(const Arguments& arguments, std::ostream& out, std::ostream& err, Prin
   return anyError ? 1 : 0;
 }
 
+int Stored(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.paths.size() != 1) {
+    err << kUsage;
+    return 2;
+  }
+  bool anyError = false;
+  const std::optional<ContentInspection> inspection = Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
+  if (!inspection)
+    return 1;
+  nlohmann::json document = nlohmann::json::object();
+  for (std::size_t s = 0; s < inspection->content.stages.size(); ++s) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const LevelData& level : inspection->content.stages[s].levelData) {
+      nlohmann::json rounds = nlohmann::json::array();
+      for (const RoundData& round : level.rounds)
+        rounds.push_back(StoredFormJson(round));
+      levels.push_back({{"levelID", level.levelID}, {"rounds", rounds}});
+    }
+    document[inspection->content.stageFiles[s]] = {{"levelData", levels}};
+  }
+  out << document.dump(2) << "\n";
+  return anyError ? 1 : 0;
+}
+
 }  // namespace
 
 int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -301,6 +327,8 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
     return Print(*parsed, out, err, [&](const RoundData& round, const Catalogue& catalogue) { ShowRound(round, catalogue, out); });
   if (parsed->command == "couples")
     return Print(*parsed, out, err, [&](const RoundData& round, const Catalogue& catalogue) { CoupleRound(round, catalogue, out); });
+  if (parsed->command == "stored")
+    return Stored(*parsed, out, err);
   if (parsed->command == "help" || parsed->command == "--help" || parsed->command == "-h") {
     out << kUsage;
     return 0;

@@ -10,6 +10,7 @@ namespace velmora_level {
 //   check   [--content DIR] PATH...  validate content folders or stage files
 //   show    [--content DIR] PATH     print each round's board with chair numbers and marks
 //   couples [--content DIR] PATH     list each round's couples and flag odd member counts
+//   stored  [--content DIR] PATH     print the derived stored form of every round as JSON
 // Returns the process exit code: 0 when no error was found, 1 for content errors, 2 for usage.
 [[nodiscard]] int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
