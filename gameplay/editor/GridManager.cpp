@@ -1,9 +1,8 @@
 #include "gameplay/editor/GridManager.h"
 
+#include <glm/geometric.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <glm/geometric.hpp>
 
 #include "gameplay/editor/SetCenterPosition.h"
 
@@ -63,7 +62,8 @@ void GridManager::SetDistance(float newDistance) {
   if (listTile.empty())
     return;
   for (const auto& tile : listTile)
-    tile->position = TilePosition(static_cast<int>(tile->coordinate.x), static_cast<int>(tile->coordinate.y), newDistance);
+    tile->position =
+        TilePosition(static_cast<int>(tile->coordinate.x), static_cast<int>(tile->coordinate.y), newDistance);
   SetCenter(gridPosition, listTile);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "gameplay/editor/MyCouple.h"
 #include "gameplay/features/EventData.h"
@@ -22,7 +21,7 @@ class SubLevelData {
   int moveCount = 0;
   engine::Vec3 lightRotation{50.0f, -30.0f, 0.0f};
   glm::ivec2 dimensions{0, 0};
-  float bonusChance = 0.0f;  // 0 to 1; nothing reads it
+  float bonusChance = 0.0f;            // 0 to 1; nothing reads it
   bool changeMemberLocations = false;  // nothing reads it
   bool randomizedSpawn = false;        // nothing reads it
   bool testFrozenCharacters = false;   // nothing reads it

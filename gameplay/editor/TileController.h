@@ -20,7 +20,7 @@ class TileController {
   TileController* down = nullptr;
   TileController* right = nullptr;
   TileController* left = nullptr;
-  engine::Vec2 coordinate{0.0f, 0.0f};  // column, row
+  engine::Vec2 coordinate{0.0f, 0.0f};                         // column, row
   Person::MemberController* memberControllerOnTile = nullptr;  // nothing sets it
 
   std::string name;

@@ -24,7 +24,8 @@ enum class MissionType : int {
 
 template <>
 struct Managers::EnumNames<Managers::Mission::MissionType> {
-  static constexpr std::array<std::string_view, 8> names{"Egg", "Kiss", "Heart", "Box", "Pearl", "Ice", "Coal", "Honey"};
+  static constexpr std::array<std::string_view, 8> names{"Egg",   "Kiss", "Heart", "Box",
+                                                         "Pearl", "Ice",  "Coal",  "Honey"};
 };
 
 namespace Managers::Mission {

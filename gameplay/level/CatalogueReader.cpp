@@ -40,7 +40,8 @@ std::array<std::array<float, 3>, 3> ReadMatrix(JsonObjectReader& reader) {
   std::array<std::array<float, 3>, 3> matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   const Json* rows = reader.RequiredField("colorMatrix");
   const auto rowIsNumbers = [](const Json& row) {
-    return row.is_array() && row.size() == 3 && std::all_of(row.begin(), row.end(), [](const Json& n) { return n.is_number(); });
+    return row.is_array() && row.size() == 3 &&
+           std::all_of(row.begin(), row.end(), [](const Json& n) { return n.is_number(); });
   };
   if (!rows)
     return matrix;
@@ -135,13 +136,13 @@ void CatalogueReader::ReadLegend(JsonObjectReader& reader, std::map<char, std::s
       continue;
     }
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-      reader.Issues().Error(path, "expected a member template name, got " + std::string(JsonObjectReader::TypeName(value)));
+      reader.Issues().Error(path,
+                            "expected a member template name, got " + std::string(JsonObjectReader::TypeName(value)));
       continue;
     }
     legend[key[0]] = value.get<std::string>();
   }
 }
-
 
 Catalogue CatalogueReader::Read(const Json& document, FileIssues& issues) {
   Catalogue catalogue;

@@ -32,11 +32,11 @@ class ContentLoader {
 
   // Reads and validates everything and reports every issue, for tools. When stageFiles is given
   // (relative paths), those stage files are read in place of GameManager.stages.
-  [[nodiscard]] static ContentInspection Inspect(const ContentFileReader& reader,
-                                                 const std::optional<std::vector<std::string>>& stageFiles = std::nullopt);
+  [[nodiscard]] static ContentInspection Inspect(
+      const ContentFileReader& reader, const std::optional<std::vector<std::string>>& stageFiles = std::nullopt);
   // The same for a folder; issues name their files as paths under it.
-  [[nodiscard]] static ContentInspection InspectFolder(const std::filesystem::path& folder,
-                                                       const std::optional<std::vector<std::string>>& stageFiles = std::nullopt);
+  [[nodiscard]] static ContentInspection InspectFolder(
+      const std::filesystem::path& folder, const std::optional<std::vector<std::string>>& stageFiles = std::nullopt);
 
   // Reads files under the folder only; paths that are absolute or climb out are refused.
   [[nodiscard]] static ContentFileReader FolderReader(std::filesystem::path folder);

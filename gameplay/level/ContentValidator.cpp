@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,7 +50,8 @@ class Checker {
       _issues.Error(TuningReader::kFileName, JsonPathKey(JsonPathKey(kJsonRoot, "GameManager"), "stages"),
                     "the game needs at least one stage");
     for (std::size_t i = 0; i < _content.stages.size(); ++i)
-      CheckStage(_content.stages[i], i < _content.stageFiles.size() ? _content.stageFiles[i] : "stage " + Number(static_cast<long long>(i)));
+      CheckStage(_content.stages[i], i < _content.stageFiles.size() ? _content.stageFiles[i]
+                                                                    : "stage " + Number(static_cast<long long>(i)));
   }
 
  private:
@@ -153,13 +154,15 @@ class Checker {
     for (const auto& [name, event] : Cat().events)
       CheckEvent(*event, issues, JsonPathKey(JsonPathKey(root, "events"), name));
     for (const auto& [character, name] : Cat().legend)
-      static_cast<void>(MemberTemplate(name, issues, JsonPathKey(JsonPathKey(root, "legend"), std::string(1, character))));
+      static_cast<void>(
+          MemberTemplate(name, issues, JsonPathKey(JsonPathKey(root, "legend"), std::string(1, character))));
 
     const std::string profilesPath = JsonPathKey(root, "colorVisionProfiles");
     const std::size_t expectedProfiles = 9;
     if (Cat().colorVisionProfiles.size() != expectedProfiles)
-      issues.Error(profilesPath, "the colour-vision filter needs exactly 9 profiles, in colour-vision mode order; got " +
-                                     Number(static_cast<long long>(Cat().colorVisionProfiles.size())));
+      issues.Error(profilesPath,
+                   "the colour-vision filter needs exactly 9 profiles, in colour-vision mode order; got " +
+                       Number(static_cast<long long>(Cat().colorVisionProfiles.size())));
     for (std::size_t i = 0; i < Cat().colorVisionProfiles.size(); ++i) {
       if (Cat().colorVisionProfiles[i].name.find("CVD") == std::string::npos)
         issues.Error(JsonPathKey(JsonPathIndex(profilesPath, i), "name"),
@@ -199,7 +202,8 @@ class Checker {
       issues.Error(field("ChairPool", "fullChairs"), "must not be negative");
     if (tuning.emptyChairs < kMenuStadiumChairs)
       issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(kMenuStadiumChairs) +
-                                                           " decorative chairs; the pool holds " + Number(tuning.emptyChairs));
+                                                          " decorative chairs; the pool holds " +
+                                                          Number(tuning.emptyChairs));
     if (tuning.pooledMemberControllers < 0)
       issues.Error(field("MemberControllerPool", "pooledObjects"), "must not be negative");
     if (tuning.missionSections < 0)
@@ -207,7 +211,8 @@ class Checker {
     CheckGoalObject(issues, field("MissionManager", "eggObject"), tuning.eggObject, MemberType::Egg, std::nullopt);
     CheckGoalObject(issues, field("MissionManager", "coalObject"), tuning.coalObject, MemberType::Coal, std::nullopt);
     CheckGoalObject(issues, field("MissionManager", "boxObject"), tuning.boxObject, MemberType::Box, std::nullopt);
-    CheckGoalObject(issues, field("MissionManager", "pearlObject"), tuning.pearlObject, MemberType::Pearl, std::nullopt);
+    CheckGoalObject(issues, field("MissionManager", "pearlObject"), tuning.pearlObject, MemberType::Pearl,
+                    std::nullopt);
     for (int color = 0; color < EnumCount<MemberColor>(); ++color) {
       const auto memberColor = static_cast<MemberColor>(color);
       const std::string name = "heartObject" + std::string(color == 0 ? "Default" : EnumName(memberColor));
@@ -225,8 +230,9 @@ class Checker {
     const std::string root(kJsonRoot);
     if (stage.stageName.empty())
       issues.Error(JsonPathKey(root, "stageName"), "a stage needs a name for the stage screen");
-    const bool lookFromCatalogue = std::any_of(Cat().looks.begin(), Cat().looks.end(),
-                                               [&](const auto& entry) { return entry.second == stage.graphicalStageData; });
+    const bool lookFromCatalogue = std::any_of(Cat().looks.begin(), Cat().looks.end(), [&](const auto& entry) {
+      return entry.second == stage.graphicalStageData;
+    });
     if (!lookFromCatalogue)
       CheckLook(stage.graphicalStageData, issues, JsonPathKey(root, "graphicalStageData"));
     if (stage.levelData.empty())
@@ -239,8 +245,8 @@ class Checker {
     if (level.levelID < 1)
       issues.Error(JsonPathKey(path, "levelID"), "must be 1 or more");
     else if (const auto [first, added] = _levelIds.emplace(level.levelID, issues.File() + ": " + path); !added)
-      issues.Warning(JsonPathKey(path, "levelID"),
-                     "level " + Number(level.levelID) + " is also " + first->second + "; remote level values would apply to both");
+      issues.Warning(JsonPathKey(path, "levelID"), "level " + Number(level.levelID) + " is also " + first->second +
+                                                       "; remote level values would apply to both");
     if (level.eventData && !Cat().events.contains(level.eventData->name))
       CheckEvent(*level.eventData, issues, JsonPathKey(path, "eventData"));
     const std::string giftPath = JsonPathKey(path, "gift");
@@ -290,7 +296,8 @@ class Checker {
                                                  Number(EnumCount<TutorialType>() - 1));
       CheckBoard();
       CheckGroups();
-      CheckMarks("FrozenList", "frozenCharacters", _round.frozenCharacters, _round.FrozenList, _round.frozenChairNumbers);
+      CheckMarks("FrozenList", "frozenCharacters", _round.frozenCharacters, _round.FrozenList,
+                 _round.frozenChairNumbers);
       CheckMarks("HoneyChairList", "honeyChairs", _round.honeyChairs, _round.HoneyChairList, _round.honeyChairNumbers);
       CheckMissions();
       CheckTutorial();
@@ -317,7 +324,7 @@ class Checker {
       if (Random() || !_round.emptyCellsAreUselessChair)
         return 0;
       return static_cast<int>(std::count_if(_round.arrangement.begin(), _round.arrangement.end(),
-                                             [](const RoundMemberData& entry) { return !entry.HasTemplate(); }));
+                                            [](const RoundMemberData& entry) { return !entry.HasTemplate(); }));
     }
 
     // The JSON row of an editor grid that holds the chair.
@@ -377,8 +384,8 @@ class Checker {
                                     " is in no member group, so it gets couple id -1");
       }
       if (seated < 2)
-        _issues.Error(Field("StartingPositions"),
-                      "the board seats " + Number(seated) + " member" + (seated == 1 ? "" : "s") + "; a round needs at least 2");
+        _issues.Error(Field("StartingPositions"), "the board seats " + Number(seated) + " member" +
+                                                      (seated == 1 ? "" : "s") + "; a round needs at least 2");
       for (const auto& [id, count] : couples) {
         if (count % 2 != 0)
           _issues.Warning(Field("StartingPositions"), "couple id " + Number(id) + " has an odd number of members (" +
@@ -392,8 +399,9 @@ class Checker {
         if (Random())
           _issues.Error(groupsPath, "random seating needs at least one member group");
         else if (!_round.stopSpawnNewPersons)
-          _issues.Error(groupsPath, "the refill drops new members from the groups, but the round has none "
-                                    "(or set stopSpawnNewPersons)");
+          _issues.Error(groupsPath,
+                        "the refill drops new members from the groups, but the round has none "
+                        "(or set stopSpawnNewPersons)");
       }
       std::set<int> ids;
       for (std::size_t i = 0; i < _round.memberGroups.size(); ++i) {
@@ -405,7 +413,8 @@ class Checker {
           _issues.Error(JsonPathKey(path, "MemberGroupID"),
                         "-1 is reserved: it is the couple id of goal objects and of templates in no group");
         else if (!ids.insert(group.MemberGroupID).second)
-          _issues.Warning(JsonPathKey(path, "MemberGroupID"), "another group has the id " + Number(group.MemberGroupID) +
+          _issues.Warning(JsonPathKey(path, "MemberGroupID"), "another group has the id " +
+                                                                  Number(group.MemberGroupID) +
                                                                   "; their members make couples with each other");
         if (group.spawnChanceWeight < 0 || group.spawnChanceWeight > 100)
           _issues.Error(JsonPathKey(path, "spawnChanceWeight"), "must be between 0 and 100");
@@ -415,11 +424,12 @@ class Checker {
           if (memberTemplate.empty())
             continue;
           empty = false;
-          static_cast<void>(_owner.MemberTemplate(memberTemplate, _issues,
-                                                  JsonPathIndex(JsonPathKey(path, "MemberList"), static_cast<std::size_t>(cell))));
+          static_cast<void>(_owner.MemberTemplate(
+              memberTemplate, _issues, JsonPathIndex(JsonPathKey(path, "MemberList"), static_cast<std::size_t>(cell))));
         }
         if (empty)
-          _issues.Error(JsonPathKey(path, "MemberList"), "an empty member group: seating and the refill need a template");
+          _issues.Error(JsonPathKey(path, "MemberList"),
+                        "an empty member group: seating and the refill need a template");
       }
       // The refill draws r from 1 to the total weight - 1, so a first group of weight 1 never wins.
       int totalWeight = 0;
@@ -463,21 +473,24 @@ class Checker {
       const std::string missionsPath = Field("missions");
       const int slots = _owner._content.tuning.missionSections;
       if (static_cast<int>(_round.missions.size()) > slots)
-        _issues.Error(missionsPath, Number(static_cast<long long>(_round.missions.size())) + " goals, but there are only " +
-                                        Number(slots) + " goal slots (MissionManager.missionSections in tuning.json)");
+        _issues.Error(missionsPath, Number(static_cast<long long>(_round.missions.size())) +
+                                        " goals, but there are only " + Number(slots) +
+                                        " goal slots (MissionManager.missionSections in tuning.json)");
       for (std::size_t i = 0; i < _round.missions.size(); ++i) {
         const Mission::MissionData& mission = _round.missions[i];
         const std::string path = JsonPathIndex(missionsPath, i);
         if (!IsKnownValue(mission.missionType)) {
           _issues.Error(JsonPathKey(path, "missionType"), "mission type " + EnumText(mission.missionType) +
-                                                              " is out of range 0.." + Number(EnumCount<MissionType>() - 1));
+                                                              " is out of range 0.." +
+                                                              Number(EnumCount<MissionType>() - 1));
           continue;
         }
         if (mission.count < 1)
           _issues.Error(JsonPathKey(path, "count"), "a goal needs a count of 1 or more");
         if (!IsKnownValue(mission.heartColor))
           _issues.Error(JsonPathKey(path, "heartColor"), "heart colour " + EnumText(mission.heartColor) +
-                                                             " is out of range 0.." + Number(EnumCount<MemberColor>() - 1));
+                                                             " is out of range 0.." +
+                                                             Number(EnumCount<MemberColor>() - 1));
         CheckMission(mission, path);
       }
     }
@@ -486,10 +499,12 @@ class Checker {
       const std::string countPath = JsonPathKey(path, "count");
       switch (mission.missionType) {
         case MissionType::Egg:
-          CheckRange(JsonPathKey(path, "minMaxInstantiateEggAfterMembersSpawn"), mission.minMaxInstantiateEggAfterMembersSpawn);
+          CheckRange(JsonPathKey(path, "minMaxInstantiateEggAfterMembersSpawn"),
+                     mission.minMaxInstantiateEggAfterMembersSpawn);
           break;
         case MissionType::Coal:
-          CheckRange(JsonPathKey(path, "minMaxInstantiateCoalAfterMembersSpawn"), mission.minMaxInstantiateCoalAfterMembersSpawn);
+          CheckRange(JsonPathKey(path, "minMaxInstantiateCoalAfterMembersSpawn"),
+                     mission.minMaxInstantiateCoalAfterMembersSpawn);
           break;
         case MissionType::Heart: {
           CheckRange(JsonPathKey(path, "minMaxInstantiateHeartAfterMembersSpawn"),
@@ -504,8 +519,8 @@ class Checker {
             onBoard = onBoard || (member && couplesOfColor(*member));
           }
           if (color != MemberColor::Colorless && !onBoard && !InGroups(couplesOfColor))
-            _issues.Warning(JsonPathKey(path, "heartColor"), "no " + EnumText(color) +
-                                                                 " couple can be matched beside a heart; only the seal bursts it");
+            _issues.Warning(JsonPathKey(path, "heartColor"),
+                            "no " + EnumText(color) + " couple can be matched beside a heart; only the seal bursts it");
           break;
         }
         case MissionType::Ice:
@@ -515,7 +530,8 @@ class Checker {
           break;
         case MissionType::Honey:
           if (mission.count > SeatedMarks(_round.honeyChairNumbers))
-            _issues.Error(countPath, "needs " + Number(mission.count) + " honey seats cleared, but the board starts with " +
+            _issues.Error(countPath, "needs " + Number(mission.count) +
+                                         " honey seats cleared, but the board starts with " +
                                          Number(SeatedMarks(_round.honeyChairNumbers)));
           break;
         case MissionType::Box: {
@@ -577,14 +593,16 @@ class Checker {
       const ContentTuning& tuning = _owner._content.tuning;
       const long long playable = static_cast<long long>(_rows) * _columns;
       if (playable > tuning.fullChairs)
-        _issues.Error(_path, "needs " + Number(playable) + " playable chairs; the pool holds " + Number(tuning.fullChairs) +
-                                 " (ChairPool.fullChairs in tuning.json)");
+        _issues.Error(_path, "needs " + Number(playable) + " playable chairs; the pool holds " +
+                                 Number(tuning.fullChairs) + " (ChairPool.fullChairs in tuning.json)");
       const long long members = playable - UselessChairs();
       if (members > tuning.pooledMemberControllers)
         _issues.Error(_path, "needs " + Number(members) + " members; the pool holds " +
-                                 Number(tuning.pooledMemberControllers) + " (MemberControllerPool.pooledObjects in tuning.json)");
+                                 Number(tuning.pooledMemberControllers) +
+                                 " (MemberControllerPool.pooledObjects in tuning.json)");
       const long long perRow = std::max(0, tuning.maxChairOnRow - _columns + 1);
-      const long long padding = _rows < kPaddedStadiumRows ? static_cast<long long>(kPaddedStadiumRows - _rows) * (_columns + 8) : 0;
+      const long long padding =
+          _rows < kPaddedStadiumRows ? static_cast<long long>(kPaddedStadiumRows - _rows) * (_columns + 8) : 0;
       const long long decorative = _rows * perRow + padding;
       if (decorative > tuning.emptyChairs)
         _issues.Error(_path, "needs " + Number(decorative) + " decorative chairs; the pool holds " +

@@ -25,9 +25,7 @@ class EditorGrid {
     return column >= 0 && column < _columns && row >= 0 && row < _rows;
   }
 
-  [[nodiscard]] T Get(int column, int row) const {
-    return Contains(column, row) ? T(_cells[Index(column, row)]) : T{};
-  }
+  [[nodiscard]] T Get(int column, int row) const { return Contains(column, row) ? T(_cells[Index(column, row)]) : T{}; }
 
   void Set(int column, int row, T value) {
     if (Contains(column, row))

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
 
 #include "gameplay/EnumNames.h"
 #include "gameplay/level/ContentIssue.h"

@@ -62,7 +62,8 @@ void RoundData::Save() {
         std::string memberTemplate = group.MemberList.Get(column, row);
         if (memberTemplate.empty())
           continue;
-        stored.MyRoundMemberDataList.push_back({std::move(memberTemplate), Person::MemberStat::Default, group.MemberGroupID});
+        stored.MyRoundMemberDataList.push_back(
+            {std::move(memberTemplate), Person::MemberStat::Default, group.MemberGroupID});
         // Only a group with templates carries its weight, so an empty group is stored with 0.
         stored.weight = group.spawnChanceWeight;
       }

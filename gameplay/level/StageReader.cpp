@@ -57,7 +57,8 @@ bool ReadRows(JsonObjectReader& reader, std::string_view key, const RoundData& r
     const std::string rowPath = JsonPathIndex(path, row);
     const Json& text = (*rows)[row];
     if (!text.is_string()) {
-      reader.Issues().Error(rowPath, "expected a row of characters, got " + std::string(JsonObjectReader::TypeName(text)));
+      reader.Issues().Error(rowPath,
+                            "expected a row of characters, got " + std::string(JsonObjectReader::TypeName(text)));
       readable = false;
       continue;
     }
@@ -75,18 +76,18 @@ bool ReadRows(JsonObjectReader& reader, std::string_view key, const RoundData& r
 }
 
 void ReadStartingPositions(JsonObjectReader& reader, RoundData& round, GridSize size, const Legend& legend) {
-  static_cast<void>(ReadRows(reader, "StartingPositions", round, size,
-                             [&](int column, int row, char cell, const std::string& rowPath) {
-                               if (cell == kEmptyCell)
-                                 return;
-                               const auto found = legend.find(cell);
-                               if (found == legend.end()) {
-                                 reader.Issues().Error(rowPath, "column " + std::to_string(column) + ": '" +
-                                                                    std::string(1, cell) + "' is not in the legend");
-                                 return;
-                               }
-                               round.StartingPositions.Set(column, row, found->second);
-                             }));
+  static_cast<void>(ReadRows(
+      reader, "StartingPositions", round, size, [&](int column, int row, char cell, const std::string& rowPath) {
+        if (cell == kEmptyCell)
+          return;
+        const auto found = legend.find(cell);
+        if (found == legend.end()) {
+          reader.Issues().Error(
+              rowPath, "column " + std::to_string(column) + ": '" + std::string(1, cell) + "' is not in the legend");
+          return;
+        }
+        round.StartingPositions.Set(column, row, found->second);
+      }));
 }
 
 void ReadMarks(JsonObjectReader& reader, std::string_view key, RoundData& round, GridSize size,
@@ -125,8 +126,8 @@ MemberGroup ReadGroup(const Json& value, const std::string& path, FileIssues& is
   if (const Json* templates = reader.Array("MemberList", true)) {
     const std::string listPath = reader.PathOf("MemberList");
     if (templates->size() > static_cast<std::size_t>(MemberGroup::kTemplateCells))
-      issues.Error(listPath, "a group holds at most " + std::to_string(MemberGroup::kTemplateCells) + " templates, got " +
-                                 std::to_string(templates->size()));
+      issues.Error(listPath, "a group holds at most " + std::to_string(MemberGroup::kTemplateCells) +
+                                 " templates, got " + std::to_string(templates->size()));
     for (std::size_t i = 0; i < templates->size() && i < static_cast<std::size_t>(MemberGroup::kTemplateCells); ++i) {
       const Json& entry = (*templates)[i];
       if (entry.is_null())
@@ -134,8 +135,8 @@ MemberGroup ReadGroup(const Json& value, const std::string& path, FileIssues& is
       if (entry.is_string() && !entry.get_ref<const std::string&>().empty())
         group.MemberList.Set(static_cast<int>(i), 0, entry.get<std::string>());
       else
-        issues.Error(JsonPathIndex(listPath, i), "expected a member template name or null, got " +
-                                                     std::string(JsonObjectReader::TypeName(entry)));
+        issues.Error(JsonPathIndex(listPath, i),
+                     "expected a member template name or null, got " + std::string(JsonObjectReader::TypeName(entry)));
     }
   }
   reader.RejectUnknownFields();
@@ -159,7 +160,8 @@ RoundData ReadRound(const Json& value, const std::string& path, const Legend& st
     return round;
   for (const auto& [stored, editor] : kStoredFields) {
     if (reader.Field(stored))
-      issues.Error(reader.PathOf(stored), "is derived when the content loads; write " + std::string(editor) + " instead");
+      issues.Error(reader.PathOf(stored),
+                   "is derived when the content loads; write " + std::string(editor) + " instead");
   }
   round.lightRotation = reader.Vec3("lightRotation", round.lightRotation);
   round.specialDimensions = reader.Bool("specialDimensions", false);
@@ -279,7 +281,8 @@ StageData StageReader::Read(const Json& document, const Catalogue& catalogue, Fi
   if (const std::string look = reader.RequiredString("graphicalStageData"); !look.empty()) {
     const auto found = catalogue.looks.find(look);
     if (found == catalogue.looks.end())
-      issues.Error(reader.PathOf("graphicalStageData"), "unknown look " + Quoted(look) + " (not in the catalogue's looks)");
+      issues.Error(reader.PathOf("graphicalStageData"),
+                   "unknown look " + Quoted(look) + " (not in the catalogue's looks)");
     else
       stage.graphicalStageData = found->second;
   }
@@ -287,7 +290,8 @@ StageData StageReader::Read(const Json& document, const Catalogue& catalogue, Fi
   CatalogueReader::ReadLegend(reader, legend);
   if (const Json* levels = reader.Array("levelData", true)) {
     for (std::size_t i = 0; i < levels->size(); ++i)
-      stage.levelData.push_back(ReadLevel((*levels)[i], JsonPathIndex(reader.PathOf("levelData"), i), catalogue, legend, issues));
+      stage.levelData.push_back(
+          ReadLevel((*levels)[i], JsonPathIndex(reader.PathOf("levelData"), i), catalogue, legend, issues));
   }
   reader.RejectUnknownFields();
   return stage;

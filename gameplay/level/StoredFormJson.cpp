@@ -20,7 +20,8 @@ nlohmann::json StoredFormJson(const RoundData& round) {
     nlohmann::json templates = nlohmann::json::array();
     for (const RoundMemberData& entry : group.MyRoundMemberDataList)
       templates.push_back(EntryJson(entry));
-    groups.push_back({{"memberGroupId", group.memberGroupId}, {"weight", group.weight}, {"MyRoundMemberDataList", templates}});
+    groups.push_back(
+        {{"memberGroupId", group.memberGroupId}, {"weight", group.weight}, {"MyRoundMemberDataList", templates}});
   }
   nlohmann::json arrangement = nlohmann::json::array();
   for (const RoundMemberData& entry : round.arrangement)

@@ -64,8 +64,8 @@ ContentTuning TuningReader::Read(const Json& document, FileIssues& issues) {
       if (stage.is_string())
         tuning.stages.push_back(stage.get<std::string>());
       else
-        issues.Error(JsonPathIndex(reader.PathOf("stages"), i), "expected a stage file name, got " +
-                                                                    std::string(JsonObjectReader::TypeName(stage)));
+        issues.Error(JsonPathIndex(reader.PathOf("stages"), i),
+                     "expected a stage file name, got " + std::string(JsonObjectReader::TypeName(stage)));
     }
   });
   return tuning;

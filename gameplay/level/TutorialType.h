@@ -23,12 +23,15 @@ enum class TutorialType : int {
 
 template <>
 struct Managers::EnumNames<Managers::Level::Tutorial::TutorialType> {
-  static constexpr std::array<std::string_view, 7> names{"None", "FirstRound", "GoalsAndMissions", "Shuffle", "Cupid", "Seal", "FallInLove"};
+  static constexpr std::array<std::string_view, 7> names{"None",  "FirstRound", "GoalsAndMissions", "Shuffle",
+                                                         "Cupid", "Seal",       "FallInLove"};
 };
 
 namespace Managers::Level::Tutorial {
 
 // Prints the enumerator's name ("None"), or the number for a value outside the enumeration.
-inline std::ostream& operator<<(std::ostream& stream, TutorialType value) { return stream << Managers::EnumText(value); }
+inline std::ostream& operator<<(std::ostream& stream, TutorialType value) {
+  return stream << Managers::EnumText(value);
+}
 
 }  // namespace Managers::Level::Tutorial

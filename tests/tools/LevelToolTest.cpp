@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "tools/velmora-level/ContentTarget.h"
 #include "tools/velmora-level/LevelTool.h"
@@ -103,7 +103,8 @@ TEST_F(ContentCopy, CouplesFlagsAnOddMemberCount) {
   Replace("stages/stage-0.json", "\"scsl\"", "\"scsc\"");
   const ToolRun run = RunTool({"couples", Stage0()});
   EXPECT_EQ(run.exitCode, 0) << "an odd couple is a warning: " << run.err;
-  EXPECT_NE(run.out.find("couple 0 (fan_crimson): 5 members, chairs 1 4 7 9 11  <- odd member count"), std::string::npos)
+  EXPECT_NE(run.out.find("couple 0 (fan_crimson): 5 members, chairs 1 4 7 9 11  <- odd member count"),
+            std::string::npos)
       << run.out;
   EXPECT_NE(run.err.find("warning: "), std::string::npos);
 }

@@ -34,10 +34,12 @@ engine::Result<ContentTarget> ResolveContentTarget(const fs::path& path, const s
         candidate = candidate.parent_path();
     }
     if (!IsContentFolder(candidate))
-      return engine::Error{path.generic_string() + ": no content folder (one with catalogue.json) above it; name it with --content"};
+      return engine::Error{path.generic_string() +
+                           ": no content folder (one with catalogue.json) above it; name it with --content"};
     folder = candidate;
   }
-  if ((name == "catalogue.json" || name == "tuning.json") && fs::equivalent(path.parent_path().empty() ? "." : path.parent_path(), folder, error))
+  if ((name == "catalogue.json" || name == "tuning.json") &&
+      fs::equivalent(path.parent_path().empty() ? "." : path.parent_path(), folder, error))
     return ContentTarget{folder, std::nullopt};
   const fs::path relative = fs::weakly_canonical(path, error).lexically_relative(fs::weakly_canonical(folder, error));
   if (relative.empty() || *relative.begin() == "..")

@@ -18,7 +18,7 @@ struct ContentTarget {
 
 // A folder is taken whole, as are its catalogue.json and tuning.json; any other file is a stage
 // file of the nearest folder above it that has a catalogue.json, or of contentFolder when given.
-[[nodiscard]] engine::Result<ContentTarget> ResolveContentTarget(const std::filesystem::path& path,
-                                                                 const std::optional<std::filesystem::path>& contentFolder);
+[[nodiscard]] engine::Result<ContentTarget> ResolveContentTarget(
+    const std::filesystem::path& path, const std::optional<std::filesystem::path>& contentFolder);
 
 }  // namespace velmora_level

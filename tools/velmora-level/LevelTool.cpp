@@ -140,7 +140,8 @@ class BoardLetters {
     if (const auto found = _letters.find(name); found != _letters.end())
       return found->second;
     for (const char spare : std::string_view("123456789abcdefghijklmnopqrstuvwxyz")) {
-      const bool used = std::any_of(_letters.begin(), _letters.end(), [&](const auto& entry) { return entry.second == spare; });
+      const bool used =
+          std::any_of(_letters.begin(), _letters.end(), [&](const auto& entry) { return entry.second == spare; });
       if (!used) {
         _letters.emplace(name, spare);
         return spare;
@@ -175,7 +176,8 @@ void ShowRound(const RoundData& round, const Catalogue& catalogue, std::ostream&
         const RoundMemberData* entry = inArrangement ? &round.arrangement[static_cast<std::size_t>(chair)] : nullptr;
         if (entry && entry->HasTemplate()) {
           cell = letters.For(entry->thisTemplate);
-          used.emplace(cell, entry->thisTemplate + (entry->id == -1 ? "" : " (couple " + std::to_string(entry->id) + ")"));
+          used.emplace(cell,
+                       entry->thisTemplate + (entry->id == -1 ? "" : " (couple " + std::to_string(entry->id) + ")"));
         } else {
           cell = round.emptyCellsAreUselessChair ? '_' : '.';
         }
@@ -198,7 +200,8 @@ void ShowRound(const RoundData& round, const Catalogue& catalogue, std::ostream&
     }
     out << "\n";
   }
-  out << "    marks: * frozen, ~ honey" << (round.emptyCellsAreUselessChair ? ", _ useless seat" : ", . empty seat") << "\n";
+  out << "    marks: * frozen, ~ honey" << (round.emptyCellsAreUselessChair ? ", _ useless seat" : ", . empty seat")
+      << "\n";
 }
 
 void CoupleRound(const RoundData& round, const Catalogue& catalogue, std::ostream& out) {
@@ -239,9 +242,9 @@ void ForEachRound(const ContentInspection& inspection, std::ostream& out, PrintR
         << Plural(stage.levelData.size(), "level") << "\n";
     for (std::size_t l = 0; l < stage.levelData.size(); ++l) {
       const LevelData& level = stage.levelData[l];
-      out << "  level " << level.levelID << " (levelData[" << l << "]): " << level.moveCount << " moves, " << level.goldAward
-          << " gold, " << GiftText(level) << ", " << EventText(level) << (level.lockFallInLove ? ", no falling in love" : "")
-          << "\n";
+      out << "  level " << level.levelID << " (levelData[" << l << "]): " << level.moveCount << " moves, "
+          << level.goldAward << " gold, " << GiftText(level) << ", " << EventText(level)
+          << (level.lockFallInLove ? ", no falling in love" : "") << "\n";
       for (std::size_t r = 0; r < level.rounds.size(); ++r) {
         out << "   round " << r << " (rounds[" << r << "]): " << RoundText(level.rounds[r]) << "\n";
         printRound(level.rounds[r], inspection.content.catalogue);
@@ -271,9 +274,10 @@ int Check(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     }
     const std::size_t errors = inspection->issues.Lines(IssueSeverity::Error).size();
     const std::size_t warnings = inspection->issues.Lines(IssueSeverity::Warning).size();
-    out << path.generic_string() << ": " << Plural(inspection->content.stages.size(), "stage") << ", " << Plural(levels, "level")
-        << ", " << Plural(rounds, "round") << ": "
-        << (errors ? Plural(errors, "error") : std::string("ok")) << (warnings ? ", " + Plural(warnings, "warning") : "") << "\n";
+    out << path.generic_string() << ": " << Plural(inspection->content.stages.size(), "stage") << ", "
+        << Plural(levels, "level") << ", " << Plural(rounds, "round") << ": "
+        << (errors ? Plural(errors, "error") : std::string("ok"))
+        << (warnings ? ", " + Plural(warnings, "warning") : "") << "\n";
   }
   return anyError ? 1 : 0;
 }
@@ -285,7 +289,8 @@ int Print(const Arguments& arguments, std::ostream& out, std::ostream& err, Prin
     return 2;
   }
   bool anyError = false;
-  const std::optional<ContentInspection> inspection = Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
+  const std::optional<ContentInspection> inspection =
+      Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
   if (inspection)
     ForEachRound(*inspection, out, printRound);
   return anyError ? 1 : 0;
@@ -297,7 +302,8 @@ int Stored(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     return 2;
   }
   bool anyError = false;
-  const std::optional<ContentInspection> inspection = Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
+  const std::optional<ContentInspection> inspection =
+      Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
   if (!inspection)
     return 1;
   nlohmann::json document = nlohmann::json::object();
@@ -324,9 +330,11 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
   if (parsed->command == "check")
     return Check(*parsed, out, err);
   if (parsed->command == "show")
-    return Print(*parsed, out, err, [&](const RoundData& round, const Catalogue& catalogue) { ShowRound(round, catalogue, out); });
+    return Print(*parsed, out, err,
+                 [&](const RoundData& round, const Catalogue& catalogue) { ShowRound(round, catalogue, out); });
   if (parsed->command == "couples")
-    return Print(*parsed, out, err, [&](const RoundData& round, const Catalogue& catalogue) { CoupleRound(round, catalogue, out); });
+    return Print(*parsed, out, err,
+                 [&](const RoundData& round, const Catalogue& catalogue) { CoupleRound(round, catalogue, out); });
   if (parsed->command == "stored")
     return Stored(*parsed, out, err);
   if (parsed->command == "help" || parsed->command == "--help" || parsed->command == "-h") {

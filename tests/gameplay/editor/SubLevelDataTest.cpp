@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "gameplay/editor/SubLevelData.h"
 #include "tests/support/LogCapture.h"
@@ -32,8 +32,7 @@ TEST_F(SubLevelEditing, PlacementsOpenAndCompleteCouplesInTurn) {
   Place(0, 0, "red_a");
   Place(2, 1, "red_b");
   Place(1, 0, "blue_a");
-  EXPECT_EQ(asset.CouplesForTracking,
-            (std::vector<MyCouple>{{0, "red_a", "red_b"}, {1, "blue_a", ""}}));
+  EXPECT_EQ(asset.CouplesForTracking, (std::vector<MyCouple>{{0, "red_a", "red_b"}, {1, "blue_a", ""}}));
   Place(1, 1, "blue_b");
   EXPECT_EQ(asset.CouplesForTracking.back(), (MyCouple{1, "blue_a", "blue_b"}));
 }

@@ -36,7 +36,8 @@ Json Catalogue() {
   };
   const std::array<const char*, 6> colors{"Colorless", "Purple", "Blue", "Red", "Yellow", "Green"};
   for (const char* color : colors)
-    catalogue["memberTemplates"][std::string("heart_") + color] = {{"type", "Heart"}, {"color", color}, {"lookColor", Color()}};
+    catalogue["memberTemplates"][std::string("heart_") + color] = {
+        {"type", "Heart"}, {"color", color}, {"lookColor", Color()}};
   catalogue["looks"] = {{"day",
                          {{"stadiumSprite", "stadium"},
                           {"chairMaterial", "chair"},
@@ -58,12 +59,19 @@ Json Catalogue() {
 }
 
 Json Tuning() {
-  Json missionManager = {{"missionSections", 4}, {"eggObject", "egg"},   {"coalObject", "coal"},
-                         {"boxObject", "box"},   {"pearlObject", "pearl"}};
+  Json missionManager = {{"missionSections", 4},
+                         {"eggObject", "egg"},
+                         {"coalObject", "coal"},
+                         {"boxObject", "box"},
+                         {"pearlObject", "pearl"}};
   for (const char* color : {"Default", "Purple", "Blue", "Red", "Yellow", "Green"})
-    missionManager[std::string("heartObject") + color] = std::string("heart_") + (std::string(color) == "Default" ? "Colorless" : color);
+    missionManager[std::string("heartObject") + color] =
+        std::string("heart_") + (std::string(color) == "Default" ? "Colorless" : color);
   return {{"ChairManager",
-           {{"maxChairOnRow", 12}, {"columnZDistance", 1.0}, {"columnYDistance", 0.5}, {"chairDistanceBetweenSameColumn", 1.0}}},
+           {{"maxChairOnRow", 12},
+            {"columnZDistance", 1.0},
+            {"columnYDistance", 0.5},
+            {"chairDistanceBetweenSameColumn", 1.0}}},
           {"ChairPool", {{"fullChairs", 60}, {"emptyChairs", 180}}},
           {"MemberControllerPool", {{"pooledObjects", 60}}},
           {"MissionManager", missionManager},
@@ -89,9 +97,8 @@ Json Stage() {
 ContentFixture::ContentFixture() : catalogue(Catalogue()), tuning(Tuning()), stage(Stage()) {}
 
 Managers::Level::ContentFileReader ContentFixture::Reader() const {
-  std::map<std::string, std::string> files{{"catalogue.json", catalogue.dump(2)},
-                                           {"tuning.json", tuning.dump(2)},
-                                           {"stages/stage-a.json", stage.dump(2)}};
+  std::map<std::string, std::string> files{
+      {"catalogue.json", catalogue.dump(2)}, {"tuning.json", tuning.dump(2)}, {"stages/stage-a.json", stage.dump(2)}};
   for (const auto& [name, text] : rawFiles)
     files[name] = text;
   return [files](const std::string& path) -> engine::Result<std::string> {

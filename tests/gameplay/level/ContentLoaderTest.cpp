@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "gameplay/level/ContentLoader.h"
 #include "tests/gameplay/level/ContentFixture.h"
@@ -136,8 +136,11 @@ const BrokenCase kBrokenCases[] = {
      RoundPath(".missions[0].missionType"), "unknown name \"Kis\"; expected one of Egg, Kiss, Heart"},
     {"EnumNumberOutOfRange", [](ContentFixture& f) { f.Round()["missions"][0]["missionType"] = 9; }, kStage,
      RoundPath(".missions[0].missionType"), "mission type 9 is out of range 0..7"},
-    {"ColumnCountBelowOne", [](ContentFixture& f) { f.Round()["dimensions"] = {0, 2}; }, kStage, RoundPath(".dimensions"),
-     "a column count below 1 with seats to fill"},
+    {"ColumnCountBelowOne",
+     [](ContentFixture& f) {
+       f.Round()["dimensions"] = {0, 2};
+     },
+     kStage, RoundPath(".dimensions"), "a column count below 1 with seats to fill"},
     {"RandomColumnCountBelowOne",
      [](ContentFixture& f) {
        f.Round()["randomizeStartingPositions"] = true;
@@ -162,20 +165,28 @@ const BrokenCase kBrokenCases[] = {
        f.Round().erase("FrozenList");
      },
      kStage, RoundPath(".dimensions"), "a side above 100"},
-    {"FrozenSeatWithoutMember", [](ContentFixture& f) { f.Round()["StartingPositions"] = {"rbrb", ".rbr"}; }, kStage,
-     RoundPath(".FrozenList[1]"), "chair 0 is outside the board or seats no member"},
+    {"FrozenSeatWithoutMember",
+     [](ContentFixture& f) {
+       f.Round()["StartingPositions"] = {"rbrb", ".rbr"};
+     },
+     kStage, RoundPath(".FrozenList[1]"), "chair 0 is outside the board or seats no member"},
     {"HoneyGridOfWrongShape",
      [](ContentFixture& f) {
        f.Round()["honeyChairs"] = true;
        f.Round()["HoneyChairList"] = {"....", "....", "...."};
      },
      kStage, RoundPath(".HoneyChairList"), "expected 2 rows, got 3"},
-    {"NotAMark", [](ContentFixture& f) { f.Round()["FrozenList"] = {"....", "xo.."}; }, kStage, RoundPath(".FrozenList[1]"),
-     "column 1: 'o' is not a mark"},
+    {"NotAMark",
+     [](ContentFixture& f) {
+       f.Round()["FrozenList"] = {"....", "xo.."};
+     },
+     kStage, RoundPath(".FrozenList[1]"), "column 1: 'o' is not a mark"},
     {"EmptyMemberGroup", [](ContentFixture& f) { f.Round()["memberGroups"][1]["MemberList"] = Json::array(); }, kStage,
      RoundPath(".memberGroups[1].MemberList"), "an empty member group"},
     {"GroupOfSixTemplates",
-     [](ContentFixture& f) { f.Round()["memberGroups"][1]["MemberList"] = {"blue", "blue", "blue", "blue", "blue", "blue"}; },
+     [](ContentFixture& f) {
+       f.Round()["memberGroups"][1]["MemberList"] = {"blue", "blue", "blue", "blue", "blue", "blue"};
+     },
      kStage, RoundPath(".memberGroups[1].MemberList"), "at most 5 templates, got 6"},
     {"CupidCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = -5; }, kStage,
      RoundPath(".memberGroups[0].MemberGroupID"), "-5 is reserved"},
@@ -189,35 +200,54 @@ const BrokenCase kBrokenCases[] = {
      },
      kStage, RoundPath(".missions"), "5 goals, but there are only 4 goal slots"},
     {"HeartColourOutOfRange",
-     [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", 7}, {"count", 1}}}; }, kStage,
-     RoundPath(".missions[0].heartColor"), "heart colour 7 is out of range 0..5"},
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", 7}, {"count", 1}}};
+     },
+     kStage, RoundPath(".missions[0].heartColor"), "heart colour 7 is out of range 0..5"},
     {"NegativeHeartColour",
-     [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", -1}, {"count", 1}}}; }, kStage,
-     RoundPath(".missions[0].heartColor"), "heart colour -1 is out of range 0..5"},
-    {"HeartGoalWithoutColour", [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Heart"}, {"count", 1}}}; },
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", -1}, {"count", 1}}};
+     },
+     kStage, RoundPath(".missions[0].heartColor"), "heart colour -1 is out of range 0..5"},
+    {"HeartGoalWithoutColour",
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Heart"}, {"count", 1}}};
+     },
      kStage, RoundPath(".missions[0].heartColor"), "missing field"},
     {"GoalWithoutCount", [](ContentFixture& f) { f.Round()["missions"][0]["count"] = 0; }, kStage,
      RoundPath(".missions[0].count"), "a count of 1 or more"},
     {"ReversedSpawnRange",
      [](ContentFixture& f) {
-       f.Round()["missions"] = {{{"missionType", "Egg"}, {"count", 1}, {"minMaxInstantiateEggAfterMembersSpawn", {5, 2}}}};
+       f.Round()["missions"] = {
+           {{"missionType", "Egg"}, {"count", 1}, {"minMaxInstantiateEggAfterMembersSpawn", {5, 2}}}};
      },
      kStage, RoundPath(".missions[0].minMaxInstantiateEggAfterMembersSpawn"), "0 <= x <= y"},
     {"IceGoalBeyondTheFrozenSeats",
-     [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Ice"}, {"count", 2}}}; }, kStage,
-     RoundPath(".missions[0].count"), "needs 2 thaws, but the board starts with 1 frozen"},
-    {"HoneyGoalWithoutHoney", [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Honey"}, {"count", 1}}}; },
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Ice"}, {"count", 2}}};
+     },
+     kStage, RoundPath(".missions[0].count"), "needs 2 thaws, but the board starts with 1 frozen"},
+    {"HoneyGoalWithoutHoney",
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Honey"}, {"count", 1}}};
+     },
      kStage, RoundPath(".missions[0].count"), "needs 1 honey seats cleared, but the board starts with 0"},
-    {"BoxGoalWithoutBoxes", [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Box"}, {"count", 1}}}; },
+    {"BoxGoalWithoutBoxes",
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Box"}, {"count", 1}}};
+     },
      kStage, RoundPath(".missions[0].count"), "needs 1 boxes, but the board holds 0"},
-    {"PearlGoalWithoutPearl", [](ContentFixture& f) { f.Round()["missions"] = {{{"missionType", "Pearl"}, {"count", 2}}}; },
+    {"PearlGoalWithoutPearl",
+     [](ContentFixture& f) {
+       f.Round()["missions"] = {{{"missionType", "Pearl"}, {"count", 2}}};
+     },
      kStage, RoundPath(".missions[0].count"), "a pearl goal needs a pearl"},
     {"PlayableChairPoolTooSmall", [](ContentFixture& f) { f.tuning["ChairPool"]["fullChairs"] = 6; }, kStage, kRound,
      "needs 8 playable chairs; the pool holds 6"},
-    {"MemberPoolTooSmall", [](ContentFixture& f) { f.tuning["MemberControllerPool"]["pooledObjects"] = 4; }, kStage, kRound,
-     "needs 8 members; the pool holds 4"},
-    {"DecorativeChairPoolTooSmall", [](ContentFixture& f) { f.tuning["ChairPool"]["emptyChairs"] = 100; }, kStage, kRound,
-     "needs 138 decorative chairs; the pool holds 100"},
+    {"MemberPoolTooSmall", [](ContentFixture& f) { f.tuning["MemberControllerPool"]["pooledObjects"] = 4; }, kStage,
+     kRound, "needs 8 members; the pool holds 4"},
+    {"DecorativeChairPoolTooSmall", [](ContentFixture& f) { f.tuning["ChairPool"]["emptyChairs"] = 100; }, kStage,
+     kRound, "needs 138 decorative chairs; the pool holds 100"},
     {"MenuStadiumChairs", [](ContentFixture& f) { f.tuning["ChairPool"]["emptyChairs"] = 50; }, "tuning.json",
      "$.ChairPool.emptyChairs", "the menu stadium needs 91 decorative chairs"},
     {"MissingTuningField", [](ContentFixture& f) { f.tuning["ChairPool"].erase("fullChairs"); }, "tuning.json",
@@ -228,22 +258,38 @@ const BrokenCase kBrokenCases[] = {
      "tuning.json", "$.MissionManager.heartObjectRed", "is a Blue heart; expected Red"},
     {"ColourVisionProfilesMissing", [](ContentFixture& f) { f.catalogue["colorVisionProfiles"].erase(8); },
      "catalogue.json", "$.colorVisionProfiles", "exactly 9 profiles"},
-    {"ColourVisionProfileWithoutCvdInItsName", [](ContentFixture& f) { f.catalogue["colorVisionProfiles"][3]["name"] = "Plain"; },
-     "catalogue.json", "$.colorVisionProfiles[3].name", "must contain \"CVD\""},
-    {"ColourMatrixOfWrongShape", [](ContentFixture& f) { f.catalogue["postProcessProfiles"]["plain"]["colorMatrix"] = {1, 0, 0}; },
+    {"ColourVisionProfileWithoutCvdInItsName",
+     [](ContentFixture& f) { f.catalogue["colorVisionProfiles"][3]["name"] = "Plain"; }, "catalogue.json",
+     "$.colorVisionProfiles[3].name", "must contain \"CVD\""},
+    {"ColourMatrixOfWrongShape",
+     [](ContentFixture& f) {
+       f.catalogue["postProcessProfiles"]["plain"]["colorMatrix"] = {1, 0, 0};
+     },
      "catalogue.json", "$.postProcessProfiles.plain.colorMatrix", "expected 3 rows of 3 numbers"},
-    {"MemberScaleOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["scale"] = 2; }, "catalogue.json",
-     "$.memberTemplates.red.scale", "above 0 and at most 1"},
-    {"ColourOutOfRange", [](ContentFixture& f) { f.catalogue["materials"]["wall"]["color"] = {2, 0, 0, 1}; },
+    {"MemberScaleOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["scale"] = 2; },
+     "catalogue.json", "$.memberTemplates.red.scale", "above 0 and at most 1"},
+    {"ColourOutOfRange",
+     [](ContentFixture& f) {
+       f.catalogue["materials"]["wall"]["color"] = {2, 0, 0, 1};
+     },
      "catalogue.json", "$.materials.wall.color", "between 0 and 1"},
-    {"LegendKeyTooLong", [](ContentFixture& f) { f.stage["legend"] = {{"rr", "red"}}; }, kStage, "$.legend.rr",
-     "one printable character"},
+    {"LegendKeyTooLong",
+     [](ContentFixture& f) {
+       f.stage["legend"] = {{"rr", "red"}};
+     },
+     kStage, "$.legend.rr", "one printable character"},
     {"LegendNamesUnknownTemplate", [](ContentFixture& f) { f.catalogue["legend"]["q"] = "queen"; }, "catalogue.json",
      "$.legend.q", "unknown member template \"queen\""},
-    {"CharacterNotInLegend", [](ContentFixture& f) { f.Round()["StartingPositions"] = {"rzrb", "brbr"}; }, kStage,
-     RoundPath(".StartingPositions[0]"), "column 1: 'z' is not in the legend"},
-    {"RowOfWrongLength", [](ContentFixture& f) { f.Round()["StartingPositions"] = {"rbrbr", "brbr"}; }, kStage,
-     RoundPath(".StartingPositions[1]"), "expected 5 characters, got 4"},
+    {"CharacterNotInLegend",
+     [](ContentFixture& f) {
+       f.Round()["StartingPositions"] = {"rzrb", "brbr"};
+     },
+     kStage, RoundPath(".StartingPositions[0]"), "column 1: 'z' is not in the legend"},
+    {"RowOfWrongLength",
+     [](ContentFixture& f) {
+       f.Round()["StartingPositions"] = {"rbrbr", "brbr"};
+     },
+     kStage, RoundPath(".StartingPositions[1]"), "expected 5 characters, got 4"},
     {"BoardWithoutSpecialDimensionsIsSevenRows",
      [](ContentFixture& f) {
        f.Round()["specialDimensions"] = false;
@@ -252,8 +298,11 @@ const BrokenCase kBrokenCases[] = {
      kStage, RoundPath(".StartingPositions"), "expected 7 rows, got 2"},
     {"HandMadeRoundWithoutBoard", [](ContentFixture& f) { f.Round().erase("StartingPositions"); }, kStage,
      RoundPath(".StartingPositions"), "a hand-made round needs its board"},
-    {"BoardOfOneMember", [](ContentFixture& f) { f.Round()["StartingPositions"] = {"....", "r..."}; }, kStage,
-     RoundPath(".StartingPositions"), "the board seats 1 member; a round needs at least 2"},
+    {"BoardOfOneMember",
+     [](ContentFixture& f) {
+       f.Round()["StartingPositions"] = {"....", "r..."};
+     },
+     kStage, RoundPath(".StartingPositions"), "the board seats 1 member; a round needs at least 2"},
     {"StoredFormWritten", [](ContentFixture& f) { f.Round()["arrangement"] = Json::array(); }, kStage,
      RoundPath(".arrangement"), "is derived when the content loads; write StartingPositions instead"},
     {"TooFewMoves", [](ContentFixture& f) { f.Level()["moveCount"] = 0; }, kStage, "$.levelData[0].moveCount",
@@ -268,8 +317,8 @@ const BrokenCase kBrokenCases[] = {
        f.Level()["gift"] = {{"item", "Gold"}, {"count", -100}};
      },
      kStage, "$.levelData[0].gift.count", "must not be negative"},
-    {"LevelWithoutRounds", [](ContentFixture& f) { f.Level()["rounds"] = Json::array(); }, kStage, "$.levelData[0].rounds",
-     "at least one round"},
+    {"LevelWithoutRounds", [](ContentFixture& f) { f.Level()["rounds"] = Json::array(); }, kStage,
+     "$.levelData[0].rounds", "at least one round"},
     {"LessonOfAHiddenPowerUp",
      [](ContentFixture& f) {
        f.Round()["tutorialType"] = "Seal";
@@ -297,10 +346,10 @@ const BrokenCase kBrokenCases[] = {
        f.rawFiles[kStage] = text;
      },
      kStage, "$.levelData[0].moveCount", "given twice"},
-    {"MissingStageFile", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"stage-b"}; }, "stages/stage-b.json", "$",
-     "missing file"},
-    {"StageNameThatIsAPath", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"../secrets"}; }, "tuning.json",
-     "$.GameManager.stages[0]", "a stage is named by its file under stages/"},
+    {"MissingStageFile", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"stage-b"}; },
+     "stages/stage-b.json", "$", "missing file"},
+    {"StageNameThatIsAPath", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"../secrets"}; },
+     "tuning.json", "$.GameManager.stages[0]", "a stage is named by its file under stages/"},
     {"NoStages", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = Json::array(); }, "tuning.json",
      "$.GameManager.stages", "at least one stage"},
     {"MissingCatalogue", [](ContentFixture& f) { f.rawFiles["catalogue.json"] = "[]"; }, "catalogue.json", "$",
@@ -361,7 +410,10 @@ const DoubtfulCase kDoubtfulCases[] = {
      RoundPath(".memberGroups[0].spawnChanceWeight"), "never picks the first group"},
     {"DuplicateGroupId", [](ContentFixture& f) { f.Round()["memberGroups"][1]["MemberGroupID"] = 0; }, kStage,
      RoundPath(".memberGroups[1].MemberGroupID"), "another group has the id 0"},
-    {"LooksAlike", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["lookColor"] = {0.0, 0.0, 1.0, 1.0}; },
+    {"LooksAlike",
+     [](ContentFixture& f) {
+       f.catalogue["memberTemplates"]["red"]["lookColor"] = {0.0, 0.0, 1.0, 1.0};
+     },
      "catalogue.json", "$.memberTemplates.red.lookColor", "the same tint as \"blue\""},
     {"HeartGoalWithoutItsColour",
      [](ContentFixture& f) {
@@ -377,15 +429,19 @@ const DoubtfulCase kDoubtfulCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DoubtfulContent, testing::ValuesIn(kDoubtfulCases),
-                         [](const testing::TestParamInfo<DoubtfulCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<DoubtfulCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(ContentLoader, ReadsEveryFileBeforeGivingUp) {
   ContentFixture fixture;
   fixture.Level()["moveCount"] = "twenty";
   fixture.catalogue["materials"]["wall"]["colour"] = {1, 1, 1, 1};
   const ContentInspection inspection = fixture.Inspect();
-  EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$.levelData[0].moveCount", "expected an integer"));
-  EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, "catalogue.json", "$.materials.wall.colour", "unknown field"));
+  EXPECT_TRUE(
+      HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$.levelData[0].moveCount", "expected an integer"));
+  EXPECT_TRUE(
+      HasIssue(inspection.issues, IssueSeverity::Error, "catalogue.json", "$.materials.wall.colour", "unknown field"));
 }
 
 TEST(ContentLoader, DeeplyNestedTextIsRejectedWithoutHarm) {

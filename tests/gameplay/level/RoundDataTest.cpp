@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "gameplay/level/ChairNumbering.h"
 #include "gameplay/level/RoundData.h"
@@ -35,9 +35,8 @@ TEST_P(ChairNumbering, ChairAndEditorCellMapBothWays) {
 // The first three are the numbering's own examples: chair 0 is cell [0, 6], chair 5 is [0, 5]
 // and chair 34 is [4, 0] on the 5 × 7 grid.
 const NumberingCase kNumberingCases[] = {
-    {5, 7, 0, {0, 6}}, {5, 7, 5, {0, 5}}, {5, 7, 34, {4, 0}}, {5, 7, 2, {2, 6}}, {5, 7, 17, {2, 3}},
-    {4, 6, 0, {0, 5}}, {4, 6, 3, {3, 5}}, {4, 6, 4, {0, 4}}, {4, 6, 23, {3, 0}}, {5, 3, 14, {4, 0}},
-    {6, 5, 7, {1, 3}},
+    {5, 7, 0, {0, 6}}, {5, 7, 5, {0, 5}}, {5, 7, 34, {4, 0}}, {5, 7, 2, {2, 6}},  {5, 7, 17, {2, 3}}, {4, 6, 0, {0, 5}},
+    {4, 6, 3, {3, 5}}, {4, 6, 4, {0, 4}}, {4, 6, 23, {3, 0}}, {5, 3, 14, {4, 0}}, {6, 5, 7, {1, 3}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ChairNumbering, testing::ValuesIn(kNumberingCases));
@@ -115,7 +114,8 @@ TEST(RoundDataSave, AnEmptyGroupIsStoredWithWeightZero) {
   EXPECT_TRUE(round.StoredMemberGroupData[0].MyRoundMemberDataList.empty());
   EXPECT_EQ(round.StoredMemberGroupData[1].weight, 60);
   ASSERT_EQ(round.StoredMemberGroupData[1].MyRoundMemberDataList.size(), 2u);
-  EXPECT_EQ(round.StoredMemberGroupData[1].MyRoundMemberDataList[1], (RoundMemberData{"b", Person::MemberStat::Default, 4}));
+  EXPECT_EQ(round.StoredMemberGroupData[1].MyRoundMemberDataList[1],
+            (RoundMemberData{"b", Person::MemberStat::Default, 4}));
 }
 
 TEST(RoundDataSave, MembershipGoesToTheFirstGroupHoldingTheName) {
@@ -178,7 +178,8 @@ TEST_P(RoundDataRoundTrip, ShowDataRestoresWhatSaveStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RoundDataRoundTrip,
-                         testing::Values(RoundTripCase{5, 7}, RoundTripCase{4, 6}, RoundTripCase{5, 3}, RoundTripCase{1, 1}));
+                         testing::Values(RoundTripCase{5, 7}, RoundTripCase{4, 6}, RoundTripCase{5, 3},
+                                         RoundTripCase{1, 1}));
 
 TEST(RoundDataShowData, AGroupOfMoreThanFiveTemplatesShowsItsFirstFive) {
   RoundData round = HandMade(1, 1);
@@ -255,12 +256,9 @@ TEST_P(RoundLayoutRules, ColumnsAndRowsOfTheBuild) {
 }
 
 const LayoutCase kLayoutCases[] = {
-    {"Random5x6", false, true, {5, 6}, 5, 6},
-    {"Random7x1InFiveColumns", false, true, {7, 1}, 5, 2},
-    {"RandomWithoutSeats", false, true, {0, 4}, 5, 0},
-    {"RandomSpecial6x5", true, true, {6, 5}, 6, 5},
-    {"HandMadeDefault", false, false, {0, 0}, 5, 7},
-    {"HandMadeSpecial4x6", true, false, {4, 6}, 4, 6},
+    {"Random5x6", false, true, {5, 6}, 5, 6},          {"Random7x1InFiveColumns", false, true, {7, 1}, 5, 2},
+    {"RandomWithoutSeats", false, true, {0, 4}, 5, 0}, {"RandomSpecial6x5", true, true, {6, 5}, 6, 5},
+    {"HandMadeDefault", false, false, {0, 0}, 5, 7},   {"HandMadeSpecial4x6", true, false, {4, 6}, 4, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundLayoutRules, testing::ValuesIn(kLayoutCases),

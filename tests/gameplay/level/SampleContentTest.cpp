@@ -1,11 +1,11 @@
 // The shipped content loads cleanly and exercises every part of the game it is meant to.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/level/ContentLoader.h"
