@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/level/Catalogue.h"
+#include "gameplay/level/ContentTuning.h"
+#include "gameplay/level/StageData.h"
+
+namespace Managers::Level {
+
+// Everything the content folder holds for play, fully checked.
+struct ContentSet {
+  Catalogue catalogue;
+  ContentTuning tuning;
+  std::vector<StageData> stages;
+  // The file each stage came from, relative to the content folder, for messages.
+  std::vector<std::string> stageFiles;
+};
+
+}  // namespace Managers::Level

@@ -1,0 +1,635 @@
+#include "gameplay/level/ContentValidator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "gameplay/features/PaperBagEventData.h"
+#include "gameplay/level/CatalogueReader.h"
+#include "gameplay/level/ChairNumbering.h"
+#include "gameplay/level/JsonPath.h"
+#include "gameplay/level/RoundLayout.h"
+#include "gameplay/level/TuningReader.h"
+
+namespace Managers::Level {
+
+namespace {
+
+using Mission::MissionType;
+using Person::MemberColor;
+using Person::MemberType;
+using Tutorial::TutorialType;
+
+// Couple ids that belong to the game: cupids match each other under -5, and goal objects and
+// templates of no group carry -1.
+constexpr int kCupidCoupleId = -5;
+constexpr int kNoGroupCoupleId = -1;
+// Decorative chairs of the menu stadium, and the rows every level stadium is padded to.
+constexpr int kMenuStadiumChairs = 91;
+constexpr int kPaddedStadiumRows = 12;
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string Number(long long value) { return std::to_string(value); }
+
+bool IsUnitColor(const engine::Color& color) {
+  const auto unit = [](float c) { return c >= 0.0f && c <= 1.0f; };
+  return unit(color.r) && unit(color.g) && unit(color.b) && unit(color.a);
+}
+
+class Checker {
+ public:
+  Checker(const ContentSet& content, ContentIssues& issues) : _content(content), _issues(issues) {}
+
+  void Run() {
+    CheckCatalogue();
+    CheckTuning();
+    if (_content.stages.empty())
+      _issues.Error(TuningReader::kFileName, JsonPathKey(JsonPathKey(kJsonRoot, "GameManager"), "stages"),
+                    "the game needs at least one stage");
+    for (std::size_t i = 0; i < _content.stages.size(); ++i)
+      CheckStage(_content.stages[i], i < _content.stageFiles.size() ? _content.stageFiles[i]
+                                                                    : "stage " + Number(static_cast<long long>(i)));
+  }
+
+ private:
+  const Catalogue& Cat() const { return _content.catalogue; }
+
+  // --- names -------------------------------------------------------------------------------
+
+  template <typename Map>
+  void Resolve(const Map& entries, const std::string& name, std::string_view kind, FileIssues& issues,
+               const std::string& path) const {
+    if (name.empty())
+      issues.Error(path, "names no " + std::string(kind));
+    else if (!entries.contains(name))
+      issues.Error(path, "unknown " + std::string(kind) + " " + Quoted(name));
+  }
+
+  const MemberTemplateData* MemberTemplate(const std::string& name, FileIssues& issues, const std::string& path) const {
+    const MemberTemplateData* member = Cat().FindMemberTemplate(name);
+    if (!member)
+      issues.Error(path, "unknown member template " + Quoted(name));
+    return member;
+  }
+
+  // --- catalogue ---------------------------------------------------------------------------
+
+  void CheckLook(const GraphicalStageData& look, FileIssues& issues, const std::string& path) const {
+    const auto material = [&](const std::string& name, std::string_view field) {
+      Resolve(Cat().materials, name, "material", issues, JsonPathKey(path, field));
+    };
+    Resolve(Cat().sprites, look.stadiumSprite, "sprite", issues, JsonPathKey(path, "stadiumSprite"));
+    material(look.chairMaterial, "chairMaterial");
+    material(look.chairEmptyMaterial, "chairEmptyMaterial");
+    material(look.foreground, "foreground");
+    material(look.gradient, "gradient");
+    material(look.screenBackground, "screenBackground");
+    material(look.screenColor, "screenColor");
+    material(look.wall, "wall");
+    material(look.planesAndMonitorLights, "planesAndMonitorLights");
+    material(look.chain, "chain");
+    material(look.textMaterial, "textMaterial");
+    Resolve(Cat().postProcessProfiles, look.postProcessProfile, "post-processing profile", issues,
+            JsonPathKey(path, "postProcessProfile"));
+    if (!look.environmentObjects.empty())
+      Resolve(Cat().objectTemplates, look.environmentObjects, "object template", issues,
+              JsonPathKey(path, "environmentObjects"));
+    if (!IsUnitColor(look.textColor))
+      issues.Error(JsonPathKey(path, "textColor"), "colour components must be between 0 and 1");
+  }
+
+  void CheckEvent(const LevelEvent::EventData& event, FileIssues& issues, const std::string& path) const {
+    const auto* paperBag = dynamic_cast<const LevelEvent::PaperBagEventData*>(&event);
+    if (!paperBag) {
+      issues.Error(path, "unknown event kind; a level event must be a paper-bag event");
+      return;
+    }
+    if (paperBag->paperBags.empty())
+      issues.Error(JsonPathKey(path, "paperBags"), "a paper-bag event needs at least one bag template");
+    for (std::size_t i = 0; i < paperBag->paperBags.size(); ++i)
+      Resolve(Cat().objectTemplates, paperBag->paperBags[i], "object template", issues,
+              JsonPathIndex(JsonPathKey(path, "paperBags"), i));
+  }
+
+  void CheckCatalogue() {
+    FileIssues issues(_issues, CatalogueReader::kFileName);
+    const std::string root(kJsonRoot);
+    const auto colors = [&](const std::map<std::string, CatalogueAsset>& assets, std::string_view section) {
+      for (const auto& [name, asset] : assets) {
+        if (!IsUnitColor(asset.color))
+          issues.Error(JsonPathKey(JsonPathKey(JsonPathKey(root, section), name), "color"),
+                       "colour components must be between 0 and 1");
+      }
+    };
+    colors(Cat().materials, "materials");
+    colors(Cat().sprites, "sprites");
+    colors(Cat().objectTemplates, "objectTemplates");
+
+    std::map<std::string, std::string> lookColors;  // "r,g,b" -> first default template with it
+    for (const auto& [name, member] : Cat().memberTemplates) {
+      const std::string path = JsonPathKey(JsonPathKey(root, "memberTemplates"), name);
+      if (!IsKnownValue(member.type))
+        issues.Error(JsonPathKey(path, "type"), "member type " + EnumText(member.type) + " is out of range 0.." +
+                                                    Number(EnumCount<MemberType>() - 1));
+      if (!IsKnownValue(member.color))
+        issues.Error(JsonPathKey(path, "color"), "member colour " + EnumText(member.color) + " is out of range 0.." +
+                                                     Number(EnumCount<MemberColor>() - 1));
+      if (!(member.scale > 0.0f && member.scale <= 1.0f))
+        issues.Error(JsonPathKey(path, "scale"), "scale must be above 0 and at most 1");
+      if (!IsUnitColor(member.lookColor))
+        issues.Error(JsonPathKey(path, "lookColor"), "colour components must be between 0 and 1");
+      if (member.type == MemberType::Default) {
+        const std::string key = std::to_string(member.lookColor.r) + "," + std::to_string(member.lookColor.g) + "," +
+                                std::to_string(member.lookColor.b);
+        if (const auto [first, added] = lookColors.emplace(key, name); !added)
+          issues.Warning(JsonPathKey(path, "lookColor"),
+                         "the same tint as " + Quoted(first->second) + "; their couples look alike on screen");
+      }
+    }
+    for (const auto& [name, look] : Cat().looks)
+      CheckLook(look, issues, JsonPathKey(JsonPathKey(root, "looks"), name));
+    for (const auto& [name, event] : Cat().events)
+      CheckEvent(*event, issues, JsonPathKey(JsonPathKey(root, "events"), name));
+    for (const auto& [character, name] : Cat().legend)
+      static_cast<void>(
+          MemberTemplate(name, issues, JsonPathKey(JsonPathKey(root, "legend"), std::string(1, character))));
+
+    const std::string profilesPath = JsonPathKey(root, "colorVisionProfiles");
+    const std::size_t expectedProfiles = 9;
+    if (Cat().colorVisionProfiles.size() != expectedProfiles)
+      issues.Error(profilesPath,
+                   "the colour-vision filter needs exactly 9 profiles, in colour-vision mode order; got " +
+                       Number(static_cast<long long>(Cat().colorVisionProfiles.size())));
+    for (std::size_t i = 0; i < Cat().colorVisionProfiles.size(); ++i) {
+      if (Cat().colorVisionProfiles[i].name.find("CVD") == std::string::npos)
+        issues.Error(JsonPathKey(JsonPathIndex(profilesPath, i), "name"),
+                     "a colour-vision profile's name must contain \"CVD\", or the filter leaves its slot empty");
+    }
+  }
+
+  // --- tuning ------------------------------------------------------------------------------
+
+  void CheckGoalObject(FileIssues& issues, const std::string& path, const std::string& name, MemberType type,
+                       std::optional<MemberColor> color) const {
+    const MemberTemplateData* member = MemberTemplate(name, issues, path);
+    if (!member)
+      return;
+    if (member->type != type)
+      issues.Error(path, Quoted(name) + " is a " + EnumText(member->type) + " template; expected " + EnumText(type));
+    else if (color && member->color != *color)
+      issues.Error(path, Quoted(name) + " is a " + EnumText(member->color) + " heart; expected " + EnumText(*color));
+  }
+
+  void CheckTuning() {
+    FileIssues issues(_issues, TuningReader::kFileName);
+    const ContentTuning& tuning = _content.tuning;
+    const std::string root(kJsonRoot);
+    const auto field = [&](std::string_view section, std::string_view name) {
+      return JsonPathKey(JsonPathKey(root, section), name);
+    };
+    if (tuning.maxChairOnRow < 0)
+      issues.Error(field("ChairManager", "maxChairOnRow"), "must not be negative");
+    if (!(tuning.columnZDistance > 0.0f))
+      issues.Error(field("ChairManager", "columnZDistance"), "must be above 0");
+    if (!(tuning.columnYDistance > 0.0f))
+      issues.Error(field("ChairManager", "columnYDistance"), "must be above 0");
+    if (!(tuning.chairDistanceBetweenSameColumn > 0.0f))
+      issues.Error(field("ChairManager", "chairDistanceBetweenSameColumn"), "must be above 0");
+    if (tuning.fullChairs < 0)
+      issues.Error(field("ChairPool", "fullChairs"), "must not be negative");
+    if (tuning.emptyChairs < kMenuStadiumChairs)
+      issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(kMenuStadiumChairs) +
+                                                          " decorative chairs; the pool holds " +
+                                                          Number(tuning.emptyChairs));
+    if (tuning.pooledMemberControllers < 0)
+      issues.Error(field("MemberControllerPool", "pooledObjects"), "must not be negative");
+    if (tuning.missionSections < 0)
+      issues.Error(field("MissionManager", "missionSections"), "must not be negative");
+    CheckGoalObject(issues, field("MissionManager", "eggObject"), tuning.eggObject, MemberType::Egg, std::nullopt);
+    CheckGoalObject(issues, field("MissionManager", "coalObject"), tuning.coalObject, MemberType::Coal, std::nullopt);
+    CheckGoalObject(issues, field("MissionManager", "boxObject"), tuning.boxObject, MemberType::Box, std::nullopt);
+    CheckGoalObject(issues, field("MissionManager", "pearlObject"), tuning.pearlObject, MemberType::Pearl,
+                    std::nullopt);
+    for (int color = 0; color < EnumCount<MemberColor>(); ++color) {
+      const auto memberColor = static_cast<MemberColor>(color);
+      const std::string name = "heartObject" + std::string(color == 0 ? "Default" : EnumName(memberColor));
+      CheckGoalObject(issues, field("MissionManager", name), tuning.heartObjects[static_cast<std::size_t>(color)],
+                      MemberType::Heart, memberColor);
+    }
+    static_cast<void>(MemberTemplate(tuning.cupidCharacter, issues, field("LevelManager", "cupidCharacter")));
+    Resolve(Cat().objectTemplates, tuning.chick, "object template", issues, field("LevelManager", "chick"));
+  }
+
+  // --- stages, levels, rounds --------------------------------------------------------------
+
+  void CheckStage(const StageData& stage, const std::string& file) {
+    FileIssues issues(_issues, file);
+    const std::string root(kJsonRoot);
+    if (stage.stageName.empty())
+      issues.Error(JsonPathKey(root, "stageName"), "a stage needs a name for the stage screen");
+    const bool lookFromCatalogue = std::any_of(Cat().looks.begin(), Cat().looks.end(), [&](const auto& entry) {
+      return entry.second == stage.graphicalStageData;
+    });
+    if (!lookFromCatalogue)
+      CheckLook(stage.graphicalStageData, issues, JsonPathKey(root, "graphicalStageData"));
+    if (stage.levelData.empty())
+      issues.Error(JsonPathKey(root, "levelData"), "a stage needs at least one level");
+    for (std::size_t i = 0; i < stage.levelData.size(); ++i)
+      CheckLevel(stage.levelData[i], issues, JsonPathIndex(JsonPathKey(root, "levelData"), i));
+  }
+
+  void CheckLevel(const LevelData& level, FileIssues& issues, const std::string& path) {
+    if (level.levelID < 1)
+      issues.Error(JsonPathKey(path, "levelID"), "must be 1 or more");
+    else if (const auto [first, added] = _levelIds.emplace(level.levelID, issues.File() + ": " + path); !added)
+      issues.Warning(JsonPathKey(path, "levelID"), "level " + Number(level.levelID) + " is also " + first->second +
+                                                       "; remote level values would apply to both");
+    if (level.eventData && !Cat().events.contains(level.eventData->name))
+      CheckEvent(*level.eventData, issues, JsonPathKey(path, "eventData"));
+    const std::string giftPath = JsonPathKey(path, "gift");
+    if (!IsKnownValue(level.gift.item))
+      issues.Error(JsonPathKey(giftPath, "item"), "gift kind " + EnumText(level.gift.item) + " is out of range 0.." +
+                                                      Number(EnumCount<ItemType>() - 1));
+    if (level.gift.count < 0)
+      issues.Error(JsonPathKey(giftPath, "count"), "must not be negative");
+    if (level.gifting && level.gift.item == ItemType::Heart)
+      issues.Warning(JsonPathKey(giftPath, "item"), "a Heart gift is never granted");
+    else if (level.gifting && level.gift.count == 0)
+      issues.Warning(JsonPathKey(giftPath, "count"), "the level grants a gift of 0");
+    if (level.moveCount < 1)
+      issues.Error(JsonPathKey(path, "moveCount"), "a level needs at least 1 move");
+    if (level.goldAward < 0)
+      issues.Error(JsonPathKey(path, "goldAward"), "must not be negative");
+    if (level.rounds.empty())
+      issues.Error(JsonPathKey(path, "rounds"), "a level needs at least one round");
+    for (std::size_t i = 0; i < level.rounds.size(); ++i)
+      CheckRound(level.rounds[i], level, issues, JsonPathIndex(JsonPathKey(path, "rounds"), i));
+  }
+
+  void CheckRound(const RoundData& round, const LevelData& level, FileIssues& issues, const std::string& path) {
+    RoundChecker(*this, round, level, issues, path).Run();
+  }
+
+  // The checks of one round, with what they share worked out once.
+  class RoundChecker {
+   public:
+    RoundChecker(const Checker& owner, const RoundData& round, const LevelData& level, FileIssues& issues,
+                 std::string path)
+        : _owner(owner),
+          _round(round),
+          _level(level),
+          _issues(issues),
+          _path(std::move(path)),
+          _columns(ColumnCount(round)),
+          _rows(BuiltRowCount(round)),
+          _grid(EditorGridSize(round)) {}
+
+    void Run() {
+      if (!std::isfinite(_round.lightRotation.x) || !std::isfinite(_round.lightRotation.y) ||
+          !std::isfinite(_round.lightRotation.z))
+        _issues.Error(Field("lightRotation"), "angles must be finite");
+      if (!IsKnownValue(_round.tutorialType))
+        _issues.Error(Field("tutorialType"), "tutorial type " + EnumText(_round.tutorialType) + " is out of range 0.." +
+                                                 Number(EnumCount<TutorialType>() - 1));
+      CheckBoard();
+      CheckGroups();
+      CheckMarks("FrozenList", "frozenCharacters", _round.frozenCharacters, _round.FrozenList,
+                 _round.frozenChairNumbers);
+      CheckMarks("HoneyChairList", "honeyChairs", _round.honeyChairs, _round.HoneyChairList, _round.honeyChairNumbers);
+      CheckMissions();
+      CheckTutorial();
+      CheckPools();
+    }
+
+   private:
+    std::string Field(std::string_view name) const { return JsonPathKey(_path, name); }
+    const Catalogue& Cat() const { return _owner.Cat(); }
+
+    bool Random() const { return _round.randomizeStartingPositions; }
+    int PlayableChairs() const { return _rows * _columns; }
+
+    bool Seated(int chair) const {
+      if (chair < 0)
+        return false;
+      if (Random())
+        return chair < PlayableChairs();
+      return static_cast<std::size_t>(chair) < _round.arrangement.size() &&
+             _round.arrangement[static_cast<std::size_t>(chair)].HasTemplate();
+    }
+
+    int UselessChairs() const {
+      if (Random() || !_round.emptyCellsAreUselessChair)
+        return 0;
+      return static_cast<int>(std::count_if(_round.arrangement.begin(), _round.arrangement.end(),
+                                            [](const RoundMemberData& entry) { return !entry.HasTemplate(); }));
+    }
+
+    // The JSON row of an editor grid that holds the chair.
+    std::string RowPath(std::string_view grid, int chair) const {
+      const GridCell cell = ChairToGridCell(chair, _grid.columns, _grid.rows);
+      return JsonPathIndex(Field(grid), static_cast<std::size_t>(std::max(cell.row, 0)));
+    }
+
+    // Members of a type on the board at the start, or in the groups the refill draws from.
+    int OnBoard(MemberType type) const {
+      int count = 0;
+      for (const RoundMemberData& entry : _round.arrangement) {
+        const MemberTemplateData* member = Random() ? nullptr : Cat().FindMemberTemplate(entry.thisTemplate);
+        if (member && member->type == type)
+          ++count;
+      }
+      return count;
+    }
+
+    bool InGroups(const auto& matches) const {
+      for (const RoundMemberDataList& group : _round.StoredMemberGroupData) {
+        for (const RoundMemberData& entry : group.MyRoundMemberDataList) {
+          const MemberTemplateData* member = Cat().FindMemberTemplate(entry.thisTemplate);
+          if (member && matches(*member))
+            return true;
+        }
+      }
+      return false;
+    }
+
+    void CheckBoard() {
+      const long long members = MembersToPlace(_round);
+      if (Random()) {
+        if (_columns < 1 && members > 0)
+          _issues.Error(Field("dimensions"), "a column count below 1 (dimensions.x) with " + Number(members) +
+                                                 " seats to fill; the stadium could never be built");
+        else if (_round.dimensions.x < 1 || _round.dimensions.y < 1)
+          _issues.Error(Field("dimensions"), "random seating has no seats to fill; it seats dimensions x × y members");
+        return;
+      }
+      if (!_round.specialDimensions && _round.dimensions != glm::ivec2{0, 0})
+        _issues.Warning(Field("dimensions"), "ignored: a hand-made board without specialDimensions is 5 × 7");
+      int seated = 0;
+      std::map<int, int> couples;  // couple id -> ordinary members on the board
+      for (std::size_t chair = 0; chair < _round.arrangement.size(); ++chair) {
+        const RoundMemberData& entry = _round.arrangement[chair];
+        if (!entry.HasTemplate())
+          continue;
+        ++seated;
+        const std::string path = RowPath("StartingPositions", static_cast<int>(chair));
+        const MemberTemplateData* member = _owner.MemberTemplate(entry.thisTemplate, _issues, path);
+        if (!member || member->type != MemberType::Default)
+          continue;
+        ++couples[entry.id];
+        if (entry.id == kNoGroupCoupleId)
+          _issues.Warning(path, "chair " + Number(static_cast<long long>(chair)) + ": " + Quoted(entry.thisTemplate) +
+                                    " is in no member group, so it gets couple id -1");
+      }
+      if (seated < 2)
+        _issues.Error(Field("StartingPositions"), "the board seats " + Number(seated) + " member" +
+                                                      (seated == 1 ? "" : "s") + "; a round needs at least 2");
+      for (const auto& [id, count] : couples) {
+        if (count % 2 != 0)
+          _issues.Warning(Field("StartingPositions"), "couple id " + Number(id) + " has an odd number of members (" +
+                                                          Number(count) + ") on the board");
+      }
+    }
+
+    void CheckGroups() {
+      const std::string groupsPath = Field("memberGroups");
+      if (_round.memberGroups.empty()) {
+        if (Random())
+          _issues.Error(groupsPath, "random seating needs at least one member group");
+        else if (!_round.stopSpawnNewPersons)
+          _issues.Error(groupsPath,
+                        "the refill drops new members from the groups, but the round has none "
+                        "(or set stopSpawnNewPersons)");
+      }
+      std::set<int> ids;
+      for (std::size_t i = 0; i < _round.memberGroups.size(); ++i) {
+        const MemberGroup& group = _round.memberGroups[i];
+        const std::string path = JsonPathIndex(groupsPath, i);
+        if (group.MemberGroupID == kCupidCoupleId)
+          _issues.Error(JsonPathKey(path, "MemberGroupID"), "-5 is reserved: it is the couple id of cupids");
+        else if (group.MemberGroupID == kNoGroupCoupleId)
+          _issues.Error(JsonPathKey(path, "MemberGroupID"),
+                        "-1 is reserved: it is the couple id of goal objects and of templates in no group");
+        else if (!ids.insert(group.MemberGroupID).second)
+          _issues.Warning(JsonPathKey(path, "MemberGroupID"), "another group has the id " +
+                                                                  Number(group.MemberGroupID) +
+                                                                  "; their members make couples with each other");
+        if (group.spawnChanceWeight < 0 || group.spawnChanceWeight > 100)
+          _issues.Error(JsonPathKey(path, "spawnChanceWeight"), "must be between 0 and 100");
+        bool empty = true;
+        for (int cell = 0; cell < group.MemberList.Columns(); ++cell) {
+          const std::string memberTemplate = group.MemberList.Get(cell, 0);
+          if (memberTemplate.empty())
+            continue;
+          empty = false;
+          static_cast<void>(_owner.MemberTemplate(
+              memberTemplate, _issues, JsonPathIndex(JsonPathKey(path, "MemberList"), static_cast<std::size_t>(cell))));
+        }
+        if (empty)
+          _issues.Error(JsonPathKey(path, "MemberList"),
+                        "an empty member group: seating and the refill need a template");
+      }
+      // The refill draws r from 1 to the total weight - 1, so a first group of weight 1 never wins.
+      int totalWeight = 0;
+      for (const RoundMemberDataList& stored : _round.StoredMemberGroupData)
+        totalWeight += std::max(stored.weight, 0);
+      if (!_round.stopSpawnNewPersons && totalWeight >= 2 && !_round.memberGroups.empty() &&
+          _round.memberGroups.front().spawnChanceWeight == 1)
+        _issues.Warning(JsonPathKey(JsonPathIndex(groupsPath, 0), "spawnChanceWeight"),
+                        "the refill never picks the first group when its weight is 1");
+    }
+
+    void CheckMarks(std::string_view grid, std::string_view flag, bool inUse, const EditorGrid<bool>& marks,
+                    const std::vector<int>& chairs) {
+      if (!inUse) {
+        bool marked = false;
+        for (int column = 0; column < marks.Columns(); ++column) {
+          for (int row = 0; row < marks.Rows(); ++row)
+            marked = marked || marks.Get(column, row);
+        }
+        if (marked)
+          _issues.Warning(Field(flag), "is false, so the marks of " + std::string(grid) + " are not used");
+        return;
+      }
+      for (const int chair : chairs) {
+        if (!Seated(chair))
+          _issues.Error(RowPath(grid, chair), "chair " + Number(chair) +
+                                                  " is outside the board or seats no member, so its mark does nothing");
+      }
+    }
+
+    int SeatedMarks(const std::vector<int>& chairs) const {
+      return static_cast<int>(std::count_if(chairs.begin(), chairs.end(), [&](int chair) { return Seated(chair); }));
+    }
+
+    void CheckRange(const std::string& path, glm::ivec2 range) {
+      if (range.x < 0 || range.y < range.x)
+        _issues.Error(path, "a spawn range needs 0 <= x <= y (x inclusive, y exclusive)");
+    }
+
+    void CheckMissions() {
+      const std::string missionsPath = Field("missions");
+      const int slots = _owner._content.tuning.missionSections;
+      if (static_cast<int>(_round.missions.size()) > slots)
+        _issues.Error(missionsPath, Number(static_cast<long long>(_round.missions.size())) +
+                                        " goals, but there are only " + Number(slots) +
+                                        " goal slots (MissionManager.missionSections in tuning.json)");
+      for (std::size_t i = 0; i < _round.missions.size(); ++i) {
+        const Mission::MissionData& mission = _round.missions[i];
+        const std::string path = JsonPathIndex(missionsPath, i);
+        if (!IsKnownValue(mission.missionType)) {
+          _issues.Error(JsonPathKey(path, "missionType"), "mission type " + EnumText(mission.missionType) +
+                                                              " is out of range 0.." +
+                                                              Number(EnumCount<MissionType>() - 1));
+          continue;
+        }
+        if (mission.count < 1)
+          _issues.Error(JsonPathKey(path, "count"), "a goal needs a count of 1 or more");
+        if (!IsKnownValue(mission.heartColor))
+          _issues.Error(JsonPathKey(path, "heartColor"), "heart colour " + EnumText(mission.heartColor) +
+                                                             " is out of range 0.." +
+                                                             Number(EnumCount<MemberColor>() - 1));
+        CheckMission(mission, path);
+      }
+    }
+
+    void CheckMission(const Mission::MissionData& mission, const std::string& path) {
+      const std::string countPath = JsonPathKey(path, "count");
+      switch (mission.missionType) {
+        case MissionType::Egg:
+          CheckRange(JsonPathKey(path, "minMaxInstantiateEggAfterMembersSpawn"),
+                     mission.minMaxInstantiateEggAfterMembersSpawn);
+          break;
+        case MissionType::Coal:
+          CheckRange(JsonPathKey(path, "minMaxInstantiateCoalAfterMembersSpawn"),
+                     mission.minMaxInstantiateCoalAfterMembersSpawn);
+          break;
+        case MissionType::Heart: {
+          CheckRange(JsonPathKey(path, "minMaxInstantiateHeartAfterMembersSpawn"),
+                     mission.minMaxInstantiateHeartAfterMembersSpawn);
+          const MemberColor color = mission.heartColor;
+          const auto couplesOfColor = [&](const MemberTemplateData& member) {
+            return member.type == MemberType::Default && member.color == color;
+          };
+          bool onBoard = false;
+          for (const RoundMemberData& entry : _round.arrangement) {
+            const MemberTemplateData* member = Random() ? nullptr : Cat().FindMemberTemplate(entry.thisTemplate);
+            onBoard = onBoard || (member && couplesOfColor(*member));
+          }
+          if (color != MemberColor::Colorless && !onBoard && !InGroups(couplesOfColor))
+            _issues.Warning(JsonPathKey(path, "heartColor"),
+                            "no " + EnumText(color) + " couple can be matched beside a heart; only the seal bursts it");
+          break;
+        }
+        case MissionType::Ice:
+          if (mission.count > SeatedMarks(_round.frozenChairNumbers))
+            _issues.Error(countPath, "needs " + Number(mission.count) + " thaws, but the board starts with " +
+                                         Number(SeatedMarks(_round.frozenChairNumbers)) + " frozen");
+          break;
+        case MissionType::Honey:
+          if (mission.count > SeatedMarks(_round.honeyChairNumbers))
+            _issues.Error(countPath, "needs " + Number(mission.count) +
+                                         " honey seats cleared, but the board starts with " +
+                                         Number(SeatedMarks(_round.honeyChairNumbers)));
+          break;
+        case MissionType::Box: {
+          const auto isBox = [](const MemberTemplateData& member) { return member.type == MemberType::Box; };
+          if (mission.count > OnBoard(MemberType::Box) && !InGroups(isBox))
+            _issues.Error(countPath, "needs " + Number(mission.count) + " boxes, but the board holds " +
+                                         Number(OnBoard(MemberType::Box)) + " and no group brings more");
+          break;
+        }
+        case MissionType::Pearl: {
+          const auto isPearl = [](const MemberTemplateData& member) { return member.type == MemberType::Pearl; };
+          if (OnBoard(MemberType::Pearl) == 0 && !InGroups(isPearl))
+            _issues.Error(countPath, "a pearl goal needs a pearl on the board or in a group");
+          break;
+        }
+        case MissionType::Kiss:
+          break;
+      }
+    }
+
+    void CheckTutorial() {
+      const std::string path = Field("tutorialType");
+      const auto hidden = [&](bool isHidden, std::string_view flag) {
+        if (isHidden)
+          _issues.Error(path, "the " + EnumText(_round.tutorialType) + " lesson arms a power-up that " +
+                                  std::string(flag) + " hides");
+      };
+      switch (_round.tutorialType) {
+        case TutorialType::Shuffle:
+          hidden(_round.hidePowerUpShuffle, "hidePowerUpShuffle");
+          break;
+        case TutorialType::Cupid:
+          hidden(_round.hidePowerUpCupid, "hidePowerUpCupid");
+          break;
+        case TutorialType::Seal:
+          hidden(_round.hidePowerUpSeal, "hidePowerUpSeal");
+          break;
+        case TutorialType::FallInLove: {
+          // During this lesson the refill seats the arrangement entry of every refilled chair.
+          const bool full = !Random() && !_round.arrangement.empty() &&
+                            std::all_of(_round.arrangement.begin(), _round.arrangement.end(),
+                                        [](const RoundMemberData& entry) { return entry.HasTemplate(); });
+          if (!full)
+            _issues.Error(path, "the FallInLove lesson refills from the hand-made board, so every cell needs a member");
+          if (_level.lockFallInLove)
+            _issues.Error(path, "the FallInLove lesson cannot run in a level with lockFallInLove");
+          break;
+        }
+        case TutorialType::None:
+        case TutorialType::FirstRound:
+        case TutorialType::GoalsAndMissions:
+          break;
+      }
+    }
+
+    void CheckPools() {
+      if (_rows <= 0 || _columns <= 0)
+        return;
+      const ContentTuning& tuning = _owner._content.tuning;
+      const long long playable = static_cast<long long>(_rows) * _columns;
+      if (playable > tuning.fullChairs)
+        _issues.Error(_path, "needs " + Number(playable) + " playable chairs; the pool holds " +
+                                 Number(tuning.fullChairs) + " (ChairPool.fullChairs in tuning.json)");
+      const long long members = playable - UselessChairs();
+      if (members > tuning.pooledMemberControllers)
+        _issues.Error(_path, "needs " + Number(members) + " members; the pool holds " +
+                                 Number(tuning.pooledMemberControllers) +
+                                 " (MemberControllerPool.pooledObjects in tuning.json)");
+      const long long perRow = std::max(0, tuning.maxChairOnRow - _columns + 1);
+      const long long padding =
+          _rows < kPaddedStadiumRows ? static_cast<long long>(kPaddedStadiumRows - _rows) * (_columns + 8) : 0;
+      const long long decorative = _rows * perRow + padding;
+      if (decorative > tuning.emptyChairs)
+        _issues.Error(_path, "needs " + Number(decorative) + " decorative chairs; the pool holds " +
+                                 Number(tuning.emptyChairs) + " (ChairPool.emptyChairs in tuning.json)");
+    }
+
+    const Checker& _owner;
+    const RoundData& _round;
+    const LevelData& _level;
+    FileIssues& _issues;
+    std::string _path;
+    int _columns;
+    int _rows;
+    GridSize _grid;
+  };
+
+  const ContentSet& _content;
+  ContentIssues& _issues;
+  std::map<int, std::string> _levelIds;
+};
+
+}  // namespace
+
+ContentIssues ContentValidator::Validate(const ContentSet& content) {
+  ContentIssues issues;
+  Checker(content, issues).Run();
+  return issues;
+}
+
+}  // namespace Managers::Level

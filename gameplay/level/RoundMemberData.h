@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "gameplay/members/MemberStat.h"
+
+namespace Managers::Level {
+
+// One seat of a stored arrangement, or one template of a stored member group. Templates are named
+// entries of the content catalogue; an empty name is an empty cell.
+struct RoundMemberData {
+  std::string thisTemplate;
+  Person::MemberStat stat = Person::MemberStat::Default;  // nothing sets or reads it
+  // The couple id: the id of the group that owns the template, -1 for none or an empty cell.
+  int id = -1;
+
+  [[nodiscard]] bool HasTemplate() const noexcept { return !thisTemplate.empty(); }
+
+  friend bool operator==(const RoundMemberData&, const RoundMemberData&) = default;
+};
+
+}  // namespace Managers::Level
