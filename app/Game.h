@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/StateReport.h"
+#include "gameplay/level/ContentSet.h"
+#include "platform/engine/Result.h"
 #include "platform/engine/World.h"
 
 namespace app {
@@ -13,6 +15,7 @@ namespace app {
 struct GameSettings {
   std::uint64_t seed = 0;
   std::optional<std::string> dataDir;
+  std::optional<std::string> contentDir;
   engine::WorldSettings world;
 };
 
@@ -25,8 +28,9 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Registers the scenes and loads scene 0.
-  void Boot();
+  // Loads and checks the content, registers the scenes and loads scene 0. Nothing plays when the
+  // content is bad: the error names the file, the JSON path and the reason.
+  [[nodiscard]] engine::Status Boot();
   void Step(double realDelta) { _world.Step(realDelta); }
   // Runs the quit hooks (saves what platform stores save on quit).
   void Shutdown();
@@ -35,11 +39,13 @@ class Game {
   [[nodiscard]] StateReport& Report() noexcept { return _report; }
   [[nodiscard]] Json State() const { return _report.Build(); }
   [[nodiscard]] const GameSettings& Settings() const noexcept { return _settings; }
+  [[nodiscard]] const Managers::Level::ContentSet& Content() const noexcept { return *_content; }
 
  private:
   void AddBaseState();
 
   GameSettings _settings;
+  std::shared_ptr<const Managers::Level::ContentSet> _content;
   engine::World _world;
   StateReport _report;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentFolder.h"
 #include "headless/HeadlessFrontEnd.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +24,7 @@ int main(int argc, char** argv) {
     case app::RunMode::Headless:
       return headless::Run(*options, std::cin, std::cout, std::cerr);
     case app::RunMode::CheckContent:
-      std::cerr << "velmora: this build has no level content to check yet\n";
-      return 2;
+      return app::CheckContent(options->contentDir, std::cout, std::cerr);
     case app::RunMode::Window:
     case app::RunMode::Screenshot:
       std::cerr << "velmora: this build has no window front end yet; run it with --headless\n";

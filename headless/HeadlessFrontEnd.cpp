@@ -12,8 +12,9 @@ namespace headless {
 HeadlessFrontEnd::HeadlessFrontEnd(app::GameSettings settings, int fps)
     : _game(std::move(settings)), _step(1.0 / static_cast<double>(fps)) {
   _game.World().Wall().Set(app::SystemLocalTime());
-  _game.Boot();
 }
+
+engine::Status HeadlessFrontEnd::Boot() { return _game.Boot(); }
 
 void HeadlessFrontEnd::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -40,6 +41,10 @@ int Run(const app::Options& options, std::istream& standardInput, std::ostream& 
   }
 
   HeadlessFrontEnd frontEnd(std::move(settings), options.fps);
+  if (const engine::Status booted = frontEnd.Boot(); !booted) {
+    err << "velmora: the game cannot start: " << booted.GetError().message << std::endl;
+    return 1;
+  }
   app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
   const int code = runner.Run(*input);
   frontEnd.GetGame().Shutdown();

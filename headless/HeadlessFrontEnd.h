@@ -14,6 +14,9 @@ class HeadlessFrontEnd final : public app::ScriptHost {
  public:
   HeadlessFrontEnd(app::GameSettings settings, int fps);
 
+  // Boots the game; an error means nothing can play.
+  [[nodiscard]] engine::Status Boot();
+
   void RunFrames(int frames) override;
   [[nodiscard]] double FrameStep() const override { return _step; }
   [[nodiscard]] app::Game& GetGame() override { return _game; }
