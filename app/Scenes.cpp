@@ -12,7 +12,9 @@ constexpr int kProvisionalStageCount = 3;
 
 void BuildBoot(engine::World& world) { world.CreateObject("BootStep").AddComponent<BootStep>(); }
 
-// The save manager comes first: the lives manager and everything after it read its record.
+// The save manager comes first: the lives manager and everything after it read its record. The
+// lives manager stays ahead of the level manager to come, so the flush at the level start also
+// covers the "quitting" flag the lives start-up clears.
 void BuildGame(engine::World& world) {
   world.CreateObject("DataManager").AddComponent<Managers::Data::DataManager>().stageCount = kProvisionalStageCount;
   world.CreateObject("MyHeartManager").AddComponent<Managers::Data::MyHeartManager>();
