@@ -28,7 +28,7 @@ std::string UsageText() {
          "  --check-content [DIR]      validate a content folder and exit\n"
          "  --help                     show this text\n"
          "  --version                  show the version\n"
-         "script commands: frames N, wait SECONDS, clock +SECONDS|-SECONDS, state, quit\n";
+         "script commands: frames N, wait SECONDS, clock +SECONDS|-SECONDS, state, pause on|off, quit\n";
 }
 
 std::string VersionText() { return std::string("velmora ") + VELMORA_VERSION; }

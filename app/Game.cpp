@@ -1,15 +1,64 @@
 #include "app/Game.h"
 
+#include <variant>
+
 #include "app/ContentFolder.h"
 #include "app/Scenes.h"
+#include "core/save/DataManager.h"
 #include "gameplay/level/ContentLoader.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/storage/DataFolder.h"
 
 namespace app {
+namespace {
 
-Game::Game(GameSettings settings) : _settings(std::move(settings)), _world(_settings.world) {
+std::string DataFolderFor(const GameSettings& settings) {
+  auto folder = storage::ResolveDataFolder(settings.dataDir);
+  if (!folder) {
+    engine::Log::Error(folder.GetError().message + "; nothing is kept between runs");
+    return {};
+  }
+  return *folder;
+}
+
+Json SaveState(const Managers::Data::UserSave& save) {
+  Json stages = Json::array();
+  for (const auto& stage : save.UserLevelData().StageData) {
+    Json entry = Json::object();
+    entry["InstantLevelNumber"] = stage.InstantLevelNumber;
+    entry["KissCountOnStage"] = stage.KissCountOnStage;
+    entry["Finished"] = stage.Finished;
+    entry["Locked"] = stage.Locked;
+    stages.push_back(std::move(entry));
+  }
+  Json state = Json::object();
+  state["Version"] = save.Version();
+  state["CurrentStage"] = save.UserLevelData().CurrentStage;
+  state["StageData"] = std::move(stages);
+  state["shuffleCount"] = save.UserPowerUpData().shuffleCount;
+  state["cupidArrowCount"] = save.UserPowerUpData().cupidArrowCount;
+  state["sealCount"] = save.UserPowerUpData().sealCount;
+  state["HeartCount"] = save.HeartCount();
+  state["GoldAmount"] = save.GoldAmount();
+  state["NextHeartTimeInfo"] = save.NextHeartTimeInfo() ? Json(*save.NextHeartTimeInfo()) : Json(nullptr);
+  return state;
+}
+
+}  // namespace
+
+Game::Game(GameSettings settings)
+    : _settings(std::move(settings)),
+      _dataFolder(DataFolderFor(_settings)),
+      _preferences(std::make_unique<storage::PreferenceStore>(
+          _dataFolder.empty() ? std::string() : storage::PreferenceStore::PathIn(_dataFolder))),
+      _currentPreferences(std::make_unique<storage::ScopedCurrentPreferenceStore>(*_preferences)),
+      _world(_settings.world) {
+  storage::SetPersistentDataPath(_dataFolder);
   engine::Random::Shared().Seed(_settings.seed);
+  SavePreferencesWithTheApplication();
   AddBaseState();
+  AddPlayerDataState();
 }
 
 Game::~Game() = default;
@@ -18,12 +67,21 @@ engine::Status Game::Boot() {
   auto content = Managers::Level::ContentLoader::Load(ResolveContentFolder(_settings.contentDir));
   if (!content) return content.GetError();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world);
+  RegisterScenes(_world, _content);
   _world.LoadScene(0);
   return {};
 }
 
 void Game::Shutdown() { _world.Quit(); }
+
+// As platform preference stores do: what changed is written when the application goes to the
+// background (a phone may end it there without another word) and when it quits normally.
+void Game::SavePreferencesWithTheApplication() {
+  _world.PauseChanged.Add(engine::Callback<bool>::Bind(this, 0, [this](bool paused) {
+    if (paused) static_cast<void>(_preferences->Save());
+  }));
+  _world.Quitting.Add(engine::Callback<>::Bind(this, 1, [this] { static_cast<void>(_preferences->Save()); }));
+}
 
 void Game::AddBaseState() {
   _report.Add("frame", [this] { return Json(_world.Time().FrameCount()); });
@@ -47,6 +105,20 @@ void Game::AddBaseState() {
         stages.push_back({{"stageName", stage.stageName}, {"levels", std::move(levels)}});
       }
     return Json{{"stages", std::move(stages)}};
+  });
+}
+
+void Game::AddPlayerDataState() {
+  // The in-memory record, which may be ahead of the file until the next save point.
+  _report.Add("save", [] {
+    const auto* data = Managers::Data::DataManager::Instance();
+    return data != nullptr && data->UserData() ? SaveState(*data->UserData()) : Json(nullptr);
+  });
+  _report.Add("prefs", [this] {
+    Json prefs = Json::object();
+    for (const auto& [key, value] : _preferences->Entries())
+      std::visit([&prefs, &key](const auto& stored) { prefs[key] = stored; }, value);
+    return prefs;
   });
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/level/ContentSet.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace app {
 
@@ -19,8 +20,8 @@ struct GameSettings {
   engine::WorldSettings world;
 };
 
-// The composition root: one world with the game's scenes, and the state report over it. The
-// front ends own the loop and call `Step`.
+// The composition root: the data folder and the preference store, one world with the game's
+// scenes, and the state report over it. The front ends own the loop and call `Step`.
 class Game {
  public:
   explicit Game(GameSettings settings);
@@ -35,6 +36,10 @@ class Game {
   // Runs the quit hooks (saves what platform stores save on quit).
   void Shutdown();
 
+  // The folder everything kept between runs lives in; empty when none could be found.
+  [[nodiscard]] const std::string& DataFolder() const noexcept { return _dataFolder; }
+  [[nodiscard]] storage::PreferenceStore& Preferences() noexcept { return *_preferences; }
+
   [[nodiscard]] engine::World& World() noexcept { return _world; }
   [[nodiscard]] StateReport& Report() noexcept { return _report; }
   [[nodiscard]] Json State() const { return _report.Build(); }
@@ -43,9 +48,15 @@ class Game {
 
  private:
   void AddBaseState();
+  void AddPlayerDataState();
+  void SavePreferencesWithTheApplication();
 
   GameSettings _settings;
   std::shared_ptr<const Managers::Level::ContentSet> _content;
+  std::string _dataFolder;
+  // Declared before the world: the store outlives the world's teardown.
+  std::unique_ptr<storage::PreferenceStore> _preferences;
+  std::unique_ptr<storage::ScopedCurrentPreferenceStore> _currentPreferences;
   engine::World _world;
   StateReport _report;
 };

@@ -1,11 +1,30 @@
 #include "app/Scenes.h"
 
-namespace app {
+#include "app/BootStep.h"
+#include "core/lives/MyHeartManager.h"
+#include "core/save/DataManager.h"
 
-void RegisterScenes(engine::World& world) {
-  // The boot scene is empty until the loader and the persistent managers exist.
-  world.RegisterScene(0, "Boot", [](engine::World&) {});
-  world.RegisterScene(1, "Game", [](engine::World&) {});
+namespace app {
+namespace {
+
+void BuildBoot(engine::World& world) { world.CreateObject("BootStep").AddComponent<BootStep>(); }
+
+// The save manager comes first: the lives manager and everything after it read its record. The
+// lives manager stays ahead of the level manager to come, so the flush at the level start also
+// covers the "quitting" flag the lives start-up clears.
+void BuildGame(engine::World& world, const Managers::Level::ContentSet& content) {
+  auto& data = world.CreateObject("DataManager").AddComponent<Managers::Data::DataManager>();
+  // A new save is sized by the stages the game has, and a loaded one is checked against them.
+  data.stageCount = static_cast<int>(content.stages.size());
+  for (const auto& stage : content.stages) data.levelCounts.push_back(static_cast<int>(stage.levelData.size()));
+  world.CreateObject("MyHeartManager").AddComponent<Managers::Data::MyHeartManager>();
+}
+
+}  // namespace
+
+void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content) {
+  world.RegisterScene(0, "Boot", &BuildBoot);
+  world.RegisterScene(1, "Game", [content](engine::World& w) { BuildGame(w, *content); });
 }
 
 }  // namespace app

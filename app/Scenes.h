@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "gameplay/level/ContentSet.h"
 #include "platform/engine/World.h"
 
 namespace app {
 
 // Scene 0 boots and loads scene 1, which holds the game.
-void RegisterScenes(engine::World& world);
+void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content);
 
 }  // namespace app

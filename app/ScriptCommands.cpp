@@ -37,6 +37,13 @@ engine::Status State(ScriptContext& context, const std::vector<std::string>&) {
   return {};
 }
 
+// Sends the application to the background (on) or brings it back (off), as the platform reports it.
+engine::Status Pause(ScriptContext& context, const std::vector<std::string>& args) {
+  if (args[0] != "on" && args[0] != "off") return engine::Error{"pause needs on or off, not '" + args[0] + "'"};
+  context.host.GetGame().World().SetApplicationPaused(args[0] == "on");
+  return {};
+}
+
 engine::Status Quit(ScriptContext& context, const std::vector<std::string>&) {
   context.quit = true;
   return {};
@@ -50,6 +57,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"wait", "wait SECONDS", 1, 1, &Wait});
   commands.Add({"clock", "clock +SECONDS|-SECONDS", 1, 1, &Clock});
   commands.Add({"state", "state", 0, 0, &State});
+  commands.Add({"pause", "pause on|off", 1, 1, &Pause});
   commands.Add({"quit", "quit", 0, 0, &Quit});
   return commands;
 }

@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/storage/Files.h"
 
@@ -12,7 +13,16 @@ std::optional<std::string> NonEmpty(std::optional<std::string> value) {
   return value;
 }
 
+std::string& PersistentPath() {
+  static std::string path;
+  return path;
+}
+
 }  // namespace
+
+const std::string& PersistentDataPath() noexcept { return PersistentPath(); }
+
+void SetPersistentDataPath(std::string path) { PersistentPath() = std::move(path); }
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
   const char* value = std::getenv(name.c_str());

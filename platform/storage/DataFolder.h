@@ -20,4 +20,9 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
     const std::optional<std::string>& dataDirArgument,
     const EnvironmentLookup& environment = ProcessEnvironment);
 
+// The persistent data path of this process, as the engine keeps it: set once by the composition
+// root from ResolveDataFolder (tests set a temporary folder). Empty until set.
+[[nodiscard]] const std::string& PersistentDataPath() noexcept;
+void SetPersistentDataPath(std::string path);
+
 }  // namespace storage

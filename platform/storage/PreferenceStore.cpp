@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -25,7 +26,18 @@ std::optional<int> StoredInt(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+PreferenceStore* g_current = nullptr;
+
 }  // namespace
+
+PreferenceStore* PreferenceStore::Current() noexcept { return g_current; }
+
+void PreferenceStore::SetCurrent(PreferenceStore* store) noexcept { g_current = store; }
+
+PreferenceStore& PreferenceStore::Shared() {
+  if (g_current == nullptr) throw std::logic_error("no preference store is set");
+  return *g_current;
+}
 
 std::string PreferenceStore::PathIn(std::string_view dataFolder) { return JoinPath(dataFolder, kFileName); }
 
@@ -89,7 +101,7 @@ void PreferenceStore::Load() {
     engine::Log::Warning("preferences malformed, starting empty: " + _filePath);
     return;
   }
-  std::map<std::string, Entry> entries;
+  std::map<std::string, Value> entries;
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {
       entries.emplace(key, value.get<std::string>());

@@ -14,7 +14,16 @@ namespace storage {
 // until Save writes the whole store, atomically, to its JSON file.
 class PreferenceStore {
  public:
+  using Value = std::variant<int, std::string>;
+
   static constexpr std::string_view kFileName = "preferences.json";
+
+  // The process-wide store that static preference code reads, as the engine's store is static.
+  // The composition root sets it; tests set their own over a temporary folder. Null until set.
+  [[nodiscard]] static PreferenceStore* Current() noexcept;
+  static void SetCurrent(PreferenceStore* store) noexcept;
+  // The current store; throws std::logic_error when none is set, which is a wiring fault.
+  [[nodiscard]] static PreferenceStore& Shared();
 
   // Where the store lives in the data folder.
   [[nodiscard]] static std::string PathIn(std::string_view dataFolder);
@@ -38,14 +47,28 @@ class PreferenceStore {
   engine::Status Save();
 
   [[nodiscard]] const std::string& FilePath() const { return _filePath; }
+  // Every key that is set, in key order.
+  [[nodiscard]] const std::map<std::string, Value>& Entries() const noexcept { return _entries; }
 
  private:
-  using Entry = std::variant<int, std::string>;
-
   void Load();
 
   std::string _filePath;
-  std::map<std::string, Entry> _entries;
+  std::map<std::string, Value> _entries;
+};
+
+// Makes a store the current one for its own lifetime, then puts back the one before.
+class ScopedCurrentPreferenceStore {
+ public:
+  explicit ScopedCurrentPreferenceStore(PreferenceStore& store) noexcept : _previous(PreferenceStore::Current()) {
+    PreferenceStore::SetCurrent(&store);
+  }
+  ~ScopedCurrentPreferenceStore() { PreferenceStore::SetCurrent(_previous); }
+  ScopedCurrentPreferenceStore(const ScopedCurrentPreferenceStore&) = delete;
+  ScopedCurrentPreferenceStore& operator=(const ScopedCurrentPreferenceStore&) = delete;
+
+ private:
+  PreferenceStore* _previous;
 };
 
 }  // namespace storage

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "headless/HeadlessFrontEnd.h"
+#include "tests/app/TestDataFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
+
+using testing_support::TestDataFolder;
 
 struct ScriptRun {
   int code;
@@ -17,10 +20,12 @@ struct ScriptRun {
 };
 
 ScriptRun RunScript(const std::string& script, int fps = 60) {
+  const TestDataFolder data;
   app::Options options;
   options.mode = app::RunMode::Headless;
   options.seed = 1;
   options.fps = fps;
+  options.dataDir = data.Path();
   std::istringstream input(script);
   std::ostringstream out, err;
   testing_support::LogCapture quiet;
@@ -42,7 +47,7 @@ TEST(Script, FramesAdvanceTheClockAtTheFixedStep) {
   EXPECT_EQ(state["gameTime"], 2.0);
   EXPECT_EQ(state["realTime"], 2.0);
   EXPECT_EQ(state["timeScale"], 1.0);
-  EXPECT_EQ(state["scene"], 0);
+  EXPECT_EQ(state["scene"], 1) << "the boot scene hands over at its first frame";
   EXPECT_TRUE(state["roots"].is_array());
 }
 
@@ -80,11 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"WordForFrames", "frames many\n", "'many'"},
                     BadLine{"ClockWithoutSign", "clock 600\n", "with a sign"},
                     BadLine{"ClockNotANumber", "clock +soon\n", "'+soon'"},
-                    BadLine{"NegativeWait", "wait -1\n", "seconds"}),
+                    BadLine{"NegativeWait", "wait -1\n", "seconds"},
+                    BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"}),
     [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(Script, ClockMovesTheWallClockBothWays) {
+  const TestDataFolder data;
   app::GameSettings settings;
+  settings.dataDir = data.Path();
   headless::HeadlessFrontEnd frontEnd(settings, 60);
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);

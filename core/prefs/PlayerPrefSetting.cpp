@@ -1,0 +1,54 @@
+#include "core/prefs/PlayerPrefSetting.h"
+
+#include "core/ManagersExtension.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace Managers {
+namespace {
+
+const std::string kMusic = "music";
+const std::string kSound = "sound";
+const std::string kVibration = "vibration";
+const std::string kColorBlind = "colorblind";
+const std::string kNewDataManager = "newDataManager";
+const std::string kQuitting = "quitting";
+const std::string kLanguage = "language";
+const std::string kKissCount = "kissCount";
+const std::string kGold = "gold";
+const std::string kLastPlayTime = "lastPlayTime";
+
+storage::PreferenceStore& Store() { return storage::PreferenceStore::Shared(); }
+
+bool GetBool(const std::string& key) { return Extension::ToBool(Store().GetInt(key)); }
+void SetBool(const std::string& key, bool value) { Store().SetInt(key, Extension::ToInt(value)); }
+
+}  // namespace
+
+bool PlayerPrefSetting::IsMusicOn() { return GetBool(kMusic); }
+void PlayerPrefSetting::SetIsMusicOn(bool value) { SetBool(kMusic, value); }
+bool PlayerPrefSetting::IsSoundOn() { return GetBool(kSound); }
+void PlayerPrefSetting::SetIsSoundOn(bool value) { SetBool(kSound, value); }
+bool PlayerPrefSetting::IsVibrationOn() { return GetBool(kVibration); }
+void PlayerPrefSetting::SetIsVibrationOn(bool value) { SetBool(kVibration, value); }
+
+int PlayerPrefSetting::ColorBlindMode() { return Store().GetInt(kColorBlind); }
+void PlayerPrefSetting::SetColorBlindMode(int value) { Store().SetInt(kColorBlind, value); }
+int PlayerPrefSetting::IsNewDataManager() { return Store().GetInt(kNewDataManager); }
+void PlayerPrefSetting::SetIsNewDataManager(int value) { Store().SetInt(kNewDataManager, value); }
+
+bool PlayerPrefSetting::QuitWhilePlaying() { return GetBool(kQuitting); }
+void PlayerPrefSetting::SetQuitWhilePlaying(bool value) { SetBool(kQuitting, value); }
+
+std::string PlayerPrefSetting::Language() { return Store().GetString(kLanguage); }
+void PlayerPrefSetting::SetLanguage(const std::string& value) { Store().SetString(kLanguage, value); }
+
+int PlayerPrefSetting::TopKissCountCollected() { return Store().GetInt(kKissCount); }
+void PlayerPrefSetting::SetTopKissCountCollected(int value) { Store().SetInt(kKissCount, value); }
+int PlayerPrefSetting::GoldCollected() { return Store().GetInt(kGold); }
+void PlayerPrefSetting::SetGoldCollected(int value) { Store().SetInt(kGold, value); }
+
+std::string PlayerPrefSetting::LastPlayTime() { return Store().GetString(kLastPlayTime); }
+void PlayerPrefSetting::SetLastPlayTime(const std::string& value) { Store().SetString(kLastPlayTime, value); }
+bool PlayerPrefSetting::LastPlayTimeHas() { return Store().HasKey(kLastPlayTime); }
+
+}  // namespace Managers

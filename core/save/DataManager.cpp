@@ -1,0 +1,183 @@
+#include "core/save/DataManager.h"
+
+#include <algorithm>
+
+#include "core/lives/MyHeartManager.h"
+#include "core/prefs/PlayerPrefSetting.h"
+#include "core/save/UserSaveFormat.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace Managers::Data {
+namespace {
+
+UserStageData DefaultStage(std::size_t index) { return {0, 0, false, index != 0}; }
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const auto& part : parts) joined += (joined.empty() ? "" : ", ") + part;
+  return joined;
+}
+
+}  // namespace
+
+void DataManager::OnCreate() {
+  if (DataManager* first = Instance(); first != nullptr && first != this) {
+    GetWorld().Destroy(*this);  // only this component: its object may hold others
+    return;
+  }
+  _instance = this;
+  GetWorld().KeepAcrossLoads(GetObject());
+  const std::string& persistent = storage::PersistentDataPath();
+  _fullPath = persistent.empty() ? std::string() : SaveFolderPath(persistent);
+  LoadSaveData();
+}
+
+// Saving when the application goes to the background or quits keeps what changed since the last
+// save point: a phone may end a backgrounded game without another callback.
+void DataManager::OnPause(bool paused) {
+  if (paused) static_cast<void>(Save());
+}
+
+void DataManager::OnQuit() { static_cast<void>(Save()); }
+
+std::string DataManager::SavePath() const { return _fullPath + "/" + std::string(File); }
+
+UserSave DataManager::DefaultRecord() const {
+  UserLevelData levels;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(stageCount, 0)); ++i)
+    levels.StageData.push_back(DefaultStage(i));
+  return UserSave(Version, std::move(levels), UserPowerUpData{}, MyHeartManager::MAXHeart);
+}
+
+void DataManager::LoadSaveData() {
+  const int created = CreateDatabaseIfThereIsNoDataBase();
+  if (created == 2) {
+    engine::Log::Info("created");
+    Load();
+  } else if (created == 1) {
+    engine::Log::Info("already have");
+    Load();
+  } else {
+    static_cast<void>(CreateDatabaseIfThereIsNoDataBase());
+  }
+  if (!_userData) {
+    // Everything after start-up reads the record; later save points try the file again.
+    engine::Log::Warning("no save file could be made; playing on with a default record in memory");
+    _userData = DefaultRecord();
+  }
+  UpdateDatabase();
+}
+
+int DataManager::CreateDatabaseIfThereIsNoDataBase() {
+  const auto fail = [](const std::string& why) {
+    engine::Log::Error("hata: " + why);
+    return 0;
+  };
+  if (_fullPath.empty()) return fail("the persistent data path is not set");
+  if (storage::FileExists(SavePath())) return 1;
+  if (!storage::DirectoryExists(_fullPath))
+    if (const engine::Status made = storage::CreateDirectories(_fullPath); !made) return fail(made.GetError().message);
+  _userData = DefaultRecord();
+  return Save() ? 2 : 0;
+}
+
+void DataManager::Load() {
+  auto bytes = storage::ReadFile(SavePath());
+  if (!bytes) {
+    // The file is there but cannot be opened: keep it for a later launch rather than wipe it.
+    engine::Log::Error("save file cannot be opened: " + bytes.GetError().message);
+    if (!_userData) _userData = DefaultRecord();
+    return;
+  }
+  if (bytes->empty() || PlayerPrefSetting::IsNewDataManager() == 0) {
+    ReplaceWithDefaults();
+    return;
+  }
+  auto save = DecodeUserSave(*bytes);
+  if (!save) {
+    engine::Log::Info(save.GetError().message);
+    ReplaceWithDefaults();
+    return;
+  }
+  _userData = std::move(*save);
+  Reconcile(*_userData);
+}
+
+void DataManager::UpdateDatabase() {
+  if (_userData->Version() == Version) return;
+  if (_userData->Version() <= kLastDiscardedVersion) ReplaceWithDefaults();
+  _userData->SetVersion(Version);
+  static_cast<void>(Save());
+}
+
+// The default record goes into memory before the file is touched, so a file that cannot be
+// deleted or rewritten still leaves no stale or missing record behind.
+void DataManager::ReplaceWithDefaults() {
+  _userData = DefaultRecord();
+  DeleteDataBase();
+  static_cast<void>(CreateDatabaseIfThereIsNoDataBase());
+}
+
+// A save from a build with fewer stages, or edited by hand, would be indexed out of range by the
+// game: the record is brought within this build's ranges in memory, and the next save point
+// writes it. A longer stage list is kept as it is.
+void DataManager::Reconcile(UserSave& save) const {
+  std::vector<std::string> changes;
+  auto& levels = save.UserLevelData();
+  auto& stages = levels.StageData;
+  const auto wanted = static_cast<std::size_t>(std::max(stageCount, 0));
+  if (stages.size() < wanted) {
+    changes.push_back(std::to_string(wanted - stages.size()) + " missing stages added");
+    while (stages.size() < wanted) stages.push_back(DefaultStage(stages.size()));
+  }
+  const int lastStage = std::max(stageCount - 1, 0);
+  if (levels.CurrentStage < 0 || levels.CurrentStage > lastStage) {
+    const int clamped = std::clamp(levels.CurrentStage, 0, lastStage);
+    changes.push_back("CurrentStage " + std::to_string(levels.CurrentStage) + " -> " + std::to_string(clamped));
+    levels.CurrentStage = clamped;
+  }
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    int& level = stages[i].InstantLevelNumber;
+    const int known = i < levelCounts.size() ? levelCounts[i] : 0;
+    const int clamped = known > 0 ? std::clamp(level, 0, known - 1) : std::max(level, 0);
+    if (clamped == level) continue;
+    changes.push_back("stage " + std::to_string(i) + " InstantLevelNumber " + std::to_string(level) + " -> " +
+                      std::to_string(clamped));
+    level = clamped;
+  }
+  const int hearts = std::clamp(save.HeartCount(), 0, MyHeartManager::MAXHeart);
+  if (hearts != save.HeartCount()) {
+    changes.push_back("HeartCount " + std::to_string(save.HeartCount()) + " -> " + std::to_string(hearts));
+    save.SetHeartCount(hearts);
+  }
+  if (!changes.empty()) engine::Log::Warning("save reconciled with this build: " + Join(changes));
+}
+
+bool DataManager::Save() {
+  if (!_userData) return false;
+  engine::Status status = engine::Status::Ok();
+  if (_fullPath.empty()) status = engine::Error{"the persistent data path is not set"};
+  // A folder that could not be made at start-up is tried again at every save point.
+  if (status && !storage::DirectoryExists(_fullPath)) status = storage::CreateDirectories(_fullPath);
+  if (status) status = WriteSaveFile(SavePath(), *_userData);
+  if (!status) {
+    engine::Log::Warning("save not written: " + status.GetError().message);
+    return false;
+  }
+  return true;
+}
+
+void DataManager::DeleteDataBase() {
+  if (!_fullPath.empty())
+    if (const engine::Status deleted = storage::DeleteFile(SavePath()); !deleted)
+      engine::Log::Warning("save file not deleted: " + deleted.GetError().message);
+  storage::PreferenceStore::Shared().DeleteAll();
+  PlayerPrefSetting::SetIsNewDataManager(1);
+}
+
+}  // namespace Managers::Data

@@ -1,0 +1,126 @@
+#!/bin/sh
+# End-to-end checks of the save file and the preferences, on the real binary.
+# Usage: player_data.sh VELMORA FIXTURE_FOLDER CASE [FIXTURE]
+set -eu
+velmora=$1
+fixtures=$2
+case=$3
+fixture=${4:-}
+
+# --data-dir only counts while the environment names no data folder.
+unset VELMORA_DATA_DIR
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+save=$data/gData/velmora.qz
+prefs=$data/preferences.json
+
+fail() {
+  echo "FAIL ($case): $*" >&2
+  for f in "$work/out" "$work/err" "$prefs"; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done
+  exit 1
+}
+expect() { grep -qF -- "$2" "$1" || fail "$1 lacks: $2"; }
+expect_not() { if grep -qF -- "$2" "$1"; then fail "$1 has: $2"; fi; }
+
+# A whole run: the script, then the end of input (the quit path).
+run() {
+  printf "$1" | "$velmora" --headless --script - --seed 1 --data-dir "$data" >"$work/out" 2>"$work/err" ||
+    fail "velmora failed"
+}
+
+# A run that never quits: the process is killed once the script's state line is out, so only
+# what the script itself saved is on disk.
+run_and_kill() {
+  rm -f "$work/in" "$work/out"
+  mkfifo "$work/in"
+  "$velmora" --headless --script - --seed 1 --data-dir "$data" <"$work/in" >"$work/out" 2>"$work/err" &
+  pid=$!
+  exec 3>"$work/in"
+  printf "$1" >&3
+  tries=0
+  until grep -q '"frame"' "$work/out" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || { kill -9 "$pid"; fail "no state line"; }
+    sleep 0.05
+  done
+  kill -9 "$pid"
+  wait "$pid" 2>/dev/null || true
+  exec 3>&-
+}
+
+install_save() {
+  mkdir -p "$data/gData"
+  cp "$fixtures/$1" "$save"
+}
+install_prefs() {
+  mkdir -p "$data"
+  printf '%s\n' "$1" >"$prefs"
+}
+
+stage() { printf '{"InstantLevelNumber":%s,"KissCountOnStage":%s,"Finished":%s,"Locked":%s}' "$@"; }
+open=$(stage 0 0 false false)
+locked=$(stage 0 0 false true)
+defaults='"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":null}'
+
+case $case in
+  fresh_install)
+    run 'frames 3\nstate\n'
+    expect "$work/out" '"scene":1'
+    expect "$work/err" 'created'
+    [ -f "$save" ] || fail "no save file"
+    expect "$prefs" '"newDataManager": 1'
+    # The next launch loads what the first one left: five lives, the build's version, and the
+    # period start the lives manager stamped.
+    run 'frames 1\nstate\n'
+    expect "$work/err" 'already have'
+    expect "$work/out" '"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":"'
+    expect "$work/out" '"prefs":{"newDataManager":1}'
+    ;;
+  loads)
+    install_save "$fixture"
+    install_prefs '{"newDataManager": 1, "music": 1}'
+    run 'frames 1\nstate\n'
+    case $fixture in
+      fresh-3-stages.qz) expect "$work/out" "$defaults" ;;
+      played-5-stages.qz)
+        expect "$work/out" '"save":{"Version":25,"CurrentStage":1,"StageData":['"$(stage 3 120 true false),$(stage 1 40 false false),$locked,$locked,$locked"'],"shuffleCount":2,"cupidArrowCount":1,"sealCount":3,"HeartCount":3,"GoldAmount":1234,"NextHeartTimeInfo":"05/03/2025 14:07:09"}'
+        ;;
+      *) fail "no expected values for $fixture" ;;
+    esac
+    expect "$work/out" '"prefs":{"music":1,"newDataManager":1}'
+    expect_not "$work/err" 'reconciled'
+    ;;
+  replaced)
+    install_save "$fixture"
+    install_prefs '{"newDataManager": 1, "music": 1, "language": "tr"}'
+    run 'frames 1\nstate\n'
+    expect "$work/out" "$defaults"
+    expect "$work/out" '"prefs":{"newDataManager":1}'
+    expect_not "$prefs" '"music"'
+    ;;
+  pause_saves_the_record)
+    # The two-stage save is completed in memory at load and reaches the file only at a save point.
+    install_save short-2-stages.qz
+    install_prefs '{"newDataManager": 1}'
+    run_and_kill 'frames 3\nstate\n'
+    expect "$work/err" 'save reconciled'
+    cmp -s "$save" "$fixtures/short-2-stages.qz" || fail "the file changed without a save point"
+    run_and_kill 'frames 3\npause on\nstate\n'
+    cmp -s "$save" "$fixtures/short-2-stages.qz" && fail "pausing did not write the save"
+    run 'frames 1\nstate\n'
+    expect_not "$work/err" 'reconciled'
+    expect "$work/out" '"StageData":['"$open,$locked,$locked"']'
+    ;;
+  pause_saves_the_preferences)
+    # A level left unfinished: the lives start-up clears "quitting" in the store's memory.
+    install_prefs '{"newDataManager": 1, "quitting": 1}'
+    run_and_kill 'frames 3\nstate\n'
+    expect "$prefs" '"quitting": 1'
+    install_prefs '{"newDataManager": 1, "quitting": 1}'
+    run_and_kill 'frames 3\npause on\nstate\n'
+    expect "$prefs" '"quitting": 0'
+    ;;
+  *) fail "unknown case" ;;
+esac
+echo "ok: $case $fixture"
