@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "app/BoardState.h"
 #include "app/ContentFolder.h"
 #include "app/Scenes.h"
 #include "core/save/DataManager.h"
@@ -106,6 +107,7 @@ void Game::AddBaseState() {
       }
     return Json{{"stages", std::move(stages)}};
   });
+  _report.Add("board", &BoardState);
 }
 
 void Game::AddPlayerDataState() {

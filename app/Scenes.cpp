@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/BootStep.h"
+#include "app/GameScene.h"
 #include "core/lives/MyHeartManager.h"
 #include "core/save/DataManager.h"
 
@@ -18,6 +19,7 @@ void BuildGame(engine::World& world, const Managers::Level::ContentSet& content)
   data.stageCount = static_cast<int>(content.stages.size());
   for (const auto& stage : content.stages) data.levelCounts.push_back(static_cast<int>(stage.levelData.size()));
   world.CreateObject("MyHeartManager").AddComponent<Managers::Data::MyHeartManager>();
+  BuildBoard(world, content);
 }
 
 }  // namespace

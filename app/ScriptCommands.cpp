@@ -3,6 +3,9 @@
 #include <ostream>
 
 #include "app/Game.h"
+#include "app/GameScene.h"
+#include "gameplay/level/RoundController.h"
+#include "gameplay/members/MemberController.h"
 #include "app/Script.h"
 
 namespace app {
@@ -49,6 +52,28 @@ engine::Status Quit(ScriptContext& context, const std::vector<std::string>&) {
   return {};
 }
 
+// A developer aid: has level creation build one round of the content, and glides its members in.
+engine::Status BuildRound(ScriptContext& context, const std::vector<std::string>& args) {
+  int index[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    auto value = ParseCount(args[static_cast<std::size_t>(i)], i == 0 ? "a stage index" : i == 1 ? "a level index" : "a round index");
+    if (!value) return value.GetError();
+    index[i] = *value;
+  }
+  const auto& stages = context.host.GetGame().Content().stages;
+  if (index[0] >= static_cast<int>(stages.size())) return engine::Error{"no stage " + args[0]};
+  const auto& levels = stages[static_cast<std::size_t>(index[0])].levelData;
+  if (index[1] >= static_cast<int>(levels.size())) return engine::Error{"no level " + args[1] + " in stage " + args[0]};
+  const auto& rounds = levels[static_cast<std::size_t>(index[1])].rounds;
+  if (index[2] >= static_cast<int>(rounds.size())) return engine::Error{"no round " + args[2] + " in that level"};
+  auto* round = Managers::Level::RoundController::Instance();
+  if (!round) return engine::Error{"the game scene is not loaded yet"};
+  ApplyStageMaterials(stages[static_cast<std::size_t>(index[0])].graphicalStageData);
+  round->BuildRound(rounds[static_cast<std::size_t>(index[2])]);
+  for (Person::MemberController* member : round->MemberControllers) member->MemberGoesToChair(0.5f, false);
+  return {};
+}
+
 }  // namespace
 
 ScriptCommands ScriptCommands::Default() {
@@ -59,6 +84,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"state", "state", 0, 0, &State});
   commands.Add({"pause", "pause on|off", 1, 1, &Pause});
   commands.Add({"quit", "quit", 0, 0, &Quit});
+  commands.Add({"build-round", "build-round STAGE LEVEL ROUND", 3, 3, &BuildRound});
   return commands;
 }
 

@@ -37,6 +37,16 @@ class AudioMixer {
   float _volume = 1;
 };
 
+// A named state of a mixer; an empty snapshot (no mixer) does nothing.
+struct AudioMixerSnapshot {
+  AudioMixer* mixer = nullptr;
+  std::string name;
+  void TransitionTo(float seconds) const {
+    if (mixer) mixer->TransitionTo(name, seconds);
+  }
+  [[nodiscard]] explicit operator bool() const noexcept { return mixer != nullptr; }
+};
+
 // One sound started by an audio source: what a front end mixes, and what scripts list.
 struct PlayedSound {
   std::string clip;

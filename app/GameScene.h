@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gameplay/level/ContentSet.h"
+#include "platform/engine/World.h"
+
+namespace app {
+
+// Builds the game scene's board: the camera and light, the stadium builder with its filled pools,
+// level creation, effects, missions, sound and the screens gameplay reports to.
+void BuildBoard(engine::World& world, const Managers::Level::ContentSet& content);
+
+// Dresses the stadium in a stage's look (its chair and wall materials).
+void ApplyStageMaterials(const Managers::Level::GraphicalStageData& look);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "gameplay/board/EffectType.h"
+#include "gameplay/members/ShakeType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EffectSequence.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace Managers {
+
+class Chair;
+
+// The feedback not tied to one member: the correct and wrong sequences, the bursts at a seat, the
+// ring-by-ring shake around a tapped seat, and the haptics switch.
+class EffectManager : public engine::Component {
+ public:
+  [[nodiscard]] static EffectManager* Instance() noexcept { return _instance.Get(); }
+
+  engine::EffectSequence* correctEffect = nullptr;
+  engine::EffectSequence* wrongEffect = nullptr;
+  engine::EffectSequence* selectCharacterEffect = nullptr;
+  engine::EffectSequence* memberSelectEffect = nullptr;
+  int shakeDistance = 3;
+
+  void SetVibration(bool isOn);
+  // Correct or Wrong; any other value throws std::out_of_range ("type").
+  void PlayEffect(EffectType type);
+  // MemberSelect or NeighbourMatch at a position; any other value throws std::out_of_range
+  // ("effectType").
+  void PlayEffect(EffectType effectType, engine::Vec3 position);
+  void NeighbourMatchEffect(engine::Vec3 position);
+  void MemberSelectEffect(engine::Vec3 position);
+  void ShakeNeighbour(const Chair& thisChair, bool onSelectionShake);
+
+ protected:
+  void OnCreate() override { _instance = this; }
+  void OnStart() override;
+
+ private:
+  engine::Routine ShakeRings(std::vector<std::vector<Chair*>> rings, int strength);
+  static void Burst(engine::EffectSequence* sequence, engine::Vec3 position);
+
+  static inline engine::Ref<EffectManager> _instance;
+};
+
+}  // namespace Managers
