@@ -117,8 +117,10 @@ TEST_F(ReactionTiming, ThawGrowsTheModelBackToItsScale) {
   const Person::Member* model = member->GetMember();
   EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, member->frozenScale);
   member->SetMemberStat(MemberStat::Default);
-  RunFrames(20);
+  RunFrames(13);  // the growth takes 0.2 s
   EXPECT_FLOAT_EQ(model->GetTransform().LocalScale().x, model->scale);
+  EXPECT_TRUE(member->iceObject->ActiveSelf()) << "the ice melts for 0.4 s";
+  RunFrames(13);
   EXPECT_FALSE(member->iceObject->ActiveSelf());
 }
 
