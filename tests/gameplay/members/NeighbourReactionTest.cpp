@@ -67,7 +67,9 @@ TEST_P(NeighbourReaction, ReactsAsItsTypeAndStateSay) {
   EXPECT_EQ(MemberAt(1) == nullptr, c.leaves);
   EXPECT_EQ(level->MatchedCharacterCount(), c.leaves ? 1 : 0);
   EXPECT_EQ(Sounds(), c.sounds);
-  if (!c.leaves) EXPECT_EQ(MemberAt(1)->Stat(), MemberStat::Default);
+  if (!c.leaves) {
+    EXPECT_EQ(MemberAt(1)->Stat(), MemberStat::Default);
+  }
 }
 
 const MemberColor Red = MemberColor::Red, Blue = MemberColor::Blue, None = MemberColor::Colorless;
