@@ -12,6 +12,7 @@
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelCreator.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/MemberFiller.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/members/MemberController.h"
@@ -130,6 +131,44 @@ void BuildSound(World& world) {
   sound.box = {clip(SfxClip::Box)};
 }
 
+// The goal slots stand in a row under the monitor, each an icon, a count and a tick.
+void BuildMissions(World& world, const Managers::Level::ContentSet& content, Managers::Level::MemberFiller& filler) {
+  using Managers::Mission::MissionSection;
+  auto& object = world.CreateObject("MissionManager");
+  auto& missions = object.AddComponent<Managers::Mission::MissionManager>();
+  missions.memberFiller = &filler;
+  const auto& tuning = content.tuning;
+  missions.eggObject = engine::Assets::FindTemplate(tuning.eggObject);
+  missions.coalObject = engine::Assets::FindTemplate(tuning.coalObject);
+  missions.boxObject = engine::Assets::FindTemplate(tuning.boxObject);
+  missions.pearlObject = engine::Assets::FindTemplate(tuning.pearlObject);
+  for (std::size_t c = 0; c < missions.heartObjects.size(); ++c)
+    missions.heartObjects[c] = engine::Assets::FindTemplate(tuning.heartObjects[c]);
+  static const auto tick = std::make_shared<engine::Material>(engine::Material{"tick", {0.2f, 0.9f, 0.3f, 1}, {}});
+  const int slots = tuning.missionSections;
+  for (int k = 0; k < slots; ++k) {
+    auto& slot = world.CreateObject("MissionSection" + std::to_string(k), &object.GetTransform());
+    slot.GetTransform().SetPosition({(static_cast<float>(k) - (slots - 1) / 2.0f) * 1.4f, 1.6f, 13.5f});
+    auto& section = slot.AddComponent<MissionSection>();
+    auto& icon = world.CreateObject("Icon", &slot.GetTransform());
+    icon.GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    section.missionImage = &icon.AddComponent<engine::Renderer>();
+    section.missionImage->mesh = engine::MeshShape::Quad;
+    auto& text = world.CreateObject("Count", &slot.GetTransform());
+    text.GetTransform().SetLocalPosition({0, -0.55f, 0});
+    section.missionText = &text.AddComponent<engine::TextMesh>();
+    section.missionText->size = 0.4f;
+    auto& done = world.CreateObject("Tick", &slot.GetTransform());
+    done.GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    done.AddComponent<engine::Renderer>().SetSharedMaterial(tick);
+    done.SetActive(false);
+    section.completeIndicatorObject = &done;
+    section.goalAnimator = &slot.AddComponent<engine::Animator>();
+    missions.missionSections.push_back(&section);
+    slot.SetActive(false);
+  }
+}
+
 }  // namespace
 
 void ApplyStageMaterials(const Managers::Level::GraphicalStageData& look) {
@@ -151,7 +190,11 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
       &world.CreateObject("InGame", &canvases.GetTransform()).AddComponent<Managers::Canvases::InGameCanvasController>();
   Managers::ChairManager& chairs = BuildStadium(world, content.tuning);
   BuildEffects(world);
-  world.CreateObject("MissionManager").AddComponent<Managers::Mission::MissionManager>();
+  auto& fillerObject = world.CreateObject("MemberFiller");
+  auto& filler = fillerObject.AddComponent<Managers::Level::MemberFiller>();
+  filler.staticMemberStat = {Person::MemberStat::Frozen};
+  filler.staticMemberType = {Person::MemberType::Box, Person::MemberType::Coal};
+  BuildMissions(world, content, filler);
 
   auto& monitor = world.CreateObject("Monitor");
   monitor.GetTransform().SetPosition({0, 4.5f, 14});

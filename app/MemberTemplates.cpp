@@ -154,6 +154,8 @@ void RegisterContentAssets(const Managers::Level::ContentSet& content) {
   engine::Assets::Clear();
   const auto& catalogue = content.catalogue;
   for (const auto& [name, asset] : catalogue.materials) engine::Assets::AddMaterial(MaterialOf(name, asset.color));
+  // Without art, a sprite is drawn as a flat tint: a material of its colour.
+  for (const auto& [name, asset] : catalogue.sprites) engine::Assets::AddMaterial(MaterialOf("sprite:" + name, asset.color));
   for (const auto& [name, data] : catalogue.memberTemplates) {
     auto look = MaterialOf("look:" + name, data.lookColor);
     engine::Assets::AddMaterial(look);

@@ -7,3 +7,11 @@ void InGameCanvasController::KissEffect(engine::Vec3 /*position*/, int count) { 
 void InGameCanvasController::UpdateKissText() { ++_kissTextUpdates; }
 
 }  // namespace Managers::Canvases
+
+namespace Managers::Canvases {
+
+void InGameCanvasController::MissionToDestination(engine::Vec3, Managers::Mission::MissionSection*, const std::string&) {
+  ++_missionIcons;
+}
+
+}  // namespace Managers::Canvases

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+
+namespace Managers::Mission {
+class MissionSection;
+}
 
 namespace Managers::Canvases {
 
@@ -14,6 +19,8 @@ class InGameCanvasController : public engine::Component {
   void KissEffect(engine::Vec3 position, int count);
   // Refreshes the kiss counter from the level's kiss score.
   void UpdateKissText();
+  // A goal's icon flies from where it was reported to its slot.
+  void MissionToDestination(engine::Vec3 position, Managers::Mission::MissionSection* section, const std::string& sprite);
 
   [[nodiscard]] int KissEffectsShown() const noexcept { return _kissEffects; }
   [[nodiscard]] int KissTextUpdates() const noexcept { return _kissTextUpdates; }
@@ -21,6 +28,7 @@ class InGameCanvasController : public engine::Component {
  private:
   int _kissEffects = 0;
   int _kissTextUpdates = 0;
+  int _missionIcons = 0;
 };
 
 }  // namespace Managers::Canvases

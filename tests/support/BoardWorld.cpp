@@ -93,7 +93,9 @@ void BoardTest::CountReports() {
     goals.push_back(MissionData{type, 1000, {0, 0}, {0, 0}, Person::MemberColor::Colorless, {0, 0}});
   for (int color = 0; color < 6; ++color)
     goals.push_back(MissionData{MissionType::Heart, 1000, {0, 0}, {0, 0}, static_cast<Person::MemberColor>(color), {0, 0}});
-  Managers::Mission::MissionManager::Instance()->AssignMissions(goals);
+  auto* missions = Managers::Mission::MissionManager::Instance();
+  missions->missionSections.clear();  // more goals than the field has slots: counting only
+  missions->AssignMissions(goals);
 }
 
 int BoardTest::Reported(MissionType type, Person::MemberColor color) const {
