@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/BoardState.h"
+#include "app/PlayState.h"
 #include "app/ContentFolder.h"
 #include "app/Scenes.h"
 #include "core/save/DataManager.h"
@@ -108,6 +109,9 @@ void Game::AddBaseState() {
     return Json{{"stages", std::move(stages)}};
   });
   _report.Add("board", &BoardState);
+  _report.Add("level", &LevelState);
+  _report.Add("screens", &ScreensState);
+  _report.Add("sounds", &SoundsState);
 }
 
 void Game::AddPlayerDataState() {

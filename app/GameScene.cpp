@@ -1,6 +1,19 @@
 #include "app/GameScene.h"
 
 #include "app/ContentTemplates.h"
+#include "app/ScreensScene.h"
+#include "gameplay/features/DefaultEventController.h"
+#include "gameplay/features/EventManager.h"
+#include "gameplay/features/PowerUpController.h"
+#include "gameplay/level/PlayerManager.h"
+#include "gameplay/match/MatchController.h"
+#include "gameplay/match/MonitorClickListener.h"
+#include "gameplay/match/SelectedRoom.h"
+#include "platform/engine/Physics.h"
+#include "screens/CameraMover.h"
+#include "screens/PlaylistManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/RemoteManager.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -18,7 +31,6 @@
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Renderer.h"
-#include "screens/CanvasManager.h"
 #include "screens/SFXManager.h"
 
 namespace app {
@@ -27,14 +39,33 @@ namespace {
 using engine::SceneObject;
 using engine::World;
 
-void BuildCameraAndLight(World& world) {
-  auto& camera = world.CreateObject("Main Camera");
-  camera.GetTransform().SetPosition({0, 1, -5});
-  camera.GetTransform().SetEulerAngles({-6, 0, 0});
+// Owns the two mixer groups for as long as the scene lives.
+class AudioMixers : public engine::Component {
+ public:
+  AudioMixers() {
+    for (engine::AudioMixer* mixer : {&music, &effects}) {
+      mixer->AddSnapshot("On", 1);
+      mixer->AddSnapshot("Mute", 0);
+    }
+  }
+  engine::AudioMixer music{"Music"};
+  engine::AudioMixer effects{"Effects"};
+};
+
+// The rig carries the camera and the monitor; it rests above the stadium for the menu and glides
+// to the playing position at each round start.
+Managers::Camera::CameraMover& BuildCameraRig(World& world) {
+  auto& rig = world.CreateObject("CameraRig");
+  rig.GetTransform().SetPosition(Managers::Camera::CameraMover::kMenuPosition);
+  auto& mover = rig.AddComponent<Managers::Camera::CameraMover>();
+  auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
+  camera.GetTransform().SetLocalEulerAngles({4, 0, 0});
   camera.AddComponent<engine::Camera>();
+  mover.cameraTransform = &camera.GetTransform();
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles({50, -30, 0});
   light.AddComponent<engine::Light>();
+  return mover;
 }
 
 Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning) {
@@ -88,15 +119,32 @@ void BuildEffects(World& world) {
   effects.shakeDistance = 3;
 }
 
+std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
+  return std::make_shared<const engine::AudioClip>(engine::AudioClip{name, 44100, {}});
+}
+
+// The music and the effects each have a mixer group with an audible and a muted snapshot.
 void BuildSound(World& world) {
   using Managers::Sound::SfxClip;
+  auto& mixers = world.CreateObject("AudioMixers");
+  auto& mixerHolder = mixers.AddComponent<AudioMixers>();
+  auto& music = world.CreateObject("PlaylistManager");
+  auto& playlist = music.AddComponent<Managers::Sound::PlaylistManager>();
+  playlist.source1 = &music.AddComponent<engine::AudioSource>();
+  playlist.source2 = &music.AddComponent<engine::AudioSource>();
+  playlist.source1->loop = playlist.source2->loop = true;
+  playlist.source1->output = playlist.source2->output = &mixerHolder.music;
+  playlist.idleClip = Clip("Idle");
+  playlist.on = {&mixerHolder.music, "On"};
+  playlist.mute = {&mixerHolder.music, "Mute"};
   auto& object = world.CreateObject("SFXManager");
   auto& sound = object.AddComponent<Managers::Sound::SFXManager>();
   sound.mySource = &object.AddComponent<engine::AudioSource>();
+  sound.mySource->output = &mixerHolder.effects;
+  sound.on = {&mixerHolder.effects, "On"};
+  sound.mute = {&mixerHolder.effects, "Mute"};
   // Every effect has one clip named after it; the front end gives it its samples.
-  const auto clip = [](SfxClip name) {
-    return std::make_shared<const engine::AudioClip>(engine::AudioClip{std::string(Managers::EnumName(name)), 44100, {}});
-  };
+  const auto clip = [](SfxClip name) { return Clip(std::string(Managers::EnumName(name))); };
   sound.blob = {clip(SfxClip::Blob)};
   sound.correct = {clip(SfxClip::Correct)};
   sound.wrong = {clip(SfxClip::Wrong)};
@@ -179,26 +227,36 @@ void ApplyStageMaterials(const Managers::Level::GraphicalStageData& look) {
 
 void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   RegisterContentAssets(content);
-  BuildCameraAndLight(world);
-  world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+  auto& game = world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+  game.stages = &content.stages;
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
-  world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
+  world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
+  world.CreateObject("RemoteManager").AddComponent<RemoteManager>();
+  world.CreateObject("PlayerManager").AddComponent<Managers::PlayerManager>();
+  auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
+  (void)tutorial;
   BuildSound(world);
-  auto& canvases = world.CreateObject("CanvasManager");
-  auto& canvasManager = canvases.AddComponent<Managers::Canvases::CanvasManager>();
-  canvasManager.inGameCanvasController =
-      &world.CreateObject("InGame", &canvases.GetTransform()).AddComponent<Managers::Canvases::InGameCanvasController>();
+  Managers::Camera::CameraMover& rig = BuildCameraRig(world);
+  game.cameraMover = &rig;
   Managers::ChairManager& chairs = BuildStadium(world, content.tuning);
+  chairs.cameraController = &rig.GetTransform();
   BuildEffects(world);
   auto& fillerObject = world.CreateObject("MemberFiller");
   auto& filler = fillerObject.AddComponent<Managers::Level::MemberFiller>();
   filler.staticMemberStat = {Person::MemberStat::Frozen};
   filler.staticMemberType = {Person::MemberType::Box, Person::MemberType::Coal};
   BuildMissions(world, content, filler);
+  auto& powerUps = world.CreateObject("PowerUpController").AddComponent<Managers::PowerUp::PowerUpController>();
 
-  auto& monitor = world.CreateObject("Monitor");
-  monitor.GetTransform().SetPosition({0, 4.5f, 14});
+  // The monitor hangs under the rig in front of the camera, facing it; a tap on it drops the
+  // first pick.
+  auto& monitor = world.CreateObject("Monitor", &rig.GetTransform());
+  monitor.GetTransform().SetLocalPosition({0, 2.6f, 7});
   auto& monitorKiss = monitor.AddComponent<Managers::MonitorKissController>();
+  monitor.AddComponent<Managers::MonitorClickListener>();
+  auto& monitorCollider = monitor.AddComponent<engine::BoxCollider>();
+  monitorCollider.size = {4.0f, 1.6f, 0.2f};
+  rig.monitorTransform = &monitor.GetTransform();
   chairs.monitorSection = &monitor;
 
   auto& levelObject = world.CreateObject("LevelManager");
@@ -206,12 +264,31 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   level.cupidCharacter = engine::Assets::FindTemplate(content.tuning.cupidCharacter);
   level.chick = engine::Assets::FindTemplate(content.tuning.chick);
   level.monitorKissController = &monitorKiss;
+  for (int slot = 0; slot < 2; ++slot)
+    level.rooms.push_back(&world.CreateObject("SelectedRoom" + std::to_string(slot), &levelObject.GetTransform())
+                               .AddComponent<Managers::SelectedRoom>());
+  auto& match = world.CreateObject("MatchController").AddComponent<Managers::MatchController>();
+  match.memberFiller = &filler;
+  match.monitorKissController = &monitorKiss;
+  level.matchController = &match;
+  auto& eventsObject = world.CreateObject("EventManager");
+  auto& events = eventsObject.AddComponent<Managers::LevelEvent::EventManager>();
+  events.matchController = &match;
+  events.events.push_back(&world.CreateObject("DefaultEvent", &eventsObject.GetTransform())
+                               .AddComponent<Managers::LevelEvent::DefaultEventController>());
+
   auto& roundObject = world.CreateObject("RoundController");
   auto& round = roundObject.AddComponent<Managers::Level::RoundController>();
   auto& creator = roundObject.AddComponent<Managers::Level::LevelCreator>();
   creator.memberControllerPool = world.FindFirst<Managers::Pools::MemberControllerPool>();
   round.levelCreator = &creator;
+  round.memberFiller = &filler;
+  round.cameraMover = &rig;
+  round.powerUpController = &powerUps;
+  if (auto* light = world.FindByPath("Directional Light")) round.lightTransform = &light->GetTransform();
   level.roundController = &round;
+
+  BuildScreens(world);
 }
 
 }  // namespace app

@@ -4,6 +4,12 @@
 
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "gameplay/board/Chair.h"
+#include "gameplay/board/ChairManager.h"
+#include "gameplay/match/MonitorClickListener.h"
+#include "platform/engine/Physics.h"
+#include "screens/CanvasManager.h"
+#include "screens/StageCanvas.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/members/MemberController.h"
 #include "app/Script.h"
@@ -74,6 +80,33 @@ engine::Status BuildRound(ScriptContext& context, const std::vector<std::string>
   return {};
 }
 
+// What the stage screen's Play button does: the lives check, then the level starts.
+engine::Status Play(ScriptContext&, const std::vector<std::string>&) {
+  auto* canvases = Managers::Canvases::CanvasManager::Instance();
+  auto* stage = canvases ? canvases->stageCanvasController : nullptr;
+  if (!stage || !stage->IsEnabled) return engine::Error{"the stage screen is not open"};
+  stage->PlayButtonPress();
+  return {};
+}
+
+// A pointer press and release on a chair, as a finger's tap.
+engine::Status Tap(ScriptContext&, const std::vector<std::string>& args) {
+  auto chairID = ParseCount(args[0], "a chair number");
+  if (!chairID) return chairID.GetError();
+  const auto* chairs = Managers::ChairManager::Instance();
+  if (!chairs || *chairID >= static_cast<int>(chairs->FullChairs.size()))
+    return engine::Error{"no chair " + args[0] + " on the board"};
+  engine::PointerRouter::Tap(chairs->FullChairs[static_cast<std::size_t>(*chairID)]->GetObject());
+  return {};
+}
+
+engine::Status TapMonitor(ScriptContext& context, const std::vector<std::string>&) {
+  auto* monitor = context.host.GetGame().World().FindFirst<Managers::MonitorClickListener>();
+  if (!monitor) return engine::Error{"the game scene has no monitor"};
+  engine::PointerRouter::Tap(monitor->GetObject());
+  return {};
+}
+
 }  // namespace
 
 ScriptCommands ScriptCommands::Default() {
@@ -85,6 +118,9 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"pause", "pause on|off", 1, 1, &Pause});
   commands.Add({"quit", "quit", 0, 0, &Quit});
   commands.Add({"build-round", "build-round STAGE LEVEL ROUND", 3, 3, &BuildRound});
+  commands.Add({"play", "play", 0, 0, &Play});
+  commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
+  commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
   return commands;
 }
 

@@ -1,17 +1,37 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "screens/CanvasController.h"
+#include "screens/CanvasType.h"
 #include "screens/InGameCanvasController.h"
 
 namespace Managers::Canvases {
 
-// The screen switcher, and the way gameplay reaches the screens.
+class EndLevelCanvasController;
+class StageCanvas;
+
+// The screen switcher: a caller names the screens that shall be open; every other open screen
+// closes and the named closed ones open, in the order of `canvases`.
 class CanvasManager : public engine::Component {
  public:
   [[nodiscard]] static CanvasManager* Instance() noexcept { return _instance.Get(); }
 
+  std::vector<CanvasController*> canvases;
   InGameCanvasController* inGameCanvasController = nullptr;
+  EndLevelCanvasController* endLevelCanvasController = nullptr;
+  StageCanvas* stageCanvasController = nullptr;
+
+  void ActivateCanvases(const std::vector<CanvasType>& types);
+  void ActivateCanvases(const std::vector<CanvasType>& types, CanvasController* lastCanvas);
+  void CloseCanvas(CanvasController& thisController) { thisController.DisableCanvas(); }
+  void OpenBeforeCanvas();
+  void UpdateHeart(int heartCount);
+  [[nodiscard]] bool IsCanvasActive(CanvasType type) const;
+  // The screens that count as open, in `canvases` order.
+  [[nodiscard]] std::vector<CanvasType> OpenCanvases() const;
 
   // The in-game display, when a screen switcher holds one.
   [[nodiscard]] static InGameCanvasController* InGame() noexcept {
@@ -19,10 +39,12 @@ class CanvasManager : public engine::Component {
   }
 
  protected:
-  void OnCreate() override { _instance = this; }
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   static inline engine::Ref<CanvasManager> _instance;
+  CanvasController* _beforeActiveCanvas = nullptr;
 };
 
 }  // namespace Managers::Canvases

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/prefs/PlayerPrefSetting.h"
 #include "platform/engine/Random.h"
 
 namespace Managers::Sound {
@@ -56,6 +57,8 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
   }
   throw std::out_of_range("clipType");
 }
+
+void SFXManager::OnStart() { UpdateSnapshot(PlayerPrefSetting::IsSoundOn() ? SnapshotType::On : SnapshotType::Mute); }
 
 void SFXManager::Play(SfxClip clipType, float volume) {
   const Clip clip = Choose(clipType);

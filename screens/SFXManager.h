@@ -48,6 +48,7 @@ class SFXManager : public engine::Component {
 
  protected:
   void OnCreate() override { _instance = this; }
+  void OnStart() override;
 
  private:
   [[nodiscard]] Clip Choose(SfxClip clipType);

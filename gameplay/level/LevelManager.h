@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
 
@@ -11,15 +13,20 @@ namespace Person {
 class MemberController;
 }
 namespace Managers {
+class MatchController;
 class MonitorKissController;
-}
+class SelectedRoom;
+}  // namespace Managers
 
 namespace Managers::Level {
 
 class RoundController;
 struct LevelData;
+struct RoundData;
 
-// Runs one level: moves, the input locks, the per-attempt lists and the animation speed.
+// Runs one level: its moves and gold, the stage's look, the rounds one after another, the move
+// spent per attempt, and the level's end. It owns the input locks, the per-attempt lists and the
+// animation speed multiplier.
 class LevelManager : public engine::Component {
  public:
   [[nodiscard]] static LevelManager* Instance() noexcept { return _instance.Get(); }
@@ -33,23 +40,50 @@ class LevelManager : public engine::Component {
   static constexpr int kSealToken = 5;
 
   RoundController* roundController = nullptr;
+  std::vector<SelectedRoom*> rooms;  // slot 1 takes the first pick, slot 0 the second
   MonitorKissController* monitorKissController = nullptr;
+  MatchController* matchController = nullptr;
   const engine::Template* cupidCharacter = nullptr;
   const engine::Template* chick = nullptr;
+  engine::Renderer* foreGroundRenderer = nullptr;
+  std::vector<engine::Renderer*> gradientRenderers;
+  engine::Renderer* screenBackgroundRenderer = nullptr;
+  std::vector<engine::Renderer*> screenColorRenderers;
+  std::vector<engine::Renderer*> planesAndLights;
+  std::vector<engine::Renderer*> chains;
+  engine::Transform* middleGround = nullptr;
+  // The post-processing volume: on while a level runs, with the stage's profile.
+  bool postProcessVolumeEnabled = false;
+  std::string postProcessProfile;
   float animatorMultiplierStep = 0.5f;
 
   std::vector<int> InteractivityLockerList;
   std::vector<Person::MemberController*> inCycleMembers;
   std::vector<Person::MemberController*> fallInLovesOnMove;
+  int GoldAwardOnLevel = 0;
   int KissCountOnLevel = 0;
 
+  [[nodiscard]] bool IsSuccess() const noexcept { return _isSuccess; }
+  void SetIsSuccess(bool success) noexcept { _isSuccess = success; }
+  [[nodiscard]] bool ExtraHealed() const noexcept { return _extraHealed; }
+  [[nodiscard]] bool IsImmune() const noexcept { return _isImmune; }
+  void SetIsImmune(bool immune) noexcept { _isImmune = immune; }
   [[nodiscard]] int MatchedCharacterCount() const noexcept { return _matchedCharacterCount; }
   void SetMatchedCharacterCount(int count) noexcept { _matchedCharacterCount = count; }
-  [[nodiscard]] bool IsInteractivityLocked() const noexcept { return !InteractivityLockerList.empty(); }
-  [[nodiscard]] bool IsFallInLoveLocked() const noexcept;
+  [[nodiscard]] int MoveCounter() const noexcept { return _moveCounter; }
+  [[nodiscard]] int RoundCounter() const noexcept { return _roundCounter; }
+
   [[nodiscard]] std::vector<Person::MemberController*>& MemberControllers();
+  [[nodiscard]] bool IsAutoFill() const;
+  [[nodiscard]] bool UselessChairs() const;
+  [[nodiscard]] bool IsInteractivityLocked() const noexcept { return !InteractivityLockerList.empty(); }
+  [[nodiscard]] int RoundCountsOfLevel() const;
+  [[nodiscard]] int RoundNumberOnPlay() const noexcept { return _roundCounter + 1; }
+  [[nodiscard]] bool IsFallInLoveLocked() const noexcept;
   [[nodiscard]] const LevelData* InstantLevelData() const noexcept { return _instantLevelData; }
   void SetInstantLevelData(const LevelData* level) noexcept { _instantLevelData = level; }
+  // True from StartLevel until the level has ended.
+  [[nodiscard]] bool InLevel() const noexcept { return _inLevel; }
 
   // Clamped to 1..5; each store restarts a 1 s reset back to 1.
   [[nodiscard]] float AnimatorSpeedMultiplier() const noexcept { return _animatorSpeedMultiplier; }
@@ -60,17 +94,37 @@ class LevelManager : public engine::Component {
   void AddLock(int token) { InteractivityLockerList.push_back(token); }
   void RemoveLock(int token);
 
+  void StartLevel(const LevelData& newLevelData);
+  void SetStadiumDetails();
+  void RoundEnd(bool isRoundSuccess, bool forced);
+  void EndLevel(bool isLevelSuccess, bool forced);
+  [[nodiscard]] engine::Routine Attempting();
+  void IncreaseMove(int amount);
+  void LevelFailed();
+  void LevelSuccess();
+  void RestartLevel();
+  void StartRound(const RoundData& newRoundData);
+
  protected:
   void OnCreate() override { _instance = this; }
+  void OnStart() override;
 
  private:
   engine::Routine ResetSpeedLater();
+  [[nodiscard]] const RoundData* CurrentRound() const;
 
   static inline engine::Ref<LevelManager> _instance;
   const LevelData* _instantLevelData = nullptr;
+  int _roundCounter = 0;
+  int _moveCounter = 0;
   int _matchedCharacterCount = 0;
   float _animatorSpeedMultiplier = 1;
   engine::RoutineHandle _animatorSpeedResetRoutine;
+  engine::Ref<engine::SceneObject> _environment;
+  bool _isSuccess = false;
+  bool _extraHealed = false;
+  bool _isImmune = false;
+  bool _inLevel = false;
   std::vector<Person::MemberController*> _noMembers;
 };
 

@@ -65,7 +65,9 @@ TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
   EXPECT_TRUE(save["NextHeartTimeInfo"].is_string()) << "the lives start-up stamped the period";
 
   frontEnd.GetGame().Preferences().SetString("language", "tr");
-  EXPECT_EQ(State()["prefs"], app::Json::parse(R"({"language":"tr","newDataManager":1})"));
+  // The first launch wrote the settings' defaults.
+  EXPECT_EQ(State()["prefs"],
+            app::Json::parse(R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"sound":1,"vibration":1})"));
 }
 
 TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
@@ -73,9 +75,10 @@ TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
   DataManager::Instance()->UserData()->SetGoldAmount(321);
   frontEnd.GetGame().Preferences().SetString("language", "en");
 
+  const std::string flushedAtStart = PreferencesOnFile();
   Run("pause off");
   EXPECT_EQ(GoldOnFile(), 0);
-  EXPECT_EQ(PreferencesOnFile(), "") << "coming back to the foreground writes nothing";
+  EXPECT_EQ(PreferencesOnFile(), flushedAtStart) << "coming back to the foreground writes nothing";
 
   Run("pause on");
   EXPECT_EQ(GoldOnFile(), 321);

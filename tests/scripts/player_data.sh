@@ -75,7 +75,8 @@ case $case in
     run 'frames 1\nstate\n'
     expect "$work/err" 'already have'
     expect "$work/out" '"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":"'
-    expect "$work/out" '"prefs":{"newDataManager":1}'
+    # The first launch also wrote the settings' defaults.
+    expect "$work/out" '"prefs":{"colorblind":0,"music":1,"newDataManager":1,"sound":1,"vibration":1}'
     ;;
   loads)
     install_save "$fixture"
@@ -113,13 +114,12 @@ case $case in
     expect "$work/out" '"StageData":['"$open,$locked,$locked"']'
     ;;
   pause_saves_the_preferences)
-    # A level left unfinished: the lives start-up clears "quitting" in the store's memory.
-    install_prefs '{"newDataManager": 1, "quitting": 1}'
-    run_and_kill 'frames 3\nstate\n'
+    # A level start marks the level as in progress in the store's memory only; a process killed
+    # in the background keeps that mark only if the pause wrote it.
+    run_and_kill 'frames 3\nplay\nframes 2\nstate\n'
+    ! grep -q '"quitting": 1' "$prefs" || fail "the level start reached the file without a pause"
+    run_and_kill 'frames 3\nplay\nframes 2\npause on\nstate\n'
     expect "$prefs" '"quitting": 1'
-    install_prefs '{"newDataManager": 1, "quitting": 1}'
-    run_and_kill 'frames 3\npause on\nstate\n'
-    expect "$prefs" '"quitting": 0'
     ;;
   *) fail "unknown case" ;;
 esac

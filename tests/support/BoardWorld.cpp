@@ -48,6 +48,7 @@ BoardTest::BoardTest() {
     owner = &world.CreateObject("TestOwner").AddComponent<RoutineOwner>();
   });
   app::ApplyStageMaterials(SampleContent().stages[0].graphicalStageData);
+  (void)Sounds();  // the stage screen opened with its sound
 }
 
 void BoardTest::Build(const Managers::Level::RoundData& round) {

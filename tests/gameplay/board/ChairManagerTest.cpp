@@ -10,6 +10,7 @@
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairPool.h"
 #include "gameplay/level/GameManager.h"
+#include "screens/CameraMover.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/members/MemberController.h"
 #include "tests/support/BoardWorld.h"
@@ -48,7 +49,10 @@ TEST_P(LevelBuild, BuildsWholeRowsPadsToTwelveAndSetsTheClamp) {
   const int added = std::max(12 - c.builtRows, 0);
   EXPECT_EQ(static_cast<int>(chairs.EmptyChairs().size()),
             c.builtRows * (chairs.maxChairOnRow - c.columns + 1) + added * (c.columns + 8));
-  EXPECT_EQ(Managers::GameManager::Instance()->CameraClamp(), c.clamp);
+  // The clamp reaches the camera rig as its drag limits.
+  const auto* rig = Managers::Camera::CameraMover::Instance();
+  EXPECT_FLOAT_EQ(rig->maxValueY, c.clamp.x + 1);
+  EXPECT_FLOAT_EQ(rig->maxValueZ, c.clamp.y - 5);
   for (std::size_t i = 0; i < chairs.FullChairs.size(); ++i) EXPECT_EQ(chairs.FullChairs[i]->chairID, static_cast<int>(i));
 }
 

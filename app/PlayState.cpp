@@ -1,0 +1,65 @@
+#include "app/PlayState.h"
+
+#include "gameplay/board/Chair.h"
+#include "gameplay/features/MissionManager.h"
+#include "gameplay/level/GameManager.h"
+#include "gameplay/level/LevelData.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/TutorialManager.h"
+#include "gameplay/match/SelectedRoom.h"
+#include "gameplay/members/MemberController.h"
+#include "screens/CanvasManager.h"
+#include "screens/SFXManager.h"
+
+namespace app {
+
+Json LevelState() {
+  const auto* level = Managers::Level::LevelManager::Instance();
+  const auto* game = Managers::GameManager::Instance();
+  if (!level || !level->InLevel() || !game) return nullptr;
+  Json state = Json::object();
+  state["stage"] = game->CurrentStageNumber();
+  state["level"] = game->CurrentLevelNumber();
+  state["levelID"] = level->InstantLevelData() ? level->InstantLevelData()->levelID : 0;
+  state["round"] = level->RoundCounter() - 1;
+  state["rounds"] = level->RoundCountsOfLevel();
+  state["moves"] = level->MoveCounter();
+  state["KissCountOnLevel"] = level->KissCountOnLevel;
+  state["combo"] = 0;
+  state["comboTimer"] = 0.0;
+  state["InteractivityLockerList"] = level->InteractivityLockerList;
+  const auto* tutorial = Managers::Level::Tutorial::TutorialManager::Instance();
+  state["InteractivityLockedByTutorial"] = tutorial && tutorial->InteractivityLockedByTutorial;
+  Json missions = Json::array();
+  if (const auto* manager = Managers::Mission::MissionManager::Instance())
+    for (const auto& goal : manager->MissionOnPlay)
+      missions.push_back({{"MissionType", Managers::EnumText(goal.GetMissionType())},
+                          {"MemberColor", Managers::EnumText(goal.Color())},
+                          {"remaining", goal.Counter()}});
+  state["missions"] = std::move(missions);
+  Json rooms = Json::array();
+  for (const Managers::SelectedRoom* room : level->rooms) {
+    const Person::MemberController* member = room ? room->SelectedMemberController() : nullptr;
+    const Managers::Chair* chair = member ? member->ChairBelonging() : nullptr;
+    rooms.push_back(chair ? Json(chair->chairID) : Json(nullptr));
+  }
+  state["rooms"] = std::move(rooms);
+  state["monitor"] = Json::array();
+  return state;
+}
+
+Json ScreensState() {
+  Json screens = Json::array();
+  if (const auto* canvases = Managers::Canvases::CanvasManager::Instance())
+    for (const auto type : canvases->OpenCanvases()) screens.push_back(Managers::EnumText(type));
+  return screens;
+}
+
+Json SoundsState() {
+  Json sounds = Json::array();
+  if (auto* sfx = Managers::Sound::SFXManager::Instance())
+    for (const auto clip : sfx->TakePlayed()) sounds.push_back(Managers::EnumText(clip));
+  return sounds;
+}
+
+}  // namespace app

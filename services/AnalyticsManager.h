@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace Analytics {
+
+// The analytics facade: progress and tutorial events. Each event is kept as a line of text in
+// the order sent, which is what a back end receives.
+class AnalyticsManager : public engine::Component {
+ public:
+  [[nodiscard]] static AnalyticsManager* Instance() noexcept { return _instance.Get(); }
+
+  void StartTutorial();
+  void StepTutorial(int step);
+  void CompleteProgress(int levelID, int score, int extraMove);
+  void FailProgress(int levelID, int score, const std::vector<std::string>& missions, int extraMove);
+
+  [[nodiscard]] const std::vector<std::string>& Sent() const noexcept { return _sent; }
+
+ protected:
+  void OnCreate() override { _instance = this; }
+
+ private:
+  static inline engine::Ref<AnalyticsManager> _instance;
+  std::vector<std::string> _sent;
+};
+
+}  // namespace Analytics
