@@ -153,7 +153,8 @@ TEST(SoundSynthTest, ShippedRecipesGiveEveryGameClipAudibleAndDistinct) {
     EXPECT_GT(Peak(*found->second), 0.1f);
     EXPECT_LE(Peak(*found->second), 0.95f + 1e-6f);
     for (const auto& [other, clip] : clips) {
-      if (other != name) EXPECT_NE(clip->samples, found->second->samples) << "same as " << other;
+      if (other == name) continue;
+      EXPECT_NE(clip->samples, found->second->samples) << "same as " << other;
     }
   }
   EXPECT_TRUE(recipes->clips.at("Idle").loop);
