@@ -79,7 +79,7 @@ engine::Status DesktopFrontEnd::Start() {
   // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
   // and tests render off screen (same pixels, through EGL); a player needs a display.
   if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
-    if (!_settings.fixedStep) return engine::Error{"no display (DISPLAY and WAYLAND_DISPLAY are unset)"};
+    if (!_settings.fixedStep) return engine::Error{"no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"};
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window also plays
@@ -91,7 +91,7 @@ engine::Status DesktopFrontEnd::Start() {
   windowSettings.height = _settings.height;
   windowSettings.vsync = !_settings.fixedStep;
   auto window = Window::Open(windowSettings);
-  if (!window) return window.GetError();
+  if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
   _window = std::move(*window);
   engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -249,6 +249,8 @@ void DesktopFrontEnd::Render(float realDelta) {
 std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->ReadPixels(); }
 
 Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
+
+bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
 engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {
   if (Drawable().width == 0) Render(0);

@@ -57,6 +57,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
   [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // Whether the UI font draws every letter of `utf8` (Turkish needs Latin Extended-A).
+  [[nodiscard]] bool FontHasGlyphs(const std::string& utf8) const;
 
   // Put events into the window's queue as the system would, for tests and scripted clicks:
   // `pixel` is a drawable pixel from the top left.
