@@ -250,6 +250,8 @@ std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->Read
 
 Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
 
+void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
+
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
 engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {

@@ -57,6 +57,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
   [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
+  void WaitForGpu() const;
   // Whether the UI font draws every letter of `utf8` (Turkish needs Latin Extended-A).
   [[nodiscard]] bool FontHasGlyphs(const std::string& utf8) const;
 
