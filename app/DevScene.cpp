@@ -100,9 +100,11 @@ void BuildStands(engine::World& world, DevStadium& stadium, DevSceneSize size) {
       AddShape(world, chair.GetTransform(), "Seat", engine::MeshShape::Cube, {0, 0.25f, -0.05f}, {0.7f, 0.12f, 0.6f}, seat);
       AddShape(world, chair.GetTransform(), "Back", engine::MeshShape::Cube, {0, 0.6f, 0.28f}, {0.7f, 0.7f, 0.1f}, back);
 
-      const int couple = couples[static_cast<std::size_t>(row * size.seatsPerRow + s)];
+      // One look per couple id: with more seats than looks, a couple is every member of a colour,
+      // so what matches is always what looks alike.
+      const auto couple = static_cast<int>(static_cast<std::size_t>(couples[static_cast<std::size_t>(row * size.seatsPerRow + s)]) % looks.size());
       engine::Renderer& body = AddShape(world, chair.GetTransform(), "Member", engine::MeshShape::Capsule, {0, 0.73f, -0.05f},
-                                        {0.42f, 0.42f, 0.42f}, looks[static_cast<std::size_t>(couple) % looks.size()]);
+                                        {0.42f, 0.42f, 0.42f}, looks[static_cast<std::size_t>(couple)]);
       auto& collider = body.GetObject().AddComponent<engine::BoxCollider>();
       collider.size = {1, 2, 1};  // the capsule's own bounds; the object's scale applies
       auto& member = body.GetObject().AddComponent<DevMember>();

@@ -18,7 +18,7 @@ struct DevSceneSize {
 };
 
 // A developer aid until the game scene exists: a small stadium of chairs on tiered rows with a
-// coloured member capsule on each (two of every colour, a couple), a monitor on posts with world
+// coloured member capsule on each (members of one colour are one couple), a monitor on posts with world
 // texts and a running timer bar, a light and a camera, and a UI canvas with a Turkish title, a
 // button, a toggle, a slider and a dropdown. Front ends and their tests draw and click it.
 // Its root is kept across scene loads, so the boot flow does not clear it.

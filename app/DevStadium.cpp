@@ -46,10 +46,12 @@ void DevStadium::Burst(const DevMember& member) {
   object.GetTransform().SetPosition(member.GetTransform().Position());
   auto& burst = object.AddComponent<engine::ParticleBurst>();
   burst.look = "hearts";
-  burst.color = member.body ? member.body->SharedMaterial()->color : engine::Color{};
-  burst.count = 14;
-  burst.lifetime = 0.8f;
-  burst.spread = 0.9f;
+  // A paler tint of the member's colour, so the burst shows against the member itself.
+  const engine::Color look = member.body ? member.body->SharedMaterial()->color : engine::Color{};
+  burst.color = {0.4f + 0.6f * look.r, 0.4f + 0.6f * look.g, 0.4f + 0.6f * look.b, 1};
+  burst.count = 16;
+  burst.lifetime = 0.9f;
+  burst.spread = 1.4f;
   burst.seed = static_cast<std::uint32_t>(member.GetObject().Id());
 }
 

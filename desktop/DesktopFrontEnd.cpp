@@ -320,6 +320,19 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   app::ScriptCommands commands = app::ScriptCommands::Default();
   commands.Add(app::DevSceneCommand());
+  commands.Add({"tap", "tap X Y", 2, 2, [&desktop](app::ScriptContext&, const std::vector<std::string>& args) -> engine::Status {
+                  // A mouse click at a drawable pixel (from the top left), through the window's event queue.
+                  auto x = app::ParseCount(args[0], "a pixel column");
+                  if (!x) return x.GetError();
+                  auto y = app::ParseCount(args[1], "a pixel row");
+                  if (!y) return y.GetError();
+                  const engine::Vec2 pixel{static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f};
+                  desktop.PushMouse(PointerPhase::Move, pixel);
+                  desktop.PushMouse(PointerPhase::Down, pixel);
+                  desktop.PushMouse(PointerPhase::Up, pixel);
+                  desktop.RunFrames(1);
+                  return {};
+                }});
   app::ScriptRunner runner(desktop, std::move(commands), out, err);
   int code = 0;
   if (options.scriptPath) code = runner.Run(*options.scriptPath == "-" ? std::cin : script);

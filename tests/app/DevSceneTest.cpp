@@ -55,6 +55,20 @@ TEST_F(DevSceneTest, SeatsCouplesInPairsOfOneColour) {
     EXPECT_EQ(pair[0]->body->SharedMaterial()->color, pair[1]->body->SharedMaterial()->color);
     EXPECT_NE(pair[0]->GetObject().GetComponent<engine::BoxCollider>(), nullptr);
   }
+}
+
+TEST(DevSceneLooks, WithMoreSeatsThanLooksACoupleIsEveryMemberOfAColour) {
+  engine::World world;
+  app::DevScene::Build(world, {5, 6});
+  std::map<int, int> members;
+  std::map<int, engine::Color> looks;
+  for (const app::DevMember* member : world.FindAll<app::DevMember>()) {
+    ++members[member->coupleId];
+    const auto [look, added] = looks.emplace(member->coupleId, member->body->SharedMaterial()->color);
+    EXPECT_EQ(look->second, member->body->SharedMaterial()->color);
+  }
+  EXPECT_EQ(looks.size(), app::DevScene::kCoupleColors.size());
+  for (const auto& [id, count] : members) EXPECT_EQ(count % 2, 0) << "couple " << id;
   EXPECT_NE(world.FindFirst<engine::Camera>(), nullptr);
   EXPECT_NE(world.FindFirst<engine::Light>(), nullptr);
   EXPECT_NE(world.FindByPath("DevStadium/DevCanvas/BottomPanel/PlayButton"), nullptr);
