@@ -46,7 +46,9 @@ void AudioDevice::Update() {
   for (const engine::PlayedSound& sound : started) {
     const auto clip = _clips.find(sound.clip);
     if (clip == _clips.end()) {
-      if (_unknownReported.insert(sound.clip).second) engine::Log::Warning("no sound recipe for clip '" + sound.clip + "'");
+      // Without any recipes loaded the start-up warning said it all.
+      if (!_clips.empty() && _unknownReported.insert(sound.clip).second)
+        engine::Log::Warning("no sound recipe for clip '" + sound.clip + "'");
       continue;
     }
     _mixer.Start(clip->second, sound);

@@ -30,7 +30,7 @@ constexpr double kMaxFrameDelta = 0.1;
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
-// else the working folder's.
+// else the working folder's, else the source tree the binary was built from.
 std::string ContentFile(const std::string& name) {
   std::vector<std::string> folders;
   if (const char* set = std::getenv("VELMORA_CONTENT_DIR")) folders.emplace_back(set);
@@ -40,6 +40,7 @@ std::string ContentFile(const std::string& name) {
     SDL_free(base);
   }
   folders.emplace_back("content");
+  folders.emplace_back(VELMORA_BUILD_CONTENT_DIR);
   for (const std::string& folder : folders) {
     const std::string path = folder + "/" + name;
     if (std::ifstream(path)) return path;

@@ -19,8 +19,10 @@ double MeasuredFrequency(const engine::AudioClip& clip, std::size_t from, std::s
 }
 
 float Peak(const engine::AudioClip& clip, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+  const auto begin = clip.samples.begin() + static_cast<std::ptrdiff_t>(std::min(from, clip.samples.size()));
+  const auto end = clip.samples.begin() + static_cast<std::ptrdiff_t>(std::min(to, clip.samples.size()));
   float peak = 0;
-  for (std::size_t i = from; i < std::min(to, clip.samples.size()); ++i) peak = std::max(peak, std::abs(clip.samples[i]));
+  for (auto at = begin; at < end; ++at) peak = std::max(peak, std::abs(*at));
   return peak;
 }
 
