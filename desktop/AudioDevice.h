@@ -36,7 +36,7 @@ class AudioDevice {
 
   std::map<std::string, std::shared_ptr<const engine::AudioClip>> _clips;
   std::set<std::string> _unknownReported;
-  VoiceMixer _mixer{kRate};
+  VoiceMixer _mixer{kRate, 0.6f};
   unsigned int _device = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/DesktopFrontEnd.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -309,6 +310,17 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
   DesktopSettings settings;
   settings.fixedStep = screenshot;
   settings.fps = options.fps;
+  // VELMORA_WINDOW_SIZE=WxH (window points): other shapes than the phone's, for trying layouts.
+  if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 64 && height >= 64 && width <= 8192 && height <= 8192) {
+      settings.width = width;
+      settings.height = height;
+    } else {
+      engine::Log::Warning(std::string("VELMORA_WINDOW_SIZE '") + size + "' is not WxH (64 to 8192); using the default");
+    }
+  }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
   if (!frontEnd) {
     err << "velmora: " << frontEnd.GetError().message << std::endl;

@@ -37,7 +37,7 @@ void VoiceMixer::Mix(float* stereo, std::size_t frames) {
   for (Voice& voice : _voices) {
     const std::vector<float>& samples = voice.clip->samples;
     const auto size = static_cast<double>(samples.size());
-    const float gain = voice.gain * voice.mixerGain;
+    const float gain = voice.gain * voice.mixerGain * _masterGain;
     for (std::size_t frame = 0; frame < frames; ++frame) {
       if (voice.position >= size) {
         if (!voice.loop) break;

@@ -14,7 +14,8 @@ class VoiceMixer {
  public:
   static constexpr std::size_t kMaxVoices = 48;
 
-  explicit VoiceMixer(int outputRate) : _outputRate(outputRate) {}
+  // `masterGain` leaves headroom: several effects over the music should not clip.
+  explicit VoiceMixer(int outputRate, float masterGain = 1) : _outputRate(outputRate), _masterGain(masterGain) {}
 
   // Starts a started sound with its clip's samples. The oldest one-shot makes room when full.
   void Start(std::shared_ptr<const engine::AudioClip> clip, const engine::PlayedSound& sound);
@@ -41,6 +42,7 @@ class VoiceMixer {
   };
 
   int _outputRate;
+  float _masterGain;
   std::vector<Voice> _voices;
 };
 
