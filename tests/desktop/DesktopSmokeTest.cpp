@@ -16,6 +16,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "tests/desktop/PointerRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -177,6 +178,38 @@ TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   file.seekg(0, std::ios::end);
   EXPECT_GT(file.tellg(), 10'000);
   std::remove(path.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  {
+    testing_support::LogCapture log;
+    desktop::DesktopSettings settings;
+    settings.fixedStep = true;
+    auto opened = desktop::DesktopFrontEnd::Open(app::GameSettings{}, settings);
+    if (!opened) {
+      before ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+      GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
+    }
+    auto& stadium = *app::DevScene::Build((*opened)->GetGame().World()).GetComponent<app::DevStadium>();
+    (*opened)->RunFrames(2);  // the music starts
+    stadium.PlayPressed();    // and an effect
+    (*opened)->RunFrames(2);
+    int silentWarnings = 0;
+    for (const std::string& line : log.Messages(engine::LogLevel::Warning)) silentWarnings += line.find("runs silent") != std::string::npos;
+    EXPECT_EQ(silentWarnings, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(stadium.Presses(), 1);
+  }
+  before ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
