@@ -6,6 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "headless/HeadlessFrontEnd.h"
+#if VELMORA_HAS_DESKTOP
+#include "desktop/DesktopFrontEnd.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -27,8 +30,13 @@ int main(int argc, char** argv) {
       return app::CheckContent(options->contentDir, std::cout, std::cerr);
     case app::RunMode::Window:
     case app::RunMode::Screenshot:
-      std::cerr << "velmora: this build has no window front end yet; run it with --headless\n";
+#if VELMORA_HAS_DESKTOP
+      return desktop::Run(*options, std::cout, std::cerr);
+#else
+      std::cerr << "velmora: this build has no window front end (it needs libsdl2-dev, libimgui-dev and libstb-dev); "
+                   "run it with --headless\n";
       return 2;
+#endif
   }
   return 2;
 }

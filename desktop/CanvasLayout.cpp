@@ -1,0 +1,14 @@
+#include "desktop/CanvasLayout.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+CanvasLayout CanvasLayout::Fit(engine::Vec2 referenceSize, Viewport viewport) noexcept {
+  const engine::Vec2 window{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+  if (referenceSize.x <= 0 || referenceSize.y <= 0) return {};
+  const float scale = std::max(std::min(window.x / referenceSize.x, window.y / referenceSize.y), 1e-6f);
+  return {scale, (window - referenceSize * scale) * 0.5f};
+}
+
+}  // namespace desktop

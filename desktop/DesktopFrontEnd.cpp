@@ -1,0 +1,371 @@
+#include "desktop/DesktopFrontEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include <SDL.h>
+
+#include "app/DevScene.h"
+#include "app/SystemClock.h"
+#include "desktop/AudioDevice.h"
+#include "desktop/FrameTarget.h"
+#include "desktop/GlApi.h"
+#include "desktop/ImGuiLayer.h"
+#include "desktop/PngFile.h"
+#include "desktop/SceneRenderer.h"
+#include "desktop/UiPainter.h"
+#include "desktop/Window.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SoundSynth.h"
+
+namespace desktop {
+namespace {
+
+// A frame longer than this counts as this long, so a hitch (a dragged window, a slow disk) does
+// not jump animations.
+constexpr double kMaxFrameDelta = 0.1;
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
+// else the working folder's, else the source tree the binary was built from.
+std::string ContentFile(const std::string& name) {
+  std::vector<std::string> folders;
+  if (const char* set = std::getenv("VELMORA_CONTENT_DIR")) folders.emplace_back(set);
+  if (char* base = SDL_GetBasePath()) {
+    folders.push_back(std::string(base) + "../content");
+    folders.push_back(std::string(base) + "content");
+    SDL_free(base);
+  }
+  folders.emplace_back("content");
+  folders.emplace_back(VELMORA_BUILD_CONTENT_DIR);
+  for (const std::string& folder : folders) {
+    const std::string path = folder + "/" + name;
+    if (std::ifstream(path)) return path;
+  }
+  return {};
+}
+
+std::map<std::string, std::shared_ptr<const engine::AudioClip>> LoadClips() {
+  const std::string path = ContentFile("sounds.json");
+  if (path.empty()) {
+    engine::Log::Warning("content/sounds.json not found; the game runs silent");
+    return {};
+  }
+  auto recipes = engine::SoundSynth::Load(path);
+  if (!recipes) {
+    engine::Log::Error(recipes.GetError().message);
+    return {};
+  }
+  return engine::SoundSynth::SynthesizeAll(*recipes);
+}
+
+}  // namespace
+
+DesktopFrontEnd::DesktopFrontEnd(app::GameSettings game, DesktopSettings settings) : _settings(settings) {
+  _settings.fps = std::clamp(_settings.fps, 1, 1000);
+  if (!_settings.fixedStep) game.world.clock.maxDeltaTime = kMaxFrameDelta;
+  _game = std::make_unique<app::Game>(std::move(game));
+}
+
+engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::GameSettings game, DesktopSettings settings) {
+  std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(std::move(game), settings));
+  if (auto started = frontEnd->Start(); !started) return started.GetError();
+  return frontEnd;
+}
+
+engine::Status DesktopFrontEnd::Start() {
+  // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
+  // and tests render off screen (same pixels, through EGL); a player needs a display.
+  if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
+    if (!_settings.fixedStep) return engine::Error{"no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"};
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window also plays
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return engine::Error{std::string("no video driver works here: ") + SDL_GetError()};
+  _sdlStarted = true;
+
+  WindowSettings windowSettings;
+  windowSettings.width = _settings.width;
+  windowSettings.height = _settings.height;
+  windowSettings.vsync = !_settings.fixedStep;
+  auto window = Window::Open(windowSettings);
+  if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
+  _window = std::move(*window);
+  engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+
+  _scene = std::make_unique<SceneRenderer>();
+  if (auto ready = _scene->Init(); !ready) return ready.GetError();
+  _target = std::make_unique<FrameTarget>();
+  _imgui = std::make_unique<ImGuiLayer>();
+  if (auto ready = _imgui->Init(); !ready) return ready.GetError();
+  _painter = std::make_unique<UiPainter>(*_imgui);
+
+  _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : decltype(LoadClips()){});
+  if (_settings.audio) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+      engine::Log::Warning(std::string("no sound (") + SDL_GetError() + "); the game runs silent");
+    else
+      _audio->Open();
+  }
+
+  _game->World().Wall().Set(app::SystemLocalTime());
+  if (auto booted = _game->Boot(); !booted) return booted.GetError();
+  return {};
+}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+  // The order matters: GL objects go while their context lives, audio stops before its clips.
+  _audio.reset();
+  _painter.reset();
+  _imgui.reset();
+  _target.reset();
+  _scene.reset();
+  _game.reset();
+  _window.reset();
+  if (_sdlStarted) SDL_Quit();
+}
+
+void DesktopFrontEnd::RunFrames(int frames) {
+  for (int i = 0; i < frames && !_quit; ++i) {
+    _game->World().Wall().Advance(FrameStep());
+    Frame(FrameStep());
+  }
+}
+
+void DesktopFrontEnd::RunUntilClosed() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(_window->Handle(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  while (!_quit && !_game->World().HasQuit()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - last) / frequency;
+    last = now;
+    _game->World().Wall().Set(app::SystemLocalTime());
+    Frame(delta);
+    if (!_window->VsyncOn()) {
+      // No vsync from the driver: wait out the rest of the display's frame instead.
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      const double wait = 1.0 / refresh - spent;
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+  }
+}
+
+void DesktopFrontEnd::Frame(double realDelta) {
+  PumpEvents();
+  _game->Step(realDelta);
+  _audio->Update();
+  Render(static_cast<float>(realDelta));
+}
+
+void DesktopFrontEnd::Post(const PointerSample& sample) {
+  const Viewport viewport = _window->DrawableSize();
+  engine::World& world = _game->World();
+  world.Post([this, &world, sample, viewport] { _router.Route(world, sample, viewport); });
+}
+
+void DesktopFrontEnd::SetFocus(bool focused) {
+  if (focused == _focused) return;
+  _focused = focused;
+  // As a phone app going to the background and coming back.
+  _game->World().SetApplicationPaused(!focused);
+  _audio->SetPaused(!focused);
+}
+
+void DesktopFrontEnd::PumpEvents() {
+  const engine::Vec2 scale = _window->PixelScale();
+  const Viewport drawable = _window->DrawableSize();
+  std::optional<PointerSample> pendingMove;  // mouse moves between other events collapse to the last
+  const auto flushMove = [&] {
+    if (pendingMove) Post(*pendingMove);
+    pendingMove.reset();
+  };
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: _quit = true; break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) _window->ToggleFullscreen();
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
+        pendingMove = PointerSample{PointerPhase::Move, 0, {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        flushMove();
+        Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+              {static_cast<float>(event.button.x) * scale.x, static_cast<float>(event.button.y) * scale.y}});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        flushMove();
+        auto [found, added] = _fingers.try_emplace(event.tfinger.fingerId, 0);
+        if (added) {
+          int id = 1;
+          for (bool taken = true; taken; ++id) {
+            taken = false;
+            for (const auto& [finger, pointer] : _fingers) taken = taken || pointer == id;
+            if (!taken) break;
+          }
+          found->second = id;
+        }
+        const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down : event.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
+        Post({phase, found->second, {event.tfinger.x * static_cast<float>(drawable.width), event.tfinger.y * static_cast<float>(drawable.height)}});
+        if (phase == PointerPhase::Up) _fingers.erase(found);
+        break;
+      }
+      default: break;
+    }
+  }
+  flushMove();
+}
+
+void DesktopFrontEnd::Render(float realDelta) {
+  const Viewport viewport = _window->DrawableSize();
+  const engine::World& world = _game->World();
+  _target->Begin(viewport);
+  const CameraView view = CameraView::FromWorld(world, viewport);
+  _lastDrawCalls = _scene->Draw(world, view);
+  _imgui->BeginFrame(viewport, realDelta);
+  _painter->PaintWorldTexts(world, view);
+  _painter->PaintCanvases(world, viewport, _router);
+  _imgui->EndFrame();
+  _target->PresentToWindow();
+  _window->Swap();
+}
+
+std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->ReadPixels(); }
+
+Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
+
+void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
+
+bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
+
+engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {
+  if (Drawable().width == 0) Render(0);
+  return WritePng(path, Pixels(), Drawable());
+}
+
+void DesktopFrontEnd::PushMouse(PointerPhase phase, engine::Vec2 pixel) const {
+  const engine::Vec2 scale = _window->PixelScale();
+  const int x = static_cast<int>(pixel.x / scale.x);
+  const int y = static_cast<int>(pixel.y / scale.y);
+  SDL_Event event{};
+  if (phase == PointerPhase::Move) {
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = _window->Id();
+    event.motion.x = x;
+    event.motion.y = y;
+  } else {
+    event.type = phase == PointerPhase::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = _window->Id();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = phase == PointerPhase::Down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  SDL_PushEvent(&event);
+}
+
+void DesktopFrontEnd::PushFocus(bool focused) const {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = _window->Id();
+  event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+}
+
+int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
+  const bool screenshot = options.mode == app::RunMode::Screenshot;
+  app::GameSettings game;
+  game.seed = options.seed ? *options.seed : std::random_device{}();
+  game.dataDir = options.dataDir;
+  if (!options.seed) engine::Log::Info("random seed " + std::to_string(game.seed));
+
+  std::ifstream script;
+  if (options.scriptPath && *options.scriptPath != "-") {
+    script.open(*options.scriptPath);
+    if (!script) {
+      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+      return 2;
+    }
+  }
+
+  DesktopSettings settings;
+  settings.fixedStep = screenshot;
+  settings.fps = options.fps;
+  // VELMORA_WINDOW_SIZE=WxH (window points): other shapes than the phone's, for trying layouts.
+  if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 64 && height >= 64 && width <= 8192 && height <= 8192) {
+      settings.width = width;
+      settings.height = height;
+    } else {
+      engine::Log::Warning(std::string("VELMORA_WINDOW_SIZE '") + size + "' is not WxH (64 to 8192); using the default");
+    }
+  }
+  auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
+  if (!frontEnd) {
+    err << "velmora: " << frontEnd.GetError().message << std::endl;
+    return kNoVideo;
+  }
+  DesktopFrontEnd& desktop = **frontEnd;
+
+  // A developer aid while the game scene is being built: VELMORA_DEV_SCENE=1 shows a test stadium.
+  if (const char* dev = std::getenv("VELMORA_DEV_SCENE"); dev && std::string(dev) == "1") app::DevScene::Build(desktop.GetGame().World());
+
+  app::ScriptCommands commands = app::ScriptCommands::Default();
+  commands.Add(app::DevSceneCommand());
+  commands.Add({"tap", "tap X Y", 2, 2, [&desktop](app::ScriptContext&, const std::vector<std::string>& args) -> engine::Status {
+                  // A mouse click at a drawable pixel (from the top left), through the window's event queue.
+                  auto x = app::ParseCount(args[0], "a pixel column");
+                  if (!x) return x.GetError();
+                  auto y = app::ParseCount(args[1], "a pixel row");
+                  if (!y) return y.GetError();
+                  const engine::Vec2 pixel{static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f};
+                  desktop.PushMouse(PointerPhase::Move, pixel);
+                  desktop.PushMouse(PointerPhase::Down, pixel);
+                  desktop.PushMouse(PointerPhase::Up, pixel);
+                  desktop.RunFrames(1);
+                  return {};
+                }});
+  app::ScriptRunner runner(desktop, std::move(commands), out, err);
+  int code = 0;
+  if (options.scriptPath) code = runner.Run(*options.scriptPath == "-" ? std::cin : script);
+
+  if (screenshot) {
+    if (code == 0) {
+      desktop.RunFrames(options.screenshotFrames);
+      if (auto written = desktop.WriteScreenshot(options.screenshotPath); !written) {
+        err << "velmora: " << written.GetError().message << std::endl;
+        code = 1;
+      } else {
+        const Viewport size = desktop.Drawable();
+        out << "screenshot written: " << options.screenshotPath << " (" << size.width << "x" << size.height << ")" << std::endl;
+      }
+    }
+  } else if (code == 0 && !runner.QuitRequested()) {
+    desktop.RunUntilClosed();
+  }
+  desktop.GetGame().Shutdown();
+  return code;
+}
+
+}  // namespace desktop

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/Script.h"
+#include "desktop/CameraView.h"
+#include "desktop/InputRouter.h"
+#include "platform/engine/Result.h"
+
+namespace desktop {
+
+class AudioDevice;
+class FrameTarget;
+class ImGuiLayer;
+class SceneRenderer;
+class UiPainter;
+class Window;
+
+struct DesktopSettings {
+  int width = 540;   // window points
+  int height = 960;
+  // Screenshots and tests: a fixed frame step of 1/fps, no vsync, and the off-screen video driver
+  // when there is no display. Otherwise frames follow the display and real time.
+  bool fixedStep = false;
+  int fps = 60;
+  bool audio = true;
+};
+
+// The window front end: it owns the loop. Each frame it turns window events into pointer
+// commands posted to the world, steps the game, mixes the sounds the game started, and draws the
+// scene, the world texts and the UI tree.
+class DesktopFrontEnd final : public app::ScriptHost {
+ public:
+  // Starts SDL, opens the window and the GL context and boots the game. The error says what is
+  // missing (no display, no GL 3.3).
+  [[nodiscard]] static engine::Result<std::unique_ptr<DesktopFrontEnd>> Open(app::GameSettings game, DesktopSettings settings);
+  ~DesktopFrontEnd() override;
+
+  // ---- ScriptHost: frames at the fixed step, each one drawn
+  void RunFrames(int frames) override;
+  [[nodiscard]] double FrameStep() const override { return 1.0 / _settings.fps; }
+  [[nodiscard]] app::Game& GetGame() override { return *_game; }
+
+  // Frames at the display's rate until the window closes (or the game quits).
+  void RunUntilClosed();
+  [[nodiscard]] bool QuitRequested() const noexcept { return _quit; }
+
+  // The last frame drawn: RGBA rows from the top, in drawable pixels.
+  [[nodiscard]] std::vector<std::uint8_t> Pixels() const;
+  [[nodiscard]] Viewport Drawable() const;
+  // Draws a frame first when none has been drawn (a screenshot after 0 frames).
+  [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
+  [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
+  void WaitForGpu() const;
+  // Whether the UI font draws every letter of `utf8` (Turkish needs Latin Extended-A).
+  [[nodiscard]] bool FontHasGlyphs(const std::string& utf8) const;
+
+  // Put events into the window's queue as the system would, for tests and scripted clicks:
+  // `pixel` is a drawable pixel from the top left.
+  void PushMouse(PointerPhase phase, engine::Vec2 pixel) const;
+  void PushFocus(bool focused) const;
+
+ private:
+  DesktopFrontEnd(app::GameSettings game, DesktopSettings settings);
+  [[nodiscard]] engine::Status Start();
+  void Frame(double realDelta);
+  void PumpEvents();
+  void Post(const PointerSample& sample);
+  void Render(float realDelta);
+  void SetFocus(bool focused);
+
+  DesktopSettings _settings;
+  std::unique_ptr<app::Game> _game;
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<SceneRenderer> _scene;
+  std::unique_ptr<FrameTarget> _target;
+  std::unique_ptr<ImGuiLayer> _imgui;
+  std::unique_ptr<UiPainter> _painter;
+  std::unique_ptr<AudioDevice> _audio;
+  InputRouter _router;
+  std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
+  bool _sdlStarted = false;
+  bool _focused = true;
+  bool _quit = false;
+  int _lastDrawCalls = 0;
+};
+
+// `velmora` and `velmora --screenshot FILE --frames N [--script FILE]`. Returns the exit code;
+// kNoVideo when no video driver works here.
+inline constexpr int kNoVideo = 3;
+[[nodiscard]] int Run(const app::Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace desktop

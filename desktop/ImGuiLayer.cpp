@@ -1,0 +1,100 @@
+#include "desktop/ImGuiLayer.h"
+
+#include <cstdio>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include "desktop/GlApi.h"
+#include "platform/engine/Log.h"
+
+namespace desktop {
+namespace {
+
+#if defined(VELMORA_GLES3)
+constexpr const char* kGlslVersion = "#version 300 es";
+#else
+constexpr const char* kGlslVersion = "#version 330 core";
+#endif
+
+bool FileReadable(const char* path) {
+  if (FILE* file = std::fopen(path, "rb")) {
+    std::fclose(file);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ImGuiLayer::~ImGuiLayer() {
+  if (!_context) return;
+  ImGui::SetCurrentContext(_context);
+  if (_backend) ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext(_context);
+}
+
+engine::Status ImGuiLayer::Init() {
+  IMGUI_CHECKVERSION();
+  _context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini in the player's folder
+  io.LogFilename = nullptr;
+
+  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2013, 0x2026, 0};
+  if (FileReadable(kFontPath)) {
+    ImFontConfig config;
+    config.OversampleH = 1;  // sizes are loaded close to their use: the atlas stays small
+    for (std::size_t i = 0; i < kSizes.size(); ++i) _fonts[i] = io.Fonts->AddFontFromFileTTF(kFontPath, kSizes[i], &config, kRanges);
+  } else {
+    engine::Log::Warning(std::string("UI font ") + kFontPath + " is missing (package fonts-dejavu-core); Turkish letters will not show");
+    for (auto& font : _fonts) font = io.Fonts->AddFontDefault();
+  }
+  if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) return engine::Error{"the ImGui OpenGL renderer did not start"};
+  _backend = true;
+  return {};
+}
+
+void ImGuiLayer::BeginFrame(Viewport viewport, float deltaSeconds) {
+  ImGui::SetCurrentContext(_context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(viewport.width), static_cast<float>(viewport.height));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+}
+
+void ImGuiLayer::EndFrame() {
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+ImFont* ImGuiLayer::FontFor(float pixels) const {
+  for (std::size_t i = 0; i < kSizes.size(); ++i)
+    if (pixels <= kSizes[i] * 1.1f) return _fonts[i];
+  return _fonts.back();
+}
+
+bool ImGuiLayer::HasGlyphs(const std::string& utf8) const {
+  const ImFont* font = _fonts.front();
+  if (!font || !font->ContainerAtlas->IsBuilt()) {
+    ImGui::SetCurrentContext(_context);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+  }
+  const char* at = utf8.c_str();
+  const char* end = at + utf8.size();
+  while (at < end) {
+    unsigned int codepoint = 0;
+    at += ImTextCharFromUtf8(&codepoint, at, end);
+    if (codepoint == 0) return false;
+    if (codepoint != ' ' && !const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
+  }
+  return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "desktop/CameraView.h"
+#include "platform/engine/Result.h"
+
+struct ImFont;
+struct ImGuiContext;
+
+namespace desktop {
+
+// Dear ImGui as a 2D drawing layer over the scene: one context, the UI font at a few sizes, and
+// the frame begin and end. ImGui's own widgets and input are not used; the UI tree is drawn with
+// its draw list and pointer input goes through InputRouter.
+class ImGuiLayer {
+ public:
+  ImGuiLayer() = default;
+  ~ImGuiLayer();
+  ImGuiLayer(const ImGuiLayer&) = delete;
+  ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+  // DejaVu Sans with Latin-1 and Latin Extended-A, so Turkish letters (İ ı Ş ş Ğ ğ) have glyphs.
+  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  [[nodiscard]] engine::Status Init();
+  void BeginFrame(Viewport viewport, float deltaSeconds);
+  void EndFrame();
+
+  // The loaded size nearest above `pixels` (scaled down when drawn), so text stays sharp.
+  [[nodiscard]] ImFont* FontFor(float pixels) const;
+  // Whether the UI font has a glyph for every letter of `utf8`.
+  [[nodiscard]] bool HasGlyphs(const std::string& utf8) const;
+
+ private:
+  static constexpr std::array<float, 3> kSizes{20, 40, 80};
+  ImGuiContext* _context = nullptr;
+  std::array<ImFont*, kSizes.size()> _fonts{};
+  bool _backend = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Renderer.h"
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+// What one drawn copy of a shape needs, laid out as the instance attributes of the scene shader.
+struct InstanceData {
+  glm::mat4 model{1};
+  glm::vec3 normal0{1, 0, 0};  // the normal matrix by columns
+  glm::vec3 normal1{0, 1, 0};
+  glm::vec3 normal2{0, 0, 1};
+  glm::vec4 color{1, 1, 1, 1};
+  glm::vec4 params{1, 0, 0, 0};  // x: the filled part along local x (0 to 1), y: emission (0 to 1)
+};
+
+inline constexpr std::size_t kShapeCount = 5;  // Cube, Sphere, Capsule, Cylinder, Quad
+
+// One frame's scene sorted for drawing: per shape, the opaque copies and the see-through ones
+// (drawn after, farthest first). Each list becomes one instanced draw call, so the draw count does
+// not grow with the stadium.
+struct SceneBatch {
+  std::array<std::vector<InstanceData>, kShapeCount> opaque;
+  std::array<std::vector<InstanceData>, kShapeCount> transparent;
+
+  // Material properties the shader reads:
+  // "_origin": 0 to 1, the part of the shape (along its local x) already used up, as a timer bar
+  //            runs out; the rest is drawn.
+  // "_Emission": 0 to 1, how far the colour ignores the light (screens, highlights).
+  static constexpr const char* kOriginProperty = "_origin";
+  static constexpr const char* kEmissionProperty = "_Emission";
+
+  // Every active renderer and particle burst of the world; `eye` orders the see-through copies.
+  [[nodiscard]] static SceneBatch Collect(const engine::World& world, engine::Vec3 eye);
+  [[nodiscard]] static std::size_t ShapeIndex(engine::MeshShape shape) noexcept;
+  [[nodiscard]] std::size_t InstanceCount() const noexcept;
+};
+
+}  // namespace desktop

@@ -1,0 +1,124 @@
+#include "desktop/SceneRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+
+namespace desktop {
+namespace {
+
+const char* const kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aParams;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vParams;
+out float vAlong;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  vColor = aColor;
+  vParams = aParams.xy;
+  vAlong = aPosition.x + 0.5;
+}
+)";
+
+const char* const kFragmentShader = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vParams;
+in float vAlong;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  if (vAlong > vParams.x) discard;
+  vec3 normal = normalize(vNormal);
+  float wrapped = 0.5 + 0.5 * dot(normal, uToLight);
+  vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);
+  fragColor = vec4(mix(lit, vColor.rgb, vParams.y), vColor.a);
+}
+)";
+
+constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, engine::MeshShape::Sphere, engine::MeshShape::Capsule,
+                                                    engine::MeshShape::Cylinder, engine::MeshShape::Quad};
+
+}  // namespace
+
+engine::Status SceneRenderer::Init() {
+  if (auto built = _program.Build(kVertexShader, kFragmentShader); !built) return built;
+  _viewProjection = _program.Uniform("uViewProjection");
+  _toLight = _program.Uniform("uToLight");
+  _lightColor = _program.Uniform("uLightColor");
+  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    _meshes[shape] = std::make_unique<InstancedMesh>(MeshGeometry::Build(kShapes[shape]));
+  return {};
+}
+
+int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
+  const engine::Color background = view.Background();
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const SceneBatch batch = SceneBatch::Collect(world, view.Eye());
+  _lastInstances = batch.InstanceCount();
+
+  // Light from above and in front when the scene has none.
+  engine::Vec3 toLight = glm::normalize(engine::Vec3{-0.35f, 1, -0.6f});
+  engine::Vec3 lightColor{1, 1, 1};
+  if (const auto* light = world.FindFirst<engine::Light>(); light && light->IsActiveAndEnabled()) {
+    toLight = -light->GetTransform().Forward();
+    // Bright lights would wash colours out: the light tints, it does not overexpose.
+    lightColor = glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
+  }
+
+  _program.Use();
+  const glm::mat4 viewProjection = view.ViewProjection();
+  glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(_toLight, 1, glm::value_ptr(toLight));
+  glUniform3fv(_lightColor, 1, glm::value_ptr(lightColor));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // left-handed space: outward faces wind clockwise on screen
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+
+  int calls = 0;
+  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    if (!batch.opaque[shape].empty()) {
+      _meshes[shape]->Draw(batch.opaque[shape]);
+      ++calls;
+    }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    if (!batch.transparent[shape].empty()) {
+      _meshes[shape]->Draw(batch.transparent[shape]);
+      ++calls;
+    }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  return calls;
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "desktop/CameraView.h"
+#include "desktop/InstancedMesh.h"
+#include "desktop/SceneBatch.h"
+#include "desktop/ShaderProgram.h"
+#include "platform/engine/Result.h"
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+// Draws the world's renderers and particle bursts from its camera, lit by its directional light.
+// The lighting is deliberately mild (a wrapped diffuse over a strong ambient term, no
+// highlights), so a member's material colour reads as itself on every side.
+class SceneRenderer {
+ public:
+  [[nodiscard]] engine::Status Init();
+  // Clears to the camera's background and draws; returns the draw calls made.
+  int Draw(const engine::World& world, const CameraView& view);
+  [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }
+
+ private:
+  ShaderProgram _program;
+  std::array<std::unique_ptr<InstancedMesh>, kShapeCount> _meshes;
+  GLint _viewProjection = -1;
+  GLint _toLight = -1;
+  GLint _lightColor = -1;
+  std::size_t _lastInstances = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,178 @@
+#include "desktop/UiPainter.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <string>
+
+#include <imgui.h>
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
+
+namespace desktop {
+namespace {
+
+ImU32 ToImColor(const engine::Color& color, float alphaScale = 1, float shade = 1) {
+  const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return IM_COL32(channel(color.r * shade), channel(color.g * shade), channel(color.b * shade), channel(color.a * alphaScale));
+}
+
+struct PixelRect {
+  ImVec2 min;
+  ImVec2 max;
+  [[nodiscard]] float Width() const { return max.x - min.x; }
+  [[nodiscard]] float Height() const { return max.y - min.y; }
+};
+
+PixelRect ToPixels(const engine::UiRect& rect, const CanvasLayout& layout) {
+  const engine::Vec2 min = layout.ToPixels({rect.x, rect.y});
+  const engine::Vec2 max = layout.ToPixels({rect.x + rect.width, rect.y + rect.height});
+  return {{min.x, min.y}, {max.x, max.y}};
+}
+
+// Word-wrapped lines, each aligned in the rectangle, the block centred vertically.
+void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect, const std::string& text, ImU32 color,
+              engine::TextAlignment alignment) {
+  if (text.empty() || size < 1 || !font) return;
+  const float scale = size / font->FontSize;
+  const float wrapWidth = std::max(rect.Width(), size);
+  struct Line {
+    const char* begin;
+    const char* end;
+    float width;
+  };
+  std::vector<Line> lines;
+  const char* at = text.c_str();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, end, wrapWidth);
+    if (lineEnd == at) lineEnd = at + 1;  // a character wider than the box: still advance
+    const char* trimmed = lineEnd;
+    while (trimmed > at && (trimmed[-1] == ' ' || trimmed[-1] == '\n')) --trimmed;
+    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x});
+    at = lineEnd;
+    while (at < end && (*at == ' ' || *at == '\n')) {
+      if (*at++ == '\n') break;
+    }
+  }
+  float y = rect.min.y + (rect.Height() - size * static_cast<float>(lines.size())) * 0.5f;
+  for (const Line& line : lines) {
+    float x = rect.min.x;
+    if (alignment == engine::TextAlignment::Center) x += (rect.Width() - line.width) * 0.5f;
+    if (alignment == engine::TextAlignment::Right) x += rect.Width() - line.width;
+    list.AddText(font, size, ImVec2(x, y), color, line.begin, line.end);
+    y += size;
+  }
+}
+
+bool HasTextChild(const engine::SceneObject& object) {
+  for (const engine::Transform* child : object.GetTransform().Children())
+    if (child->Object().GetComponentInChildren<engine::UiText>()) return true;
+  return false;
+}
+
+}  // namespace
+
+void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& view) const {
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  for (const engine::TextMesh* mesh : world.FindAll<engine::TextMesh>()) {
+    if (!mesh->IsActiveAndEnabled() || mesh->text.empty()) continue;
+    const engine::Transform& transform = mesh->GetTransform();
+    const auto point = view.WorldToScreen(transform.Position());
+    if (!point || point->depth <= 0) continue;
+    const float pixels = mesh->size * transform.LossyScale().y * view.PixelsPerMetre(point->depth);
+    if (pixels < 3) continue;
+    const float size = std::min(pixels, 400.0f);
+    ImFont* font = _layer.FontFor(size);
+    const float width = 4096;
+    const PixelRect rect{{point->pixel.x - width * 0.5f, point->pixel.y - size}, {point->pixel.x + width * 0.5f, point->pixel.y + size}};
+    DrawText(list, font, size, rect, mesh->text, ToImColor(mesh->color), engine::TextAlignment::Center);
+  }
+}
+
+void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const {
+  for (const engine::UiCanvas* canvas : engine::Ui::Canvases(world))
+    PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), router);
+
+  // An open dropdown list lies over everything else.
+  const engine::UiDropdown* dropdown = router.OpenDropdown();
+  if (!dropdown || !dropdown->IsActiveAndEnabled()) return;
+  const CanvasLayout layout = InputRouter::LayoutFor(world, viewport);
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
+    const PixelRect rect = ToPixels(InputRouter::DropdownOptionRect(*dropdown, i), layout);
+    const bool chosen = i == dropdown->Value();
+    list.AddRectFilled(rect.min, rect.max, chosen ? IM_COL32(215, 230, 255, 250) : IM_COL32(250, 250, 250, 250));
+    list.AddRect(rect.min, rect.max, IM_COL32(120, 120, 140, 255));
+    const float size = rect.Height() * 0.5f;
+    const PixelRect text{{rect.min.x + size * 0.5f, rect.min.y}, {rect.max.x - size * 0.5f, rect.max.y}};
+    DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(i)], IM_COL32(30, 30, 40, 255),
+             engine::TextAlignment::Left);
+  }
+}
+
+void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, const InputRouter& router) const {
+  if (!object.ActiveInHierarchy()) return;
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  const auto* element = object.GetComponent<engine::UiElement>();
+  if (element && element->IsActiveAndEnabled()) {
+    const PixelRect rect = ToPixels(element->Rect(), layout);
+    const float rounding = std::min(rect.Height(), rect.Width()) * 0.18f;
+    const bool pressed = router.PressedElement() == element;
+    if (const auto* button = dynamic_cast<const engine::UiButton*>(element)) {
+      const float alpha = button->interactable ? 1.0f : 0.45f;
+      list.AddRectFilled(rect.min, rect.max, ToImColor(button->color, alpha, pressed ? 0.78f : 1.0f), rounding);
+    } else if (const auto* toggle = dynamic_cast<const engine::UiToggle*>(element)) {
+      list.AddRectFilled(rect.min, rect.max, ToImColor(toggle->color, toggle->interactable ? 1.0f : 0.45f, pressed ? 0.85f : 1.0f), rounding);
+      const float box = rect.Height() * 0.6f;
+      const ImVec2 boxMin{rect.min.x + rect.Height() * 0.2f, rect.min.y + rect.Height() * 0.2f};
+      const ImVec2 boxMax{boxMin.x + box, boxMin.y + box};
+      list.AddRectFilled(boxMin, boxMax, IM_COL32(255, 255, 255, 235), box * 0.15f);
+      if (toggle->IsOn()) {
+        const ImVec2 points[] = {{boxMin.x + box * 0.2f, boxMin.y + box * 0.52f},
+                                 {boxMin.x + box * 0.42f, boxMin.y + box * 0.75f},
+                                 {boxMin.x + box * 0.8f, boxMin.y + box * 0.25f}};
+        list.AddPolyline(points, 3, IM_COL32(40, 150, 70, 255), 0, std::max(box * 0.14f, 1.5f));
+      }
+    } else if (const auto* slider = dynamic_cast<const engine::UiSlider*>(element)) {
+      const float span = slider->maxValue - slider->minValue;
+      const float t = span != 0 ? std::clamp((slider->Value() - slider->minValue) / span, 0.0f, 1.0f) : 0.0f;
+      const float track = rect.Height() * 0.3f;
+      const float middle = (rect.min.y + rect.max.y) * 0.5f;
+      const float handleX = rect.min.x + rect.Width() * t;
+      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {rect.max.x, middle + track * 0.5f}, ToImColor(slider->color, 0.5f, 0.6f), track * 0.5f);
+      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {handleX, middle + track * 0.5f}, ToImColor(slider->color), track * 0.5f);
+      list.AddCircleFilled({handleX, middle}, rect.Height() * 0.42f, pressed ? IM_COL32(225, 225, 235, 255) : IM_COL32(255, 255, 255, 255));
+    } else if (const auto* dropdown = dynamic_cast<const engine::UiDropdown*>(element)) {
+      list.AddRectFilled(rect.min, rect.max, ToImColor(dropdown->color, dropdown->interactable ? 1.0f : 0.45f), rounding);
+      const float size = rect.Height() * 0.5f;
+      const int value = dropdown->Value();
+      if (value >= 0 && value < static_cast<int>(dropdown->options.size())) {
+        const PixelRect text{{rect.min.x + size * 0.5f, rect.min.y}, {rect.max.x - size * 1.6f, rect.max.y}};
+        DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(value)], IM_COL32(30, 30, 40, 255),
+                 engine::TextAlignment::Left);
+      }
+      const float arrowX = rect.max.x - size;
+      const float middle = (rect.min.y + rect.max.y) * 0.5f;
+      list.AddTriangleFilled({arrowX - size * 0.35f, middle - size * 0.18f}, {arrowX + size * 0.35f, middle - size * 0.18f},
+                             {arrowX, middle + size * 0.25f}, IM_COL32(60, 60, 80, 255));
+    } else if (const auto* image = dynamic_cast<const engine::UiImage*>(element)) {
+      const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+      if (fill > 0 && image->color.a > 0)
+        list.AddRectFilled(rect.min, {rect.min.x + rect.Width() * fill, rect.max.y}, ToImColor(image->color), fill < 1 ? 0 : rounding * 0.5f);
+      // No sprite art ships: an image whose sprite says what it is shows the name.
+      if (!image->sprite.empty() && !HasTextChild(object)) {
+        const float size = std::clamp(rect.Height() * 0.25f, 8.0f, 28.0f);
+        DrawText(list, _layer.FontFor(size), size, rect, image->sprite, IM_COL32(20, 20, 30, 150), engine::TextAlignment::Center);
+      }
+    } else if (const auto* text = dynamic_cast<const engine::UiText*>(element)) {
+      const float size = text->fontSize * layout.scale;
+      DrawText(list, _layer.FontFor(size), size, rect, text->text, ToImColor(text->color), text->alignment);
+    }
+  }
+  for (const engine::Transform* child : object.GetTransform().Children()) PaintTree(child->Object(), layout, router);
+}
+
+}  // namespace desktop

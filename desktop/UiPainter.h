@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/CameraView.h"
+#include "desktop/CanvasLayout.h"
+#include "desktop/ImGuiLayer.h"
+#include "desktop/InputRouter.h"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace desktop {
+
+// Draws, with ImGui's draw list, the texts placed in the world and then the UI tree: each
+// canvas fitted into the window, its elements at their rectangles, later ones on top. Call it
+// between ImGuiLayer::BeginFrame and EndFrame.
+class UiPainter {
+ public:
+  explicit UiPainter(const ImGuiLayer& layer) : _layer(layer) {}
+
+  // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
+  // `size` is the height of a line in metres.
+  void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
+  void PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const;
+
+ private:
+  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, const InputRouter& router) const;
+
+  const ImGuiLayer& _layer;
+};
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+
+#include "desktop/GlApi.h"
+
+namespace desktop {
+
+engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
+#if defined(VELMORA_GLES3)
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  std::unique_ptr<Window> window(new Window());
+  window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                     settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window->_window) return engine::Error{std::string("cannot open a window: ") + SDL_GetError()};
+  window->_context = SDL_GL_CreateContext(window->_window);
+  if (!window->_context) return engine::Error{std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError()};
+  SDL_GL_MakeCurrent(window->_window, window->_context);
+  window->_vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!window->_vsync) SDL_GL_SetSwapInterval(0);
+  return window;
+}
+
+Window::~Window() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+}
+
+Viewport Window::DrawableSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(_window, &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
+}
+
+engine::Vec2 Window::PixelScale() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(_window, &width, &height);
+  const Viewport drawable = DrawableSize();
+  return {width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(width) : 1.0f,
+          height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(height) : 1.0f};
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(_window); }
+
+void Window::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+unsigned int Window::Id() const { return SDL_GetWindowID(_window); }
+
+}  // namespace desktop
