@@ -105,9 +105,9 @@ engine::Template MemberControllerTemplate() {
     member.moveFromChairToChairCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     member.frozenScaleAnimationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     member.frozenScale = 0.75f;
-    member.doubleRewardObject = &Part(root, "InLove", engine::MeshShape::Sphere, love, {0, 1.3f, 0}, {0.25f, 0.25f, 0.25f});
+    member.doubleRewardObject = &Part(root, "InLove", engine::MeshShape::Sphere, love, {0, 1.05f, 0}, {0.2f, 0.2f, 0.2f});
     member.highlightObject = &Part(root, "Highlight", engine::MeshShape::Cylinder, highlight, {0, 0.02f, 0}, {1.0f, 0.02f, 1.0f});
-    member.iceObject = &Part(root, "Ice", engine::MeshShape::Cube, ice, {0, 0.5f, 0}, {0.9f, 1.1f, 0.8f});
+    member.iceObject = &Part(root, "Ice", engine::MeshShape::Cube, ice, {0, 0.42f, 0}, {0.75f, 0.9f, 0.7f});
     member.iceMeltAnimator = &member.iceObject->AddComponent<engine::Animator>();
     member.iceMeltAnimator->SetController(OneShot("Melt", "isMelt", 0.4));
     for (engine::SceneObject* hidden : {member.doubleRewardObject, member.highlightObject, member.iceObject}) hidden->SetActive(false);

@@ -59,7 +59,8 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   rig.GetTransform().SetPosition(Managers::Camera::CameraMover::kMenuPosition);
   auto& mover = rig.AddComponent<Managers::Camera::CameraMover>();
   auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
-  camera.GetTransform().SetLocalEulerAngles({4, 0, 0});
+  camera.GetTransform().SetLocalPosition({0, 2.2f, -2.5f});
+  camera.GetTransform().SetLocalEulerAngles({14, 0, 0});
   camera.AddComponent<engine::Camera>();
   mover.cameraTransform = &camera.GetTransform();
   auto& light = world.CreateObject("Directional Light");
@@ -251,7 +252,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   // The monitor hangs under the rig in front of the camera, facing it; a tap on it drops the
   // first pick.
   auto& monitor = world.CreateObject("Monitor", &rig.GetTransform());
-  monitor.GetTransform().SetLocalPosition({0, 2.6f, 7});
+  monitor.GetTransform().SetLocalPosition({0, 4.6f, 3.5f});
   auto& monitorKiss = monitor.AddComponent<Managers::MonitorKissController>();
   monitor.AddComponent<Managers::MonitorClickListener>();
   auto& monitorCollider = monitor.AddComponent<engine::BoxCollider>();

@@ -101,7 +101,12 @@ engine::Template MemberModel(const std::string& name, const Managers::Level::Mem
     member.color = data.color;
     member.scale = data.scale;
     member.isNewSystem = data.isNewSystem;
-    auto& body = root.AddComponent<engine::Renderer>();
+    // The body stands on its seat: a capsule for a person, a smaller shape for the special members.
+    auto& bodyObject = world.CreateObject("Body", &root.GetTransform());
+    const bool person = data.type == MemberType::Default;
+    bodyObject.GetTransform().SetLocalPosition({0, person ? 0.45f : 0.32f, 0});
+    bodyObject.GetTransform().SetLocalScale(person ? engine::Vec3{0.55f, 0.42f, 0.55f} : engine::Vec3{0.6f, 0.6f, 0.6f});
+    auto& body = bodyObject.AddComponent<engine::Renderer>();
     body.mesh = ShapeOf(data.type);
     body.SetSharedMaterial(look);
     member.animator = &root.AddComponent<engine::Animator>();
@@ -112,8 +117,8 @@ engine::Template MemberModel(const std::string& name, const Managers::Level::Mem
     static const auto heartEyes = MaterialOf("heart_eyes", {1.0f, 0.2f, 0.45f, 1});
     for (const float side : {-0.15f, 0.15f}) {
       auto& eye = world.CreateObject(side < 0 ? "HeartEyeLeft" : "HeartEyeRight", &root.GetTransform());
-      eye.GetTransform().SetLocalPosition({side, 0.35f, -0.35f});
-      eye.GetTransform().SetLocalScale({0.15f, 0.15f, 0.05f});
+      eye.GetTransform().SetLocalPosition({side, 0.68f, -0.28f});
+      eye.GetTransform().SetLocalScale({0.13f, 0.13f, 0.05f});
       auto& renderer = eye.AddComponent<engine::Renderer>();
       renderer.mesh = engine::MeshShape::Sphere;
       renderer.SetSharedMaterial(heartEyes);
