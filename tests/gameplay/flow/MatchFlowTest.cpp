@@ -1,0 +1,188 @@
+// The match routine from a tap to the move it spends, and what a round's end does to it.
+#include <gtest/gtest.h>
+
+#include "gameplay/board/MonitorKissController.h"
+#include "gameplay/features/MissionManager.h"
+#include "gameplay/level/RoundController.h"
+#include "gameplay/match/SelectedRoom.h"
+#include "gameplay/members/Member.h"
+#include "gameplay/members/MemberController.h"
+#include "screens/CanvasManager.h"
+#include "tests/gameplay/flow/PlayFixture.h"
+
+namespace {
+
+using Managers::Level::LevelManager;
+using Managers::Mission::MissionType;
+using Person::MemberStat;
+
+class MatchFlow : public testing_support::PlayTest {
+ protected:
+  // Four couples in two rows; the goals need more than this test plays.
+  void StartFourCouples(std::vector<Managers::Mission::MissionData> goals = {Goal(MissionType::Kiss, 50)}) {
+    auto round = testing_support::Board(4, {"fan_crimson", "fan_sky", "fan_lemon", "fan_mint",  //
+                                            "fan_mint", "fan_lemon", "fan_sky", "fan_crimson"});
+    round.missions = std::move(goals);
+    StartLevel({round});
+    (void)Sounds();
+  }
+  Person::MemberController* Slot(std::size_t index) { return Manager().rooms[index]->SelectedMemberController(); }
+};
+
+TEST_F(MatchFlow, IntroHoldsTokenFourUntilHalfASecondAfterTheLastSeatFills) {
+  auto round = testing_support::Board(2, {"fan_crimson", "fan_crimson"});
+  round.missions = {Goal(MissionType::Kiss, 10)};
+  level.rounds = {round};
+  level.moveCount = 20;
+  Manager().StartLevel(level);
+  EXPECT_EQ(Manager().InteractivityLockerList, (std::vector<int>{LevelManager::kRoundIntroToken}));
+  int frames = 0;
+  while (Manager().IsInteractivityLocked() && frames < 1000) {
+    RunFrames(1);
+    ++frames;
+  }
+  // The opening text (1.5 s), the camera's reset time (1 s), two glides 0.05 s apart and 0.5 s.
+  EXPECT_NEAR(frames / 64.0, 1.5 + 1.0 + 2 * 0.05 + 0.5, 4.0 / 64);
+  const auto sounds = Sounds();
+  EXPECT_EQ(sounds.back(), "LevelStart");
+}
+
+TEST_F(MatchFlow, CoupleIsMatchedReportedAndCostsOneMove) {
+  StartFourCouples();
+  Tap(0);
+  EXPECT_EQ(Slot(1), MemberAt(0)) << "the first pick waits in slot 1";
+  Tap(7);
+  EXPECT_EQ(Slot(0), nullptr) << "the match routine empties both slots at once";
+  EXPECT_EQ(Slot(1), nullptr);
+  EXPECT_EQ(Manager().InteractivityLockerList, (std::vector<int>{LevelManager::kMatchToken}));
+  RunFrames(120);
+  EXPECT_EQ(MemberAt(0), nullptr);
+  EXPECT_EQ(MemberAt(7), nullptr);
+  EXPECT_EQ(Managers::Mission::MissionManager::Instance()->MissionOnPlay[0].Counter(), 48);
+  EXPECT_EQ(Manager().MoveCounter(), 19);
+  EXPECT_TRUE(Manager().InteractivityLockerList.empty());
+  EXPECT_EQ(Manager().MatchedCharacterCount(), 0);
+}
+
+TEST_F(MatchFlow, MismatchCostsAMoveAndHandsBothPicksBack) {
+  StartFourCouples();
+  Tap(0);
+  Tap(1);
+  RunFrames(40);
+  EXPECT_EQ(Manager().MoveCounter(), 19);
+  EXPECT_FALSE(MemberAt(0)->IsSelected());
+  EXPECT_FALSE(MemberAt(1)->IsSelected());
+  EXPECT_TRUE(MemberAt(0)->GetMember()->GetObject().ActiveSelf());
+  const auto sounds = Sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Wrong"), sounds.end());
+}
+
+TEST_F(MatchFlow, APickMadeDuringTheMismatchIsDroppedAgain) {
+  StartFourCouples();
+  Tap(0);
+  Tap(1);
+  RunFrames(10);  // the mismatch has let go of the lock; its wrong feedback waits 0.3 s
+  Tap(2);
+  EXPECT_EQ(Slot(1), MemberAt(2));
+  RunFrames(15);
+  EXPECT_EQ(Slot(1), nullptr);
+  EXPECT_FALSE(MemberAt(2)->IsSelected());
+}
+
+TEST_F(MatchFlow, TappingTheFirstPickOrTheMonitorUnselects) {
+  StartFourCouples();
+  Tap(0);
+  Tap(0);
+  EXPECT_EQ(Slot(1), nullptr);
+  EXPECT_FALSE(MemberAt(0)->IsSelected());
+  Tap(3);
+  Manager().AddLock(LevelManager::kRefillToken);
+  engine::PointerRouter::Tap(Manager().monitorKissController->GetObject());
+  EXPECT_EQ(Slot(1), nullptr) << "the monitor is not subject to the lock";
+  Manager().RemoveLock(LevelManager::kRefillToken);
+}
+
+TEST_F(MatchFlow, WinningInsideTheMatchSpendsNoMoveAndRefillsNothing) {
+  StartFourCouples({Goal(MissionType::Kiss, 2)});
+  Tap(0);
+  Tap(7);
+  RunFrames(40);
+  EXPECT_TRUE(Managers::Level::RoundController::Instance()->IsRoundCompleted());
+  EXPECT_EQ(Manager().MoveCounter(), 20);
+  RunFrames(200);
+  EXPECT_FALSE(Manager().InLevel()) << "the level's one round was won";
+  EXPECT_TRUE(Manager().IsSuccess());
+}
+
+TEST_F(MatchFlow, LoversOfTheLastAttemptGoBackAndTheListsDoNotOutliveTheRound) {
+  StartFourCouples();
+  Tap(0);
+  Tap(7);
+  RunFrames(60);
+  ASSERT_FALSE(Manager().fallInLovesOnMove.empty()) << "the neighbours fell in love";
+  Person::MemberController* lover = Manager().fallInLovesOnMove.front();
+  Tap(2);
+  Tap(3);  // a mismatch ends the love of the last attempt
+  RunFrames(5);
+  EXPECT_EQ(lover->Stat(), MemberStat::Default);
+  EXPECT_TRUE(Manager().fallInLovesOnMove.empty());
+}
+
+TEST_F(MatchFlow, RoundEndClearsTheWaitingPickAndTheLoveLists) {
+  StartFourCouples();
+  Tap(0);
+  Tap(7);
+  RunFrames(60);
+  Tap(1);  // a first pick waits
+  Manager().fallInLovesOnMove.push_back(MemberAt(2));
+  auto* round = Managers::Level::RoundController::Instance();
+  round->EndRound(false, true);
+  EXPECT_EQ(Slot(1), nullptr);
+  EXPECT_TRUE(Manager().fallInLovesOnMove.empty());
+  EXPECT_TRUE(Manager().inCycleMembers.empty());
+}
+
+TEST_F(MatchFlow, EndingARoundTwiceDoesNothingTheSecondTime) {
+  auto round = testing_support::Board(2, {"fan_crimson", "fan_sky"});
+  round.missions = {Goal(MissionType::Kiss, 10)};
+  StartLevel({round, round});
+  auto* rounds = Managers::Level::RoundController::Instance();
+  rounds->EndRound(true, false);
+  rounds->EndRound(true, false);
+  RunFrames(60);
+  EXPECT_TRUE(Manager().InLevel());
+  EXPECT_EQ(Manager().RoundCounter(), 2) << "one round was skipped ahead, not two";
+}
+
+TEST_F(MatchFlow, EndingARoundDuringItsIntroStopsTheIntro) {
+  auto round = testing_support::Board(2, {"fan_crimson", "fan_sky"});
+  round.missions = {Goal(MissionType::Kiss, 10)};
+  level.rounds = {round};
+  level.moveCount = 20;
+  Manager().StartLevel(level);
+  RunFrames(10);
+  Managers::Level::RoundController::Instance()->EndRound(false, true);
+  RunFrames(400);
+  const auto sounds = Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelStart"), 0) << "the intro never finished";
+  EXPECT_FALSE(Manager().InLevel());
+}
+
+TEST_F(MatchFlow, OutOfMovesOpensTheEndOfLevelScreenAsAFailure) {
+  auto round = testing_support::Board(4, {"fan_crimson", "fan_sky", "fan_lemon", "fan_mint",  //
+                                          "fan_mint", "fan_lemon", "fan_sky", "fan_crimson"});
+  round.missions = {Goal(MissionType::Kiss, 50)};
+  StartLevel({round}, 1);
+  Tap(0);
+  Tap(1);
+  RunFrames(40);
+  EXPECT_EQ(Manager().MoveCounter(), 0);
+  EXPECT_FALSE(Manager().IsSuccess());
+  const auto open = Managers::Canvases::CanvasManager::Instance()->OpenCanvases();
+  EXPECT_EQ(open, (std::vector<Managers::Canvases::CanvasType>{Managers::Canvases::CanvasType::EndLevel}));
+  Manager().IncreaseMove(5);
+  EXPECT_TRUE(Manager().ExtraHealed());
+  EXPECT_EQ(Manager().MoveCounter(), 5);
+}
+
+}  // namespace
