@@ -14,6 +14,7 @@
 #include "screens/PlaylistManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteManager.h"
+#include "services/RewardedAd.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -234,6 +235,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
   world.CreateObject("RemoteManager").AddComponent<RemoteManager>();
   world.CreateObject("PlayerManager").AddComponent<Managers::PlayerManager>();
+  world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
   auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   (void)tutorial;
   BuildSound(world);
