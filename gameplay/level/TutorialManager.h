@@ -12,6 +12,7 @@ class TutorialManager : public engine::Component {
 
   bool InteractivityLockedByTutorial = false;
   bool movesAndMissionsHided = false;
+  bool SameMembersForFallInLove = false;  // while set, the refill seats the round's designed arrangement
 
   [[nodiscard]] static bool LockedByTutorial() noexcept { return Instance() && Instance()->InteractivityLockedByTutorial; }
 
