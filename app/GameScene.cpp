@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/ContentTemplates.h"
+#include "app/PlaySceneParts.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -212,6 +213,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   creator.memberControllerPool = world.FindFirst<Managers::Pools::MemberControllerPool>();
   round.levelCreator = &creator;
   level.roundController = &round;
+  BuildPlayParts(world, content);
 }
 
 }  // namespace app

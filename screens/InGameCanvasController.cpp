@@ -15,3 +15,9 @@ void InGameCanvasController::MissionToDestination(engine::Vec3, Managers::Missio
 }
 
 }  // namespace Managers::Canvases
+
+namespace Managers::Canvases {
+
+void InGameCanvasController::ComboIndicator(int indicate, float time) { _comboIndications.push_back({indicate, time}); }
+
+}  // namespace Managers::Canvases

@@ -29,6 +29,19 @@ class InGameCanvasController : public engine::Component {
   int _kissEffects = 0;
   int _kissTextUpdates = 0;
   int _missionIcons = 0;
+
+ public:
+  struct ComboIndication {
+    int indicate = 0;
+    float time = 0;
+  };
+  // The combo multiplier: a stack of 1 or more shows "x" and the stack with a timer of `time`
+  // seconds; 0 or -1 hides it.
+  void ComboIndicator(int indicate, float time);
+  [[nodiscard]] const std::vector<ComboIndication>& ComboIndications() const noexcept { return _comboIndications; }
+
+ private:
+  std::vector<ComboIndication> _comboIndications;
 };
 
 }  // namespace Managers::Canvases
