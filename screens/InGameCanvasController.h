@@ -38,7 +38,9 @@ class InGameCanvasController : public engine::Component {
   // The combo multiplier: a stack of 1 or more shows "x" and the stack with a timer of `time`
   // seconds; 0 or -1 hides it.
   void ComboIndicator(int indicate, float time);
-  [[nodiscard]] const std::vector<ComboIndication>& ComboIndications() const noexcept { return _comboIndications; }
+  [[nodiscard]] const std::vector<ComboIndication>& ComboIndications() const noexcept {
+    return _comboIndications;
+  }
 
  private:
   std::vector<ComboIndication> _comboIndications;

@@ -43,7 +43,9 @@ class RemoteManager : public engine::Component {
   // Absent (not only empty) when the remote text is the JSON literal null.
   [[nodiscard]] const std::optional<std::vector<LevelConfig>>& LevelConfigs() const noexcept { return _levelConfigs; }
   void SetLevelConfigs(std::optional<std::vector<LevelConfig>> configs) { _levelConfigs = std::move(configs); }
-  [[nodiscard]] const std::optional<std::vector<PowerUpConfig>>& PowerUpConfigs() const noexcept { return _powerUpConfigs; }
+  [[nodiscard]] const std::optional<std::vector<PowerUpConfig>>& PowerUpConfigs() const noexcept {
+    return _powerUpConfigs;
+  }
   void SetPowerUpConfigs(std::optional<std::vector<PowerUpConfig>> configs) { _powerUpConfigs = std::move(configs); }
   [[nodiscard]] AdPack::Density AdDensity() const noexcept { return _adDensity; }
   void SetAdDensity(AdPack::Density density) noexcept { _adDensity = density; }

@@ -21,7 +21,8 @@ void ComboMaker::OnDestroy() {
 void ComboMaker::SetCombo(bool combo) {
   if (!combo) _comboStack = 0;
   else if (_comboStack < maxComboCount) ++_comboStack;
-  if (auto* inGame = Canvases::CanvasManager::InGame()) inGame->ComboIndicator(_comboStack, static_cast<float>(comboTime));
+  if (auto* inGame = Canvases::CanvasManager::InGame())
+    inGame->ComboIndicator(_comboStack, static_cast<float>(comboTime));
 }
 
 void ComboMaker::OnMatchCombo() {
@@ -30,7 +31,8 @@ void ComboMaker::OnMatchCombo() {
   // the match scores nothing.
   RestartComboTimer();
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::Combo, 1);
-  if (LevelManager* level = LevelManager::Instance()) level->KissCountOnLevel += level->MatchedCharacterCount() * _comboStack;
+  if (LevelManager* level = LevelManager::Instance())
+    level->KissCountOnLevel += level->MatchedCharacterCount() * _comboStack;
 }
 
 void ComboMaker::StopComboMaker() {

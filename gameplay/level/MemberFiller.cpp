@@ -72,7 +72,8 @@ void MemberFiller::CacheData() {
   }
   // An empty column never has a top empty chair; its zero entry only keeps the columns aligned.
   for (const auto& column : columnChairs)
-    columnMemberSpawnPoints.push_back(column.empty() ? engine::Vec3{0, 0, 0} : column.back()->GetTransform().Position());
+    columnMemberSpawnPoints.push_back(column.empty() ? engine::Vec3{0, 0, 0}
+                                                     : column.back()->GetTransform().Position());
   allMemberTemplatesInRound = groups;
   _arrangement = round->arrangement;
   _stopSpawnNewMembers = round->stopSpawnNewPersons;
@@ -86,7 +87,8 @@ bool MemberFiller::OnBoard(const Chair* chair) const {
   const ChairManager* chairs = ChairManager::Instance();
   if (!chair || !chairs || chair->chairID < 0) return false;
   const auto index = static_cast<std::size_t>(chair->chairID);
-  return index < chairs->FullChairs.size() && chairs->FullChairs[index] == chair && chair->GetObject().ActiveInHierarchy();
+  return index < chairs->FullChairs.size() && chairs->FullChairs[index] == chair &&
+         chair->GetObject().ActiveInHierarchy();
 }
 
 bool MemberFiller::Usable(const Chair* chair) const { return OnBoard(chair) && !chair->UselessChair; }
@@ -128,11 +130,13 @@ engine::Routine MemberFiller::UpdateMemberPositions() {
       }
     }
   }
-  // Every member is re-seated inside its move's first step, so all of them land in this frame;
-  // only the last move is waited for, one frame.
+  // Every member is re-seated inside its move's first step, so all of them land in this frame,
+  // and the pass goes on when the last move ends, one frame later. Each move runs on the filler,
+  // the last one too: a pass stopped at this wait still leaves every member on a seat.
   if (!moves.empty()) {
-    for (std::size_t i = 0; i + 1 < moves.size(); ++i) StartRoutine(moves[i].memberController->ChangeChairByStep(moves[i].step));
-    co_await moves.back().memberController->ChangeChairByStep(moves.back().step);
+    for (const MemberDataWithStepCounter& move : moves)
+      StartRoutine(move.memberController->ChangeChairByStep(move.step));
+    co_await engine::NextFrame();
     if (!self || generation != _cacheGeneration) co_return;
   }
 
@@ -187,7 +191,8 @@ std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair
   // The fall-in-love lesson drops the round's designed member for each seat again, with the id of
   // the last group holding its template (0 for none). A seat the design leaves empty gets a
   // member of the weighted pick instead.
-  if (SameMembersForFallInLove() && chair.chairID >= 0 && static_cast<std::size_t>(chair.chairID) < _arrangement.size()) {
+  if (SameMembersForFallInLove() && chair.chairID >= 0 &&
+      static_cast<std::size_t>(chair.chairID) < _arrangement.size()) {
     const RoundMemberData& designed = _arrangement[static_cast<std::size_t>(chair.chairID)];
     if (designed.HasTemplate()) {
       NewMember member{designed.thisTemplate, 0};
@@ -205,7 +210,8 @@ std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair
     engine::Log::Warning("MemberFiller: member group " + std::to_string(group.memberGroupId) + " has no templates");
     return std::nullopt;
   }
-  const auto& entry = templates[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(templates.size())))];
+  const auto& entry =
+      templates[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(templates.size())))];
   return NewMember{entry.thisTemplate, group.memberGroupId};
 }
 
@@ -253,7 +259,8 @@ void MemberFiller::SpawnSpecialObject(const engine::Template& instantiatingObjec
     engine::Log::Info("yer yok la");
     return;
   }
-  Chair& chair = *entries[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(entries.size())))].chair;
+  Chair& chair =
+      *entries[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(entries.size())))].chair;
   auto* pool = Pools::MemberControllerPool::Instance();
   MemberController* controller = pool ? pool->PullLastFromPool() : nullptr;
   if (!controller) return;

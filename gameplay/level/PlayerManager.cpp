@@ -20,7 +20,8 @@ namespace {
 
 [[nodiscard]] int SaturatingAdd(int value, int amount) {
   const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The remote amount stands in for the count of a first gift of its kind, 0 included; the remote

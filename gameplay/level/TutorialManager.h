@@ -12,7 +12,7 @@ class TutorialManager : public engine::Component {
 
   bool InteractivityLockedByTutorial = false;
   bool movesAndMissionsHided = false;
-  bool SameMembersForFallInLove = false;  // while set, the refill seats the round's designed arrangement
+  bool SameMembersForFallInLove = false;  // the refill seats the round's designed members again
 
   [[nodiscard]] static bool LockedByTutorial() noexcept { return Instance() && Instance()->InteractivityLockedByTutorial; }
 

@@ -20,8 +20,8 @@ using Person::Member;
 class Monitor : public testing_support::BoardTest {
  protected:
   Monitor() {
-    BuildSeated(testing_support::Board(4, {"fan_crimson", "fan_crimson", "fan_sky", "fan_sky", "fan_navy", "fan_navy",
-                                           "fan_lemon", "fan_lemon"}));
+    BuildSeated(testing_support::Board(
+        4, {"fan_crimson", "fan_crimson", "fan_sky", "fan_sky", "fan_navy", "fan_navy", "fan_lemon", "fan_lemon"}));
     monitor = MonitorKissController::Instance();
   }
   // The model of the member seated on chair k.

@@ -74,7 +74,9 @@ constexpr Step Second{Step::Wait, 64};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ComboScore,
-    testing::Values(ScoreCase{"SixMatchesCapAtFive", 4, {M2, Second, M2, Second, M2, Second, M2, Second, M2, Second, M2},
+    testing::Values(ScoreCase{"SixMatchesCapAtFive",
+                              4,
+                              {M2, Second, M2, Second, M2, Second, M2, Second, M2, Second, M2},
                               {2, 4, 6, 8, 10, 10}},
                     ScoreCase{"FourRemovedAtStackTwo", 4, {M2, Second, {Step::Match, 4}}, {2, 8}},
                     ScoreCase{"MismatchDropsTheStack", 4, {M2, Second, X, Second, M2}, {2, 2}},

@@ -34,9 +34,9 @@ using Person::MemberStat;
 
 // Board letters: a-d fans, F a frozen fan, O a box, '.' an empty seat, x a useless seat. The refill
 // drops lemon fans (n); goal objects are eggs (g) and red hearts (h).
-const std::map<char, std::string> kTemplates{{'a', "fan_crimson"}, {'b', "fan_coral"}, {'c', "fan_sky"}, {'d', "fan_navy"},
-                                             {'F', "fan_mint"},    {'O', "box"},       {'n', "fan_lemon"}, {'g', "egg"},
-                                             {'h', "heart_red"}};
+const std::map<char, std::string> kTemplates{{'a', "fan_crimson"}, {'b', "fan_coral"}, {'c', "fan_sky"},
+                                             {'d', "fan_navy"},    {'F', "fan_mint"},  {'O', "box"},
+                                             {'n', "fan_lemon"},   {'g', "egg"},       {'h', "heart_red"}};
 constexpr int kLemonGroup = 4;
 
 RoundMemberDataList Group(int id, int weight, std::vector<std::string> looks) {
@@ -160,21 +160,20 @@ TEST_P(RefillPass, TopEmptySeatsLieAboveTheHighestBlocker) {
   EXPECT_EQ(Filler().GetTopEmptyChairsCount(), static_cast<int>(c.topEmptyAfterMoves.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RefillPass,
-    testing::Values(
-        // A stays, B falls one, the frozen F blocks, C falls one; the seat under F stays empty.
-        PassCase{"FrozenMemberSplitsTheColumn", {"a.bF.c"}, {5}, {"ab.Fcn"}},
-        PassCase{"MemberAboveTwoGapsFallsTwoAtOnce", {"..a"}, {1, 2}, {"ann"}},
-        PassCase{"UselessSeatIsNoGap", {".x.a"}, {2, 3}, {"axnn"}},
-        PassCase{"FullColumnStays", {"ab"}, {}, {"ab"}},
-        PassCase{"BlockerAtTheBottom", {"F.."}, {1, 2}, {"Fnn"}},
-        PassCase{"SeatBelowTheTopBlockerIsNotFillable", {".F"}, {}, {".F"}},
-        PassCase{"BoxBlocksLikeIce", {".O.a"}, {3}, {".Oan"}},
-        PassCase{"UselessSeatAtTheTop", {".ax"}, {1}, {"anx"}},
-        // Chair numbers run row by row: column 1's seats are 1, 3, 5.
-        PassCase{"ColumnsFallOnTheirOwn", {"a.b", ".c."}, {4, 3, 5}, {"abn", "cnn"}}),
-    [](const testing::TestParamInfo<PassCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RefillPass,
+                         testing::Values(
+                             // A stays, B falls one, the frozen F blocks, C falls one; the seat under F stays empty.
+                             PassCase{"FrozenMemberSplitsTheColumn", {"a.bF.c"}, {5}, {"ab.Fcn"}},
+                             PassCase{"MemberAboveTwoGapsFallsTwoAtOnce", {"..a"}, {1, 2}, {"ann"}},
+                             PassCase{"UselessSeatIsNoGap", {".x.a"}, {2, 3}, {"axnn"}},
+                             PassCase{"FullColumnStays", {"ab"}, {}, {"ab"}},
+                             PassCase{"BlockerAtTheBottom", {"F.."}, {1, 2}, {"Fnn"}},
+                             PassCase{"SeatBelowTheTopBlockerIsNotFillable", {".F"}, {}, {".F"}},
+                             PassCase{"BoxBlocksLikeIce", {".O.a"}, {3}, {".Oan"}},
+                             PassCase{"UselessSeatAtTheTop", {".ax"}, {1}, {"anx"}},
+                             // Chair numbers run row by row: column 1's seats are 1, 3, 5.
+                             PassCase{"ColumnsFallOnTheirOwn", {"a.b", ".c."}, {4, 3, 5}, {"abn", "cnn"}}),
+                         [](const testing::TestParamInfo<PassCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Refill, StopSpawnNewMembersStillSlidesMembersDown) {
   Arrange({"a.bF.c"}, [](RoundData& round) { round.stopSpawnNewPersons = true; });
@@ -264,14 +263,12 @@ TEST_P(WeightedPick, ReachesExactlyTheGroupsTheDrawAllows) {
   EXPECT_EQ(reached, c.reachable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WeightedPick,
-                         testing::Values(PickCase{"EvenPairAlwaysTheSecond", {1, 1}, {1}},
-                                         PickCase{"ThreeOneReachesBoth", {3, 1}, {0, 1}},
-                                         PickCase{"SingleUnitGroupByFallback", {1}, {0}},
-                                         PickCase{"AllZeroUniformFallback", {0, 0}, {0, 1}},
-                                         PickCase{"ZeroWeightNeverChosen", {0, 5}, {1}},
-                                         PickCase{"NoGroups", {}, {-1}}),
-                         [](const testing::TestParamInfo<PickCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeightedPick,
+    testing::Values(PickCase{"EvenPairAlwaysTheSecond", {1, 1}, {1}}, PickCase{"ThreeOneReachesBoth", {3, 1}, {0, 1}},
+                    PickCase{"SingleUnitGroupByFallback", {1}, {0}}, PickCase{"AllZeroUniformFallback", {0, 0}, {0, 1}},
+                    PickCase{"ZeroWeightNeverChosen", {0, 5}, {1}}, PickCase{"NoGroups", {}, {-1}}),
+    [](const testing::TestParamInfo<PickCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Refill, ThreeToOneWeightsGiveTheFirstGroupTwoDrawsInThree) {
   Arrange({"a"}, [](RoundData& round) {
@@ -304,8 +301,9 @@ class GoalObjects : public Refill {
  protected:
   // An egg goal and a red-heart goal, each due one object in the next pass.
   void GoalsDue() {
-    std::vector<MissionData> goals{MissionData{MissionType::Egg, 3, {0, 1}, {0, 0}, Person::MemberColor::Colorless, {0, 0}},
-                                   MissionData{MissionType::Heart, 3, {0, 0}, {0, 1}, Person::MemberColor::Red, {0, 0}}};
+    std::vector<MissionData> goals{
+        MissionData{MissionType::Egg, 3, {0, 1}, {0, 0}, Person::MemberColor::Colorless, {0, 0}},
+        MissionData{MissionType::Heart, 3, {0, 0}, {0, 1}, Person::MemberColor::Red, {0, 0}}};
     Managers::Mission::MissionManager::Instance()->AssignMissions(goals);
     Managers::Level::LevelManager::Instance()->SetMatchedCharacterCount(2);
   }

@@ -18,10 +18,10 @@
 
 namespace {
 
+using Managers::RemoteManager;
 using Managers::Level::Gift;
 using Managers::Level::ItemType;
 using Managers::PowerUp::PowerUpType;
-using Managers::RemoteManager;
 
 struct Stock {
   int cupid = 0;
@@ -85,20 +85,21 @@ TEST_P(ReceiveGift, AddsTheAmountToItsStock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReceiveGift,
-    testing::Values(
-        GiftCase{"FirstCupidTakesTheRemoteAmount", {ItemType::Cupid, true, 1}, 3, {3, 0, 0, 0}},
-        GiftCase{"FirstCupidWithoutRemoteKeepsItsCount", {ItemType::Cupid, true, 1}, std::nullopt, {1, 0, 0, 0}},
-        GiftCase{"LaterCupidIgnoresTheRemote", {ItemType::Cupid, false, 1}, 3, {1, 0, 0, 0}},
-        GiftCase{"FirstShuffleRemoteZeroGrantsNone", {ItemType::Shuffle, true, 2}, 0, {0, 0, 0, 0}},
-        GiftCase{"FirstShuffleTakesTheRemoteAmount", {ItemType::Shuffle, true, 2}, 4, {0, 4, 0, 0}},
-        GiftCase{"FirstSealNegativeRemoteGrantsNone", {ItemType::Seal, true, 2}, -2, {0, 0, 0, 0}},
-        GiftCase{"SealKeepsItsCount", {ItemType::Seal, false, 2}, -2, {0, 0, 2, 0}},
-        GiftCase{"GoldIsNeverOverridden", {ItemType::Gold, true, 150}, 3, {0, 0, 0, 150}},
-        GiftCase{"GoldAddsItsCount", {ItemType::Gold, false, 150}, std::nullopt, {0, 0, 0, 150}}),
+    testing::Values(GiftCase{"FirstCupidTakesTheRemoteAmount", {ItemType::Cupid, true, 1}, 3, {3, 0, 0, 0}},
+                    GiftCase{
+                        "FirstCupidWithoutRemoteKeepsItsCount", {ItemType::Cupid, true, 1}, std::nullopt, {1, 0, 0, 0}},
+                    GiftCase{"LaterCupidIgnoresTheRemote", {ItemType::Cupid, false, 1}, 3, {1, 0, 0, 0}},
+                    GiftCase{"FirstShuffleRemoteZeroGrantsNone", {ItemType::Shuffle, true, 2}, 0, {0, 0, 0, 0}},
+                    GiftCase{"FirstShuffleTakesTheRemoteAmount", {ItemType::Shuffle, true, 2}, 4, {0, 4, 0, 0}},
+                    GiftCase{"FirstSealNegativeRemoteGrantsNone", {ItemType::Seal, true, 2}, -2, {0, 0, 0, 0}},
+                    GiftCase{"SealKeepsItsCount", {ItemType::Seal, false, 2}, -2, {0, 0, 2, 0}},
+                    GiftCase{"GoldIsNeverOverridden", {ItemType::Gold, true, 150}, 3, {0, 0, 0, 150}},
+                    GiftCase{"GoldAddsItsCount", {ItemType::Gold, false, 150}, std::nullopt, {0, 0, 0, 150}}),
     [](const testing::TestParamInfo<GiftCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Economy, RemoteAmountIsLookedUpForTheGiftsOwnKind) {
-  remote->SetPowerUpConfigs(std::vector<RemoteManager::PowerUpConfig>{{PowerUpType::Seal, 9}, {PowerUpType::Shuffle, 5}});
+  remote->SetPowerUpConfigs(
+      std::vector<RemoteManager::PowerUpConfig>{{PowerUpType::Seal, 9}, {PowerUpType::Shuffle, 5}});
   player->ReceiveGift({ItemType::Cupid, true, 1});
   player->ReceiveGift({ItemType::Shuffle, true, 1});
   EXPECT_EQ(Now(), (Stock{1, 5, 0, 0}));
