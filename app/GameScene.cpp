@@ -1,11 +1,11 @@
 #include "app/GameScene.h"
 
 #include "app/ContentTemplates.h"
+#include "app/PlaySceneParts.h"
 #include "app/ScreensScene.h"
 #include "gameplay/features/DefaultEventController.h"
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/PowerUpController.h"
-#include "gameplay/level/PlayerManager.h"
 #include "gameplay/match/MatchController.h"
 #include "gameplay/match/MonitorClickListener.h"
 #include "gameplay/match/SelectedRoom.h"
@@ -13,7 +13,6 @@
 #include "screens/CameraMover.h"
 #include "screens/PlaylistManager.h"
 #include "services/AnalyticsManager.h"
-#include "services/RemoteManager.h"
 #include "services/RewardedAd.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
@@ -233,8 +232,6 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   game.stages = &content.stages;
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
   world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
-  world.CreateObject("RemoteManager").AddComponent<RemoteManager>();
-  world.CreateObject("PlayerManager").AddComponent<Managers::PlayerManager>();
   world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
   auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   (void)tutorial;
@@ -290,7 +287,8 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   round.powerUpController = &powerUps;
   if (auto* light = world.FindByPath("Directional Light")) round.lightTransform = &light->GetTransform();
   level.roundController = &round;
-
+  // The parts of play the screens read (the economy among them) exist before the screens.
+  BuildPlayParts(world, content);
   BuildScreens(world);
 }
 

@@ -46,7 +46,9 @@ void InGameCanvasController::CloseEventText() {
 
 engine::Routine InGameCanvasController::MissionSectionRoutines(std::vector<Mission::MissionOnPlayData>) { co_return; }
 
-void InGameCanvasController::ComboIndicator(int stack, float /*timer*/) {
+void InGameCanvasController::ComboIndicator(int stack, float timer) {
+  _comboIndications.push_back({stack, timer});
+  if (_comboIndications.size() > 64) _comboIndications.erase(_comboIndications.begin());
   if (!comboText) return;
   comboText->GetObject().SetActive(stack > 0);
   comboText->text = "x" + std::to_string(stack);

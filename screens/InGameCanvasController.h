@@ -51,6 +51,17 @@ class InGameCanvasController : public CanvasController {
 
  private:
   int _kissEffects = 0;
+
+ public:
+  struct ComboIndication {
+    int indicate = 0;
+    float time = 0;
+  };
+  // Every ComboIndicator call so far, oldest first.
+  [[nodiscard]] const std::vector<ComboIndication>& ComboIndications() const noexcept { return _comboIndications; }
+
+ private:
+  std::vector<ComboIndication> _comboIndications;
 };
 
 }  // namespace Managers::Canvases

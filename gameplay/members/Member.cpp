@@ -172,7 +172,7 @@ void Member::FallInLoveEyesActivation(bool isActive) {
 
 void Member::CloseMember() {
   const auto* level = Managers::Level::LevelManager::Instance();
-  if (level && level->monitorKissController) level->monitorKissController->OnKissDone();
+  if (level && level->monitorKissController) level->monitorKissController->OnKissDone(this);
 }
 
 void Member::PlayFeedback() {

@@ -38,17 +38,37 @@ class ScriptedPlayer : public testing::Test {
     return State();
   }
 
-  // Two touchable members of one couple, or none.
-  static std::optional<std::pair<int, int>> FindCouple(const app::Json& board) {
-    std::map<int, int> firstSeat;
+  // Two touchable members of one couple, or none. A couple beside a frozen member comes first,
+  // as a player after the ice goals would pick it.
+  std::optional<std::pair<int, int>> FindCouple(const app::Json& state) {
+    const app::Json& board = state["board"];
+    const auto& round = frontEnd.GetGame().Content().stages[state["level"]["stage"].get<std::size_t>()]
+                            .levelData[state["level"]["level"].get<std::size_t>()]
+                            .rounds[state["level"]["round"].get<std::size_t>()];
+    const int columns = round.specialDimensions ? round.dimensions.x : 5;
+    const auto stat = [&](int k) -> std::string {
+      if (k < 0 || k >= static_cast<int>(board.size()) || board[k]["member"].is_null()) return "";
+      return board[k]["member"]["Stat"];
+    };
+    const auto besideIce = [&](int k) {
+      const bool left = k % columns > 0 && stat(k - 1) == "Frozen";
+      const bool right = k % columns < columns - 1 && stat(k + 1) == "Frozen";
+      return left || right || stat(k - columns) == "Frozen" || stat(k + columns) == "Frozen";
+    };
+    std::map<int, std::vector<int>> seats;
     for (const auto& chair : board) {
       const auto& member = chair["member"];
       if (member.is_null() || member["MemberType"] != "Default" || member["Stat"] == "Frozen") continue;
-      const int id = member["ID"];
-      if (auto seen = firstSeat.find(id); seen != firstSeat.end()) return std::make_pair(seen->second, chair["chairID"].get<int>());
-      firstSeat[id] = chair["chairID"];
+      seats[member["ID"].get<int>()].push_back(chair["chairID"].get<int>());
     }
-    return std::nullopt;
+    std::optional<std::pair<int, int>> any;
+    for (const auto& [id, list] : seats) {
+      if (list.size() < 2) continue;
+      for (int seat : list)
+        if (besideIce(seat)) return std::make_pair(seat, seat == list[0] ? list[1] : list[0]);
+      if (!any) any = std::make_pair(list[0], list[1]);
+    }
+    return any;
   }
 
   static std::optional<std::pair<int, int>> FindMismatch(const app::Json& board) {
@@ -78,15 +98,16 @@ TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
   Run("frames 2");
   Run("play");
   int attempts = 0;
-  for (app::Json state = WaitForInput(); !state["level"].is_null() && attempts < 60; state = WaitForInput()) {
-    const auto couple = FindCouple(state["board"]);
+  for (app::Json state = WaitForInput(); !state["level"].is_null() && attempts < 40; state = WaitForInput()) {
+    ASSERT_NE(state["screens"], app::Json::array({"EndLevel"})) << "out of moves: " << state["level"].dump();
+    const auto couple = FindCouple(state);
     ASSERT_TRUE(couple) << "no couple left on the board: " << state["board"].dump();
     Run("tap " + std::to_string(couple->first));
     Run("tap " + std::to_string(couple->second));
     ++attempts;
   }
   const app::Json state = State();
-  EXPECT_TRUE(state["level"].is_null()) << "the level ended";
+  EXPECT_TRUE(state["level"].is_null()) << "the level ended: " << state["level"].dump() << " " << state["board"].dump();
   EXPECT_EQ(state["screens"], app::Json::array({"EndLevel"}));
   EXPECT_EQ(state["save"]["StageData"][0]["InstantLevelNumber"], 1);
   const auto onFile = Managers::Data::ReadSaveFile(Managers::Data::SaveFilePath(data.Path()));

@@ -49,6 +49,7 @@ TEST_F(MatchFlow, IntroHoldsTokenFourUntilHalfASecondAfterTheLastSeatFills) {
 
 TEST_F(MatchFlow, CoupleIsMatchedReportedAndCostsOneMove) {
   StartFourCouples();
+  Person::MemberController* above = MemberAt(4);
   Tap(0);
   EXPECT_EQ(Slot(1), MemberAt(0)) << "the first pick waits in slot 1";
   Tap(7);
@@ -56,8 +57,7 @@ TEST_F(MatchFlow, CoupleIsMatchedReportedAndCostsOneMove) {
   EXPECT_EQ(Slot(1), nullptr);
   EXPECT_EQ(Manager().InteractivityLockerList, (std::vector<int>{LevelManager::kMatchToken}));
   RunFrames(120);
-  EXPECT_EQ(MemberAt(0), nullptr);
-  EXPECT_EQ(MemberAt(7), nullptr);
+  EXPECT_EQ(MemberAt(0), above) << "the member behind slid into the emptied seat";
   EXPECT_EQ(Managers::Mission::MissionManager::Instance()->MissionOnPlay[0].Counter(), 48);
   EXPECT_EQ(Manager().MoveCounter(), 19);
   EXPECT_TRUE(Manager().InteractivityLockerList.empty());

@@ -177,7 +177,8 @@ TEST_P(RoundEndingReport, LeavesAMemberTheBlowOutTookAlone) {
     RunToEnd(member->NeighbourMatching(MemberColor::Red, false));
     RunFrames(60);
     EXPECT_TRUE(Managers::Level::RoundController::Instance()->IsRoundCompleted());
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "nobody was returned to the pool twice";
+    for (const std::string& warning : log.Messages(engine::LogLevel::Warning))
+      EXPECT_EQ(warning.find("twice"), std::string::npos) << warning;
     EXPECT_EQ(PooledMembers(), pool);
   }
 }

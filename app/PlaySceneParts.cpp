@@ -1,0 +1,60 @@
+#include "app/PlaySceneParts.h"
+
+#include <memory>
+
+#include "gameplay/board/MonitorKissController.h"
+#include "gameplay/level/ComboMaker.h"
+#include "gameplay/level/DoubleRewardController.h"
+#include "gameplay/level/HighlightHelper.h"
+#include "gameplay/level/PlayerManager.h"
+#include "platform/engine/Renderer.h"
+#include "services/RemoteManager.h"
+
+namespace app {
+namespace {
+
+using engine::SceneObject;
+using engine::World;
+
+engine::Transform& Spot(World& world, SceneObject& monitor, const char* name, engine::Vec3 position) {
+  auto& spot = world.CreateObject(name, &monitor.GetTransform());
+  spot.GetTransform().SetLocalPosition(position);
+  return spot.GetTransform();
+}
+
+// The screen faces the stands; the copies stand just in front of it, the two kissing spots side
+// by side and new copies to the right until the monitor is free.
+void DressMonitor(World& world) {
+  auto* kiss = world.FindFirst<Managers::MonitorKissController>();
+  if (!kiss) return;
+  SceneObject* monitor = &kiss->GetObject();
+  static const auto screenColor =
+      std::make_shared<engine::Material>(engine::Material{"monitor_screen", {0.08f, 0.1f, 0.16f, 1}, {}});
+  auto& screen = world.CreateObject("Screen", &monitor->GetTransform());
+  screen.GetTransform().SetLocalPosition({0, 0, 0.1f});
+  screen.GetTransform().SetLocalScale({7.0f, 4.0f, 1.0f});
+  auto& renderer = screen.AddComponent<engine::Renderer>();
+  renderer.mesh = engine::MeshShape::Quad;
+  renderer.SetSharedMaterial(screenColor);
+  kiss->room1 = &Spot(world, *monitor, "Room1", {-0.6f, -1.4f, -0.3f});
+  kiss->room2 = &Spot(world, *monitor, "Room2", {0.6f, -1.4f, -0.3f});
+  kiss->queueSection = &Spot(world, *monitor, "QueueSection", {2.6f, -1.4f, -0.3f});
+  kiss->animationTime = 1.5f;
+}
+
+}  // namespace
+
+void BuildPlayParts(World& world, const Managers::Level::ContentSet& /*content*/) {
+  DressMonitor(world);
+
+  auto& combo = world.CreateObject("ComboMaker").AddComponent<Managers::Level::ComboMaker>();
+  combo.comboTime = 4;
+  combo.maxComboCount = 5;
+  world.CreateObject("HighlightHelper").AddComponent<Managers::Level::HighlightHelper>().time = 5;
+  world.CreateObject("DoubleRewardController").AddComponent<Managers::Level::DoubleRewardController>();
+  world.CreateObject("PlayerManager").AddComponent<Managers::PlayerManager>();
+  // A second manager in a later scene load removes itself; the first keeps its values.
+  world.CreateObject("RemoteManager").AddComponent<Managers::RemoteManager>();
+}
+
+}  // namespace app
