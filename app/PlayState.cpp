@@ -1,6 +1,8 @@
 #include "app/PlayState.h"
 
 #include "gameplay/board/Chair.h"
+#include "gameplay/board/MonitorKissController.h"
+#include "gameplay/level/ComboMaker.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelData.h"
@@ -25,8 +27,9 @@ Json LevelState() {
   state["rounds"] = level->RoundCountsOfLevel();
   state["moves"] = level->MoveCounter();
   state["KissCountOnLevel"] = level->KissCountOnLevel;
-  state["combo"] = 0;
-  state["comboTimer"] = 0.0;
+  const auto* combo = Managers::Level::ComboMaker::Instance();
+  state["combo"] = Managers::Level::ComboMaker::ComboStack();
+  state["comboTimer"] = combo ? combo->TimeLeft() : 0.0;
   state["InteractivityLockerList"] = level->InteractivityLockerList;
   const auto* tutorial = Managers::Level::Tutorial::TutorialManager::Instance();
   state["InteractivityLockedByTutorial"] = tutorial && tutorial->InteractivityLockedByTutorial;
@@ -44,7 +47,8 @@ Json LevelState() {
     rooms.push_back(chair ? Json(chair->chairID) : Json(nullptr));
   }
   state["rooms"] = std::move(rooms);
-  state["monitor"] = Json::array();
+  const auto* monitor = Managers::MonitorKissController::Instance();
+  state["monitor"] = monitor ? Json(monitor->ShownIds()) : Json::array();
   return state;
 }
 

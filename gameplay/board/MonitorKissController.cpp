@@ -1,6 +1,7 @@
 #include "gameplay/board/MonitorKissController.h"
 
 #include "gameplay/members/Member.h"
+#include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -55,6 +56,10 @@ void MonitorKissController::AddToMonitor(Member* member) {
   if (!member) return;
   Member* copy = CopyOf(*member);
   if (!copy) return;
+  const engine::Transform* seat = member->GetTransform().Parent();
+  const auto* controller = seat ? seat->Object().GetComponent<Person::MemberController>() : nullptr;
+  std::erase_if(_copyIds, [](const auto& entry) { return !entry.first; });
+  _copyIds.emplace_back(copy, controller ? controller->ID() : -1);
   if (!_preparingMembers.Member1) {
     _preparingMembers.Member1 = copy;
     // While a kiss plays, a new first pick waits in the queue section and hurries the kiss along.
@@ -109,6 +114,24 @@ void MonitorKissController::ResetAllData() {
   _onKissMonitorMembersQueue.clear();
   _onKissMonitorMembers = {};
   RemoveFromMonitor();
+}
+
+std::vector<int> MonitorKissController::ShownIds() const {
+  std::vector<int> ids;
+  const auto add = [&](const engine::Ref<Member>& copy) {
+    if (!copy) return;
+    for (const auto& [shown, id] : _copyIds)
+      if (shown == copy) ids.push_back(id);
+  };
+  add(_onKissMonitorMembers.Member1);
+  add(_onKissMonitorMembers.Member2);
+  for (const MonitorMembers& pair : _onKissMonitorMembersQueue) {
+    add(pair.Member1);
+    add(pair.Member2);
+  }
+  add(_preparingMembers.Member1);
+  add(_preparingMembers.Member2);
+  return ids;
 }
 
 }  // namespace Managers

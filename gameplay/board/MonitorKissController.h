@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "gameplay/board/MonitorMembers.h"
 #include "platform/engine/Component.h"
@@ -43,6 +45,9 @@ class MonitorKissController : public engine::Component {
   [[nodiscard]] const MonitorMembers& KissingMembers() const noexcept { return _onKissMonitorMembers; }
   [[nodiscard]] std::size_t QueuedPairs() const noexcept { return _onKissMonitorMembersQueue.size(); }
   [[nodiscard]] bool KissPlays() const noexcept { return static_cast<bool>(_onKissMonitorMembers.Member1); }
+  // The couple ids of the copies on the monitor: the kissing pair, the queued pairs, then the
+  // waiting first pick.
+  [[nodiscard]] std::vector<int> ShownIds() const;
 
  protected:
   void OnCreate() override { _instance = this; }
@@ -57,6 +62,7 @@ class MonitorKissController : public engine::Component {
   static inline engine::Ref<MonitorKissController> _instance;
   MonitorMembers _preparingMembers;
   std::deque<MonitorMembers> _onKissMonitorMembersQueue;
+  std::vector<std::pair<engine::Ref<Person::Member>, int>> _copyIds;
   MonitorMembers _onKissMonitorMembers;
   bool _onKiss = false;  // nothing reads it
 };

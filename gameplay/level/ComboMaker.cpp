@@ -1,5 +1,7 @@
 #include "gameplay/level/ComboMaker.h"
 
+#include <algorithm>
+
 #include "gameplay/level/LevelManager.h"
 #include "platform/engine/Clock.h"
 #include "screens/CanvasManager.h"
@@ -49,8 +51,10 @@ engine::Routine ComboMaker::ComboTime() {
   double elapsed = 0;
   while (elapsed < comboTime) {
     elapsed += Time().DeltaTime();
+    _timeLeft = std::max(0.0, comboTime - elapsed);
     co_await engine::NextFrame();
   }
+  _timeLeft = 0;
   SetCombo(false);
 }
 

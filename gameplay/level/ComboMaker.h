@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
 namespace Managers::Level {
@@ -17,7 +18,10 @@ class ComboMaker : public engine::Component {
   // Raised on a mismatch.
   static inline engine::StaticHook<> OnUnmatch;
 
+  [[nodiscard]] static ComboMaker* Instance() noexcept { return _instance.Get(); }
   [[nodiscard]] static int ComboStack() noexcept { return _comboStack; }
+  // Seconds left on the combo timer (0 when it is not running).
+  [[nodiscard]] double TimeLeft() const noexcept { return _timeLeft; }
 
   // Seconds of game time after the last match or mismatch before the stack drops to 0.
   int comboTime = 0;
@@ -33,6 +37,7 @@ class ComboMaker : public engine::Component {
   void StopComboMaker();
 
  protected:
+  void OnCreate() override { _instance = this; }
   void OnStart() override;
   void OnDestroy() override;
 
@@ -40,7 +45,9 @@ class ComboMaker : public engine::Component {
   void RestartComboTimer();
   engine::Routine ComboTime();
 
+  static inline engine::Ref<ComboMaker> _instance;
   static inline int _comboStack = 1;
+  double _timeLeft = 0;
   engine::RoutineHandle _comboTimeRoutine;
 };
 
