@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "desktop/CameraView.h"
+#include "desktop/SceneBatch.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/match/MonitorClickListener.h"
@@ -220,7 +221,8 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
       }
   EXPECT_EQ(couplesShown.size(), lookOfCouple.size()) << "every couple's look shows";
   EXPECT_GE(frontEnd->LastDrawCalls(), 1);
-  EXPECT_LE(frontEnd->LastDrawCalls(), 10) << "copies of a shape are drawn together";
+  // Per shape: one call for the solid copies, two (far sides, near sides) for the see-through ones.
+  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kShapeCount)) << "copies of a shape are drawn together";
 }
 
 TEST_F(DesktopSmokeTest, ClicksOnTwoMembersOfACoupleSelectThenKiss) {
