@@ -280,6 +280,36 @@ TEST_F(DesktopSmokeTest, TapAtAPixelScriptCommandClicksWhatIsDrawnThere) {
   EXPECT_TRUE(runner.RunLine("tap 0")) << "a chair number still taps the chair";
 }
 
+// A frozen member shows through its block of ice: the ice tints it, and it is still there.
+TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
+  StartLevel();
+  Run("build-round 0 0 1");  // two members of it start frozen
+  frontEnd->RunFrames(120);
+  const Managers::Chair* frozen = nullptr;
+  for (const Managers::Chair* chair : SeatedChairs())
+    if (chair->memberControllerOnTile->Stat() == Person::MemberStat::Frozen) frozen = chair;
+  ASSERT_NE(frozen, nullptr);
+  engine::SceneObject& ice = *frozen->memberControllerOnTile->iceObject;
+  engine::SceneObject& body = BodyOn(*frozen)->GetObject();
+  ASSERT_TRUE(ice.ActiveInHierarchy());
+  const engine::Vec2 pixel = ClickPoint(*frozen);
+  const auto colourAt = [&] {
+    frontEnd->RunFrames(1);
+    const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+    const auto at = (static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(frontEnd->Drawable().width) + static_cast<std::size_t>(pixel.x)) * 4;
+    return engine::Vec3{pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f};
+  };
+  const engine::Vec3 frozenLook = colourAt();
+  ice.SetActive(false);
+  const engine::Vec3 bare = colourAt();
+  ice.SetActive(true);
+  body.SetActive(false);
+  const engine::Vec3 iceAlone = colourAt();
+  body.SetActive(true);
+  EXPECT_GT(glm::distance(frozenLook, bare), 0.08f) << "the ice does not show";
+  EXPECT_GT(glm::distance(frozenLook, iceAlone), 0.08f) << "the member does not show through its ice";
+}
+
 // The stage screen lies over the stadium: its PLAY button starts the level, and the seat drawn
 // behind the button hears nothing of the press.
 TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
