@@ -21,6 +21,12 @@ std::shared_ptr<engine::Material> Tint(const char* name, engine::Color color) {
   return std::make_shared<engine::Material>(engine::Material{name, color, {}});
 }
 
+// A material that partly ignores the light, as markers and highlights do.
+std::shared_ptr<engine::Material> Glowing(std::shared_ptr<engine::Material> material, float emission) {
+  material->SetFloat("_Emission", emission);
+  return material;
+}
+
 engine::SceneObject& Part(engine::SceneObject& parent, const char* name, engine::MeshShape mesh,
                           const std::shared_ptr<engine::Material>& material, engine::Vec3 position, engine::Vec3 scale) {
   auto& part = parent.GetWorld().CreateObject(name, &parent.GetTransform());
@@ -56,7 +62,7 @@ engine::EffectSequence& Sequence(engine::SceneObject& object, const char* name, 
 engine::Template ChairTemplate() {
   return engine::Template("Chair", [](engine::SceneObject& root) {
     static const auto seat = Tint("chair_default", {0.7f, 0.7f, 0.7f, 1});
-    static const auto selected = Tint("chair_selected", {1.0f, 1.0f, 1.0f, 1});
+    static const auto selected = Glowing(Tint("chair_selected", {1.0f, 1.0f, 1.0f, 1}), 1);
     static const auto honey = Tint("honey", {1.0f, 0.72f, 0.1f, 1});
     auto& chair = root.AddComponent<Managers::Chair>();
     // The seat's shape sits on a child, so the root stays unscaled for the member parented under it.
@@ -69,7 +75,8 @@ engine::Template ChairTemplate() {
     auto& sit = root.GetWorld().CreateObject("Sit", &root.GetTransform());
     sit.GetTransform().SetLocalPosition({0, 0.15f, 0});
     chair.sittingTransform = &sit.GetTransform();
-    chair.selectedStyle = &Part(root, "Selected", engine::MeshShape::Cylinder, selected, {0, -0.12f, 0}, {0.95f, 0.02f, 0.95f});
+    // Wider than the seat, so the ring shows around it from the camera behind and above.
+    chair.selectedStyle = &Part(root, "Selected", engine::MeshShape::Cylinder, selected, {0, -0.12f, 0}, {1.2f, 0.03f, 1.1f});
     chair.selectedStyle->SetActive(false);
     chair.honey = &Part(root, "Honey", engine::MeshShape::Cube, honey, {0, 0.12f, 0}, {0.85f, 0.08f, 0.75f});
     chair.honeyAnimator = &chair.honey->AddComponent<engine::Animator>();
@@ -95,9 +102,9 @@ engine::Template RowTemplate() {
 
 engine::Template MemberControllerTemplate() {
   return engine::Template("MemberController", [](engine::SceneObject& root) {
-    static const auto love = Tint("in_love_marker", {1.0f, 0.3f, 0.55f, 1});
+    static const auto love = Glowing(Tint("in_love_marker", {1.0f, 0.3f, 0.55f, 1}), 0.5f);
     static const auto highlight = Tint("highlight", {1.0f, 1.0f, 0.6f, 1});
-    static const auto ice = Tint("ice", {0.7f, 0.9f, 1.0f, 0.55f});
+    static const auto ice = Glowing(Tint("ice", {0.55f, 0.82f, 1.0f, 0.5f}), 0.3f);
     auto& member = root.AddComponent<Person::MemberController>();
     member.animator = &root.AddComponent<engine::Animator>();
     member.animator->SetController(OneShot("Scaling", "scaling", 0.2));
@@ -105,7 +112,9 @@ engine::Template MemberControllerTemplate() {
     member.moveFromChairToChairCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     member.frozenScaleAnimationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     member.frozenScale = 0.75f;
-    member.doubleRewardObject = &Part(root, "InLove", engine::MeshShape::Sphere, love, {0, 1.05f, 0}, {0.2f, 0.2f, 0.2f});
+    // Resting on the head, so it is seen as this member's and not the one behind; twice the
+    // heart eyes' size, so it is not taken for a third eye.
+    member.doubleRewardObject = &Part(root, "InLove", engine::MeshShape::Sphere, love, {0, 0.95f, 0}, {0.3f, 0.3f, 0.3f});
     member.highlightObject = &Part(root, "Highlight", engine::MeshShape::Cylinder, highlight, {0, 0.02f, 0}, {1.0f, 0.02f, 1.0f});
     member.iceObject = &Part(root, "Ice", engine::MeshShape::Cube, ice, {0, 0.42f, 0}, {0.75f, 0.9f, 0.7f});
     member.iceMeltAnimator = &member.iceObject->AddComponent<engine::Animator>();

@@ -61,7 +61,7 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
   camera.GetTransform().SetLocalPosition({0, 2.2f, -2.5f});
   camera.GetTransform().SetLocalEulerAngles({14, 0, 0});
-  camera.AddComponent<engine::Camera>();
+  camera.AddComponent<engine::Camera>().background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
   mover.cameraTransform = &camera.GetTransform();
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles({50, -30, 0});

@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include "app/DevScene.h"
 #include "app/SystemClock.h"
 #include "desktop/AudioDevice.h"
 #include "desktop/FrameTarget.h"
@@ -291,6 +290,36 @@ void DesktopFrontEnd::PushFocus(bool focused) const {
   SDL_PushEvent(&event);
 }
 
+app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop) {
+  const app::ScriptCommands game = app::ScriptCommands::Default();
+  app::ScriptCommands commands;
+  for (app::ScriptCommand command : game.All()) {
+    if (command.name == "tap") {
+      command.usage = "tap CHAIR_ID | tap X Y";
+      command.maxArgs = 2;
+      command.run = [&desktop, chairTap = command.run](app::ScriptContext& context, const std::vector<std::string>& args) -> engine::Status {
+        if (args.size() == 1) return chairTap(context, args);
+        auto x = app::ParseCount(args[0], "a pixel column");
+        if (!x) return x.GetError();
+        auto y = app::ParseCount(args[1], "a pixel row");
+        if (!y) return y.GetError();
+        const Viewport size = desktop.Drawable();  // 0 x 0 before the first frame
+        if (size.width > 0 && (*x >= size.width || *y >= size.height))
+          return engine::Error{"pixel " + args[0] + "," + args[1] + " is outside the " + std::to_string(size.width) + "x" +
+                               std::to_string(size.height) + " window"};
+        const engine::Vec2 pixel{static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f};
+        desktop.PushMouse(PointerPhase::Move, pixel);
+        desktop.PushMouse(PointerPhase::Down, pixel);
+        desktop.PushMouse(PointerPhase::Up, pixel);
+        desktop.RunFrames(1);
+        return {};
+      };
+    }
+    commands.Add(std::move(command));
+  }
+  return commands;
+}
+
 int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
   const bool screenshot = options.mode == app::RunMode::Screenshot;
   app::GameSettings game;
@@ -328,25 +357,7 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
   }
   DesktopFrontEnd& desktop = **frontEnd;
 
-  // A developer aid while the game scene is being built: VELMORA_DEV_SCENE=1 shows a test stadium.
-  if (const char* dev = std::getenv("VELMORA_DEV_SCENE"); dev && std::string(dev) == "1") app::DevScene::Build(desktop.GetGame().World());
-
-  app::ScriptCommands commands = app::ScriptCommands::Default();
-  commands.Add(app::DevSceneCommand());
-  commands.Add({"tap", "tap X Y", 2, 2, [&desktop](app::ScriptContext&, const std::vector<std::string>& args) -> engine::Status {
-                  // A mouse click at a drawable pixel (from the top left), through the window's event queue.
-                  auto x = app::ParseCount(args[0], "a pixel column");
-                  if (!x) return x.GetError();
-                  auto y = app::ParseCount(args[1], "a pixel row");
-                  if (!y) return y.GetError();
-                  const engine::Vec2 pixel{static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f};
-                  desktop.PushMouse(PointerPhase::Move, pixel);
-                  desktop.PushMouse(PointerPhase::Down, pixel);
-                  desktop.PushMouse(PointerPhase::Up, pixel);
-                  desktop.RunFrames(1);
-                  return {};
-                }});
-  app::ScriptRunner runner(desktop, std::move(commands), out, err);
+  app::ScriptRunner runner(desktop, WindowCommands(desktop), out, err);
   int code = 0;
   if (options.scriptPath) code = runner.Run(*options.scriptPath == "-" ? std::cin : script);
 

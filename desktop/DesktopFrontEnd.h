@@ -92,6 +92,11 @@ class DesktopFrontEnd final : public app::ScriptHost {
   int _lastDrawCalls = 0;
 };
 
+// The game's script commands, with `tap` also taking a pixel: "tap X Y" clicks the mouse at a
+// drawable pixel (from the top left) through the window's event queue, so the click is routed as
+// a player's is; "tap CHAIR_ID" still taps a chair directly.
+[[nodiscard]] app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop);
+
 // `velmora` and `velmora --screenshot FILE --frames N [--script FILE]`. Returns the exit code;
 // kNoVideo when no video driver works here.
 inline constexpr int kNoVideo = 3;

@@ -46,7 +46,7 @@ uniform vec3 uLightColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
   if (vAlong > vParams.x) discard;
-  vec3 normal = normalize(vNormal);
+  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);  // the inside of a see-through shape
   float wrapped = 0.5 + 0.5 * dot(normal, uToLight);
   vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);
   fragColor = vec4(mix(lit, vColor.rgb, vParams.y), vColor.a);
@@ -109,11 +109,17 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
-    if (!batch.transparent[shape].empty()) {
-      _meshes[shape]->Draw(batch.transparent[shape]);
-      ++calls;
-    }
+  // A see-through shape shows its far side through its near one, so an ice block reads as a
+  // block: the inner faces first, then the outer ones over them.
+  for (const GLenum culled : {GL_FRONT, GL_BACK}) {
+    glCullFace(culled);
+    for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+      if (!batch.transparent[shape].empty()) {
+        _meshes[shape]->Draw(batch.transparent[shape]);
+        ++calls;
+      }
+  }
+  glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -94,7 +94,7 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
 
 void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const {
   for (const engine::UiCanvas* canvas : engine::Ui::Canvases(world))
-    PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), router);
+    PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), canvas->referenceSize, router);
 
   // An open dropdown list lies over everything else.
   const engine::UiDropdown* dropdown = router.OpenDropdown();
@@ -113,7 +113,8 @@ void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, con
   }
 }
 
-void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, const InputRouter& router) const {
+void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, engine::Vec2 canvasSize,
+                          const InputRouter& router) const {
   if (!object.ActiveInHierarchy()) return;
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const auto* element = object.GetComponent<engine::UiElement>();
@@ -160,8 +161,13 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
                              {arrowX, middle + size * 0.25f}, IM_COL32(60, 60, 80, 255));
     } else if (const auto* image = dynamic_cast<const engine::UiImage*>(element)) {
       const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+      // A panel across the whole screen (a shade behind a dialog) has square corners: rounded,
+      // the window's corners would show through.
+      const engine::UiRect area = element->Rect();
+      const bool screenWide = area.width >= canvasSize.x - 0.5f || area.height >= canvasSize.y - 0.5f;
       if (fill > 0 && image->color.a > 0)
-        list.AddRectFilled(rect.min, {rect.min.x + rect.Width() * fill, rect.max.y}, ToImColor(image->color), fill < 1 ? 0 : rounding * 0.5f);
+        list.AddRectFilled(rect.min, {rect.min.x + rect.Width() * fill, rect.max.y}, ToImColor(image->color),
+                           fill < 1 || screenWide ? 0 : rounding * 0.5f);
       // No sprite art ships: an image whose sprite says what it is shows the name.
       if (!image->sprite.empty() && !HasTextChild(object)) {
         const float size = std::clamp(rect.Height() * 0.25f, 8.0f, 28.0f);
@@ -172,7 +178,7 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
       DrawText(list, _layer.FontFor(size), size, rect, text->text, ToImColor(text->color), text->alignment);
     }
   }
-  for (const engine::Transform* child : object.GetTransform().Children()) PaintTree(child->Object(), layout, router);
+  for (const engine::Transform* child : object.GetTransform().Children()) PaintTree(child->Object(), layout, canvasSize, router);
 }
 
 }  // namespace desktop

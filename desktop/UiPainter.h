@@ -25,7 +25,9 @@ class UiPainter {
   void PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const;
 
  private:
-  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, const InputRouter& router) const;
+  // `canvasSize`: the canvas's reference size, in the units of its elements' rectangles.
+  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, engine::Vec2 canvasSize,
+                 const InputRouter& router) const;
 
   const ImGuiLayer& _layer;
 };

@@ -1,42 +1,115 @@
-// Frame time of the window front end with a full stadium (10 rows of 10 chairs: about 300
-// renderers) at 1280x720: the game step, the scene, the world texts and the UI, finished on the GPU.
-// Without a display it renders through SDL's off-screen driver (Mesa's software renderer here).
+// Frame time of the window front end at 1280x720 with the largest round of the sample content in
+// play: the game step, the scene, the world texts and the UI, finished on the GPU. Without a
+// display it renders through SDL's off-screen driver (Mesa's software renderer here).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <stdlib.h>
 
-#include "app/DevScene.h"
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "app/Script.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "gameplay/level/ContentSet.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/World.h"
 
 namespace {
 
-void DesktopFrame(benchmark::State& state) {
+// A data folder of the run's own: the benchmark never touches a player's saves.
+class ScratchDataFolder {
+ public:
+  ScratchDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) _path = pattern;
+    ::unsetenv("VELMORA_DATA_DIR");  // it would win over the folder given
+  }
+  ~ScratchDataFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  ScratchDataFolder(const ScratchDataFolder&) = delete;
+  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+  [[nodiscard]] const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+struct RoundIndex {
+  std::size_t stage = 0;
+  std::size_t level = 0;
+  std::size_t round = 0;
+  long long chairs = -1;  // seats that hold a member when the round starts
+};
+
+long long PlayableChairs(const Managers::Level::RoundData& round) {
+  if (round.randomizeStartingPositions) return static_cast<long long>(round.dimensions.x) * round.dimensions.y;
+  long long seated = 0;
+  for (const auto& cell : round.arrangement) seated += cell.HasTemplate();
+  return seated;
+}
+
+RoundIndex LargestRound(const Managers::Level::ContentSet& content) {
+  RoundIndex largest;
+  for (std::size_t s = 0; s < content.stages.size(); ++s)
+    for (std::size_t l = 0; l < content.stages[s].levelData.size(); ++l)
+      for (std::size_t r = 0; r < content.stages[s].levelData[l].rounds.size(); ++r)
+        if (const long long chairs = PlayableChairs(content.stages[s].levelData[l].rounds[r]); chairs > largest.chairs)
+          largest = {s, l, r, chairs};
+  return largest;
+}
+
+void DesktopFrameLargestRound(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ScratchDataFolder data;
+  app::GameSettings game;
+  game.seed = 1;
+  game.dataDir = data.Path();
   desktop::DesktopSettings settings;
   settings.width = 1280;
   settings.height = 720;
   settings.fixedStep = true;
   settings.audio = false;
-  auto opened = desktop::DesktopFrontEnd::Open(app::GameSettings{}, settings);
+  auto opened = desktop::DesktopFrontEnd::Open(std::move(game), settings);
   if (!opened) {
     state.SkipWithError(opened.GetError().message.c_str());
     return;
   }
   desktop::DesktopFrontEnd& frontEnd = **opened;
-  app::DevScene::Build(frontEnd.GetGame().World(), {static_cast<int>(state.range(0)), static_cast<int>(state.range(0))});
-  frontEnd.RunFrames(10);
+  const RoundIndex largest = LargestRound(frontEnd.GetGame().Content());
+  const std::string build = "build-round " + std::to_string(largest.stage) + " " + std::to_string(largest.level) + " " +
+                            std::to_string(largest.round);
+  // The level starts as a player's does, then the largest round takes the board.
+  std::ostringstream out, err;
+  app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);
+  for (const std::string& line : {std::string("frames 2"), std::string("play"), std::string("frames 300"), build, std::string("frames 120")})
+    if (!runner.RunLine(line)) {
+      state.SkipWithError(("script line '" + line + "' failed").c_str());
+      return;
+    }
   frontEnd.WaitForGpu();
+  // Every frame's own time too: a software renderer's frames vary, and the median is the figure.
+  std::vector<double> frameMs;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     frontEnd.RunFrames(1);
     frontEnd.WaitForGpu();
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  std::sort(frameMs.begin(), frameMs.end());
+  if (!frameMs.empty()) {
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p90_ms"] = frameMs[frameMs.size() * 9 / 10];
+  }
+  state.SetLabel(build + " (" + std::to_string(largest.chairs) + " members)");
   state.counters["renderers"] = static_cast<double>(frontEnd.GetGame().World().FindAll<engine::Renderer>().size());
   state.counters["drawCalls"] = frontEnd.LastDrawCalls();
 }
 
-BENCHMARK(DesktopFrame)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DesktopFrameLargestRound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace
 

@@ -1,22 +1,29 @@
-// Opens the real front end (SDL's off-screen driver when there is no display), draws the
-// developer scene and checks what came out: pixels, colours, clicks, focus.
+// Opens the real front end (SDL's off-screen driver when there is no display), plays the game's
+// first level in it and checks what came out: pixels, colours, clicks, focus, sound.
 #include "desktop/DesktopFrontEnd.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
-#include "app/DevMember.h"
-#include "app/DevScene.h"
-#include "app/DevStadium.h"
 #include "desktop/CameraView.h"
+#include "desktop/SceneBatch.h"
+#include "gameplay/board/Chair.h"
+#include "gameplay/board/ChairManager.h"
+#include "gameplay/match/MonitorClickListener.h"
+#include "gameplay/members/Member.h"
+#include "gameplay/members/MemberController.h"
+#include "gameplay/members/MemberMeshData.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "tests/desktop/PointerRecorder.h"
 #include "tests/app/TestDataFolder.h"
+#include "tests/desktop/PointerRecorder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -32,13 +39,22 @@ class PauseRecorder : public engine::Component {
   void OnPause(bool paused) override { pauses.push_back(paused); }
 };
 
+// No sound card in CI; the test's own choice of driver wins over a developer's display.
+void UseHeadlessDrivers() {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+// A colour's hue and saturation without its brightness: lighting scales a colour, it must not
+// shift it.
+engine::Vec3 Chroma(float r, float g, float b) {
+  const float top = std::max({r, g, b, 1e-3f});
+  return {r / top, g / top, b / top};
+}
+
 class DesktopSmokeTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // No sound card in CI; the test's own choice of driver wins over a developer's display.
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  }
+  static void SetUpTestSuite() { UseHeadlessDrivers(); }
 
   void SetUp() override {
     app::GameSettings game;
@@ -50,20 +66,72 @@ class DesktopSmokeTest : public testing::Test {
     if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
     frontEnd = std::move(*opened);
     frontEnd->RunFrames(2);
-    // The developer scene brings its own camera and UI: the game's are put aside.
-    for (const char* root : {"CameraRig", "Canvas", "ChairManager"})
-      if (auto* object = World().FindByPath(root)) object->SetActive(false);
-    stadium = app::DevScene::Build(World()).GetComponent<app::DevStadium>();
-    frontEnd->RunFrames(3);
   }
 
   engine::World& World() { return frontEnd->GetGame().World(); }
+  app::Json Level() { return frontEnd->GetGame().State()["level"]; }
 
-  [[nodiscard]] engine::Vec2 PixelOf(const engine::SceneObject& object) {
+  void Run(const std::string& line) {
+    std::ostringstream out, err;
+    app::ScriptRunner runner(*frontEnd, desktop::WindowCommands(*frontEnd), out, err);
+    ASSERT_TRUE(runner.RunLine(line)) << line;
+  }
+
+  // Runs frames until `done` holds, at most `limit` of them.
+  template <typename Done>
+  bool RunUntil(Done done, int limit = 900) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      frontEnd->RunFrames(1);
+    }
+    return done();
+  }
+
+  // The stage screen's PLAY, then the round's intro: the camera glides in, the members take their
+  // seats and the board opens for taps.
+  void StartLevel() {
+    Run("play");
+    ASSERT_TRUE(RunUntil([&] {
+      const app::Json level = Level();
+      return !level.is_null() && level["InteractivityLockerList"].empty();
+    })) << "the round never opened for taps";
+    frontEnd->RunFrames(30);  // the last glides land
+  }
+
+  [[nodiscard]] std::optional<engine::Vec2> PixelOf(engine::Vec3 world) {
     const auto view = desktop::CameraView::FromWorld(World(), frontEnd->Drawable());
-    const auto point = view.WorldToScreen(object.GetTransform().Position());
-    EXPECT_TRUE(point);
-    return point ? point->pixel : engine::Vec2{};
+    const auto point = view.WorldToScreen(world);
+    if (!point || point->depth <= 0) return std::nullopt;
+    const desktop::Viewport size = frontEnd->Drawable();
+    if (point->pixel.x < 0 || point->pixel.y < 0 || point->pixel.x >= static_cast<float>(size.width) ||
+        point->pixel.y >= static_cast<float>(size.height))
+      return std::nullopt;
+    return point->pixel;
+  }
+
+  // The body of the member seated on a chair: what a player sees and clicks.
+  static const engine::Renderer* BodyOn(const Managers::Chair& chair) {
+    const Person::MemberController* controller = chair.memberControllerOnTile;
+    const Person::Member* member = controller ? controller->GetMember() : nullptr;
+    const auto* mesh = member ? member->GetObject().GetComponent<Person::MemberMeshData>() : nullptr;
+    return mesh && mesh->body && mesh->body->IsActiveAndEnabled() ? mesh->body : nullptr;
+  }
+
+  [[nodiscard]] std::vector<Managers::Chair*> SeatedChairs() {
+    std::vector<Managers::Chair*> chairs;
+    if (const auto* manager = Managers::ChairManager::Instance())
+      for (Managers::Chair* chair : manager->FullChairs)
+        if (BodyOn(*chair)) chairs.push_back(chair);
+    return chairs;
+  }
+
+  // The pixel a player clicks to pick the member on a chair.
+  engine::Vec2 ClickPoint(const Managers::Chair& chair) {
+    const engine::Renderer* body = BodyOn(chair);
+    EXPECT_NE(body, nullptr) << "no member on chair " << chair.chairID;
+    const auto pixel = body ? PixelOf(body->GetTransform().Position()) : std::nullopt;
+    EXPECT_TRUE(pixel) << "chair " << chair.chairID << "'s member is off screen";
+    return pixel.value_or(engine::Vec2{});
   }
 
   void Click(engine::Vec2 pixel) {
@@ -73,95 +141,204 @@ class DesktopSmokeTest : public testing::Test {
     frontEnd->RunFrames(1);
   }
 
-  // A member shown in the middle of the stands, clear of the UI panels.
-  app::DevMember& MiddleMember() {
-    auto members = World().FindAll<app::DevMember>();
-    return *members.at(members.size() / 2 + 2);
+  // A pixel where a click reaches `object` through the scene: its collider is the nearest under
+  // the pointer and no UI element lies over it.
+  std::optional<engine::Vec2> PixelShowing(const engine::SceneObject& object) {
+    const desktop::Viewport size = frontEnd->Drawable();
+    const auto view = desktop::CameraView::FromWorld(World(), size);
+    const auto layout = desktop::InputRouter::LayoutFor(World(), size);
+    for (int y = 2; y < size.height; y += 4)
+      for (int x = 2; x < size.width; x += 4) {
+        const engine::Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+        const auto hit = engine::Physics::Raycast(World(), view.ScreenRay(pixel));
+        if (hit && &hit->collider->GetObject() == &object && !engine::Ui::HitTest(World(), layout.ToCanvas(pixel))) return pixel;
+      }
+    return std::nullopt;
+  }
+
+  engine::Vec2 CentreOf(const char* uiPath) {
+    const engine::SceneObject* object = World().FindByPath(uiPath);
+    EXPECT_NE(object, nullptr) << uiPath;
+    const auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
+    if (!element) return {};
+    const engine::UiRect rect = element->Rect();
+    return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable()).ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
 
   testing_support::TestDataFolder data;
   std::unique_ptr<DesktopFrontEnd> frontEnd;
-  app::DevStadium* stadium = nullptr;
 };
 
-// A colour's hue and saturation without its brightness: lighting scales a colour, it must not
-// shift it.
-engine::Vec3 Chroma(float r, float g, float b) {
-  const float top = std::max({r, g, b, 1e-3f});
-  return {r / top, g / top, b / top};
-}
-
-TEST_F(DesktopSmokeTest, DrawsTheSceneWithEachMemberInItsOwnColour) {
+TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
+  StartLevel();
   const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
   const desktop::Viewport size = frontEnd->Drawable();
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(size.width * size.height * 4));
 
+  // Not blank: most of the window is drawn over the clear colour, in many shades.
   std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i < pixels.size(); i += 4)
+  std::size_t drawn = 0;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
     colours.insert((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
-  EXPECT_GT(colours.size(), 200u) << "the frame is (nearly) blank";
-
-  const desktop::CanvasLayout layout = desktop::InputRouter::LayoutFor(World(), size);
-  std::set<int> coloursSeen;
-  int checked = 0;
-  for (const app::DevMember* member : World().FindAll<app::DevMember>()) {
-    const engine::Vec2 pixel = PixelOf(member->GetObject());
-    const engine::Vec2 canvas = layout.ToCanvas(pixel);
-    if (canvas.y < 260 || canvas.y > 1920 - 370) continue;  // under the top bar or the bottom panel
-    ++checked;
-    const engine::Color want = member->body->SharedMaterial()->color;
-    const auto at = (static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(pixel.x)) * 4;
-    const engine::Vec3 got = Chroma(pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f);
-    EXPECT_LT(glm::distance(got, Chroma(want.r, want.g, want.b)), 0.12f)
-        << member->GetObject().Path() << " at " << pixel.x << "," << pixel.y << " shows " << got.x << " " << got.y << " " << got.z;
-    if (glm::distance(got, Chroma(want.r, want.g, want.b)) < 0.12f) coloursSeen.insert(member->coupleId % 8);
+    drawn += pixels[i] != pixels[0] || pixels[i + 1] != pixels[1] || pixels[i + 2] != pixels[2];
   }
-  EXPECT_GE(checked, 20);
-  EXPECT_EQ(coloursSeen.size(), app::DevScene::kCoupleColors.size()) << "every couple colour shows";
+  EXPECT_GT(colours.size(), 60u) << "the frame is (nearly) blank";
+  EXPECT_GT(drawn, pixels.size() / 4 / 3) << "the scene covers little of the window";
+
+  // The looks the content gives its couples; each seated member must show in one of them.
+  std::vector<engine::Color> catalogueLooks;
+  for (const auto& [name, look] : frontEnd->GetGame().Content().catalogue.memberTemplates) catalogueLooks.push_back(look.lookColor);
+
+  std::map<int, engine::Vec3> lookOfCouple;
+  std::set<int> couplesShown;
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_GE(seated.size(), 8u);
+  for (const Managers::Chair* chair : seated) {
+    SCOPED_TRACE(testing::Message() << "chair " << chair->chairID);
+    const engine::Renderer* body = BodyOn(*chair);
+    const engine::Color want = body->SharedMaterial()->color;
+    EXPECT_TRUE(std::any_of(catalogueLooks.begin(), catalogueLooks.end(), [&](const engine::Color& look) {
+      return glm::distance(glm::vec4(look.r, look.g, look.b, look.a), glm::vec4(want.r, want.g, want.b, want.a)) < 1e-4f;
+    })) << "the body is not in a look of the catalogue";
+    const auto pixel = PixelOf(body->GetTransform().Position());
+    ASSERT_TRUE(pixel) << "off screen";
+    const auto at = (static_cast<std::size_t>(pixel->y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(pixel->x)) * 4;
+    const engine::Vec3 got = Chroma(pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f);
+    const engine::Vec3 expected = Chroma(want.r, want.g, want.b);
+    EXPECT_LT(glm::distance(got, expected), 0.12f)
+        << "at " << pixel->x << "," << pixel->y << " shows " << got.x << " " << got.y << " " << got.z;
+    if (glm::distance(got, expected) < 0.12f) couplesShown.insert(chair->memberControllerOnTile->ID());
+    // One couple, one look; two couples, two looks.
+    const auto [known, added] = lookOfCouple.try_emplace(chair->memberControllerOnTile->ID(), expected);
+    if (!added) {
+      EXPECT_LT(glm::distance(known->second, expected), 1e-4f) << "a couple in two looks";
+    }
+  }
+  for (const auto& [a, lookA] : lookOfCouple)
+    for (const auto& [b, lookB] : lookOfCouple)
+      if (a < b) {
+        EXPECT_GT(glm::distance(lookA, lookB), 0.1f) << "couples " << a << " and " << b << " look alike";
+      }
+  EXPECT_EQ(couplesShown.size(), lookOfCouple.size()) << "every couple's look shows";
   EXPECT_GE(frontEnd->LastDrawCalls(), 1);
-  EXPECT_LE(frontEnd->LastDrawCalls(), 10) << "copies of a shape are drawn together";
+  // Per shape: one call for the solid copies, two (far sides, near sides) for the see-through ones.
+  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kShapeCount)) << "copies of a shape are drawn together";
+}
+
+TEST_F(DesktopSmokeTest, ClicksOnTwoMembersOfACoupleSelectThenKiss) {
+  StartLevel();
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  Managers::Chair* first = seated.front();
+  Managers::Chair* partner = nullptr;
+  for (Managers::Chair* chair : seated)
+    if (chair != first && chair->memberControllerOnTile->ID() == first->memberControllerOnTile->ID()) partner = chair;
+  ASSERT_NE(partner, nullptr) << "no partner for chair " << first->chairID;
+
+  Click(ClickPoint(*first));
+  frontEnd->RunFrames(2);
+  EXPECT_EQ(Level()["rooms"], (app::Json::array({nullptr, first->chairID}))) << "the first pick waits in slot 1";
+  EXPECT_TRUE(first->selectedStyle->ActiveSelf()) << "its seat shows the selection ring";
+
+  const int kissesToGo = Level()["missions"][0]["remaining"].get<int>();
+  Click(ClickPoint(*partner));
+  EXPECT_TRUE(RunUntil([&] { return Level()["missions"][0]["remaining"].get<int>() < kissesToGo; })) << "the couple never kissed";
+  EXPECT_EQ(first->memberControllerOnTile, nullptr) << "the kissing couple leaves its seats";
+  EXPECT_EQ(partner->memberControllerOnTile, nullptr);
+}
+
+TEST_F(DesktopSmokeTest, ClickOnTheMonitorDropsTheFirstPick) {
+  StartLevel();
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  Click(ClickPoint(*seated.front()));
+  frontEnd->RunFrames(2);
+  ASSERT_EQ(Level()["rooms"][1], seated.front()->chairID);
+
+  const auto* monitor = World().FindFirst<Managers::MonitorClickListener>();
+  ASSERT_NE(monitor, nullptr);
+  const auto pixel = PixelShowing(monitor->GetObject());
+  ASSERT_TRUE(pixel) << "no pixel of the window shows the monitor: a player cannot click it";
+  Click(*pixel);
+  frontEnd->RunFrames(2);
+  EXPECT_EQ(Level()["rooms"], (app::Json::array({nullptr, nullptr})));
+}
+
+TEST_F(DesktopSmokeTest, TapAtAPixelScriptCommandClicksWhatIsDrawnThere) {
+  StartLevel();
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  const engine::Vec2 pixel = ClickPoint(*seated.back());
+  Run("tap " + std::to_string(static_cast<int>(pixel.x)) + " " + std::to_string(static_cast<int>(pixel.y)));
+  frontEnd->RunFrames(2);
+  EXPECT_EQ(Level()["rooms"][1], seated.back()->chairID);
+
+  std::ostringstream out, err;
+  app::ScriptRunner runner(*frontEnd, desktop::WindowCommands(*frontEnd), out, err);
+  EXPECT_FALSE(runner.RunLine("tap 100000 5")) << "a pixel outside the window";
+  EXPECT_FALSE(runner.RunLine("tap 5 x"));
+  EXPECT_TRUE(runner.RunLine("tap 0")) << "a chair number still taps the chair";
+}
+
+// A frozen member shows through its block of ice: the ice tints it, and it is still there.
+TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
+  StartLevel();
+  Run("build-round 0 0 1");  // two members of it start frozen
+  frontEnd->RunFrames(120);
+  const Managers::Chair* frozen = nullptr;
+  for (const Managers::Chair* chair : SeatedChairs())
+    if (chair->memberControllerOnTile->Stat() == Person::MemberStat::Frozen) frozen = chair;
+  ASSERT_NE(frozen, nullptr);
+  engine::SceneObject& ice = *frozen->memberControllerOnTile->iceObject;
+  engine::SceneObject& body = BodyOn(*frozen)->GetObject();
+  ASSERT_TRUE(ice.ActiveInHierarchy());
+  const engine::Vec2 pixel = ClickPoint(*frozen);
+  const auto colourAt = [&] {
+    frontEnd->RunFrames(1);
+    const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+    const auto at = (static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(frontEnd->Drawable().width) + static_cast<std::size_t>(pixel.x)) * 4;
+    return engine::Vec3{pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f};
+  };
+  const engine::Vec3 frozenLook = colourAt();
+  ice.SetActive(false);
+  const engine::Vec3 bare = colourAt();
+  ice.SetActive(true);
+  body.SetActive(false);
+  const engine::Vec3 iceAlone = colourAt();
+  body.SetActive(true);
+  EXPECT_GT(glm::distance(frozenLook, bare), 0.08f) << "the ice does not show";
+  EXPECT_GT(glm::distance(frozenLook, iceAlone), 0.08f) << "the member does not show through its ice";
+}
+
+// The stage screen lies over the stadium: its PLAY button starts the level, and the seat drawn
+// behind the button hears nothing of the press.
+TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
+  Run("build-round 0 0 1");
+  frontEnd->RunFrames(60);
+  const engine::SceneObject* play = World().FindByPath("Canvas/Stage/PlayButton");
+  ASSERT_NE(play, nullptr);
+  const engine::UiRect rect = play->GetComponent<engine::UiButton>()->Rect();
+  const auto layout = desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable());
+  const auto view = desktop::CameraView::FromWorld(World(), frontEnd->Drawable());
+  // A point of the button with a seat drawn behind it.
+  std::optional<engine::RaycastHit> behind;
+  engine::Vec2 pixel;
+  for (float y = 0.1f; y < 1 && !behind; y += 0.1f)
+    for (float x = 0.1f; x < 1 && !behind; x += 0.1f) {
+      pixel = layout.ToPixels({rect.x + rect.width * x, rect.y + rect.height * y});
+      behind = engine::Physics::Raycast(World(), view.ScreenRay(pixel));
+    }
+  ASSERT_TRUE(behind) << "nothing of the stadium lies behind the PLAY button";
+  auto& recorder = behind->collider->GetObject().AddComponent<testing_support::PointerRecorder>();
+
+  Click(pixel);
+  EXPECT_TRUE(recorder.calls.empty()) << behind->collider->GetObject().Path() << " got " << recorder.calls.size() << " events";
+  frontEnd->RunFrames(2);
+  EXPECT_FALSE(Level().is_null()) << "PLAY started the level";
 }
 
 TEST_F(DesktopSmokeTest, UiFontDrawsTurkishLetters) {
   EXPECT_TRUE(frontEnd->FontHasGlyphs("ÇİFTLERİ EŞLEŞTİR ığüşöç ĞÜŞİÖÇ"));
-}
-
-TEST_F(DesktopSmokeTest, ClickOnAMemberReachesItsObject) {
-  app::DevMember& member = MiddleMember();
-  auto& recorder = member.GetObject().AddComponent<testing_support::PointerRecorder>();
-  Click(PixelOf(member.GetObject()));
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"move", "down", "up", "click"}));  // the pointer hovers first
-  EXPECT_TRUE(member.Selected());
-}
-
-TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
-  app::DevMember& member = MiddleMember();
-  auto& recorder = member.GetObject().AddComponent<testing_support::PointerRecorder>();
-  const engine::Vec2 pixel = PixelOf(member.GetObject());
-  // A button laid over the member, as a screen's panel may lie over the stands.
-  engine::SceneObject* canvas = World().FindByPath("DevStadium/DevCanvas");
-  ASSERT_NE(canvas, nullptr);
-  engine::SceneObject& cover = World().CreateObject("Cover", &canvas->GetTransform());
-  auto& button = cover.AddComponent<engine::UiButton>();
-  button.anchorMin = button.anchorMax = {0, 0};
-  button.anchoredPosition = desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable()).ToCanvas(pixel);
-  button.sizeDelta = {200, 200};
-  int clicks = 0;
-  button.onClick.Add(engine::Callback<>::Bind(this, 1, [&] { ++clicks; }));
-
-  Click(pixel);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(recorder.calls.empty());
-  EXPECT_FALSE(member.Selected());
-}
-
-TEST_F(DesktopSmokeTest, TheDevScenesButtonCountsPresses) {
-  engine::SceneObject* play = World().FindByPath("DevStadium/DevCanvas/BottomPanel/PlayButton");
-  ASSERT_NE(play, nullptr);
-  const engine::UiRect rect = play->GetComponent<engine::UiButton>()->Rect();
-  const auto layout = desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable());
-  Click(layout.ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2}));
-  EXPECT_EQ(stadium->Presses(), 1);
 }
 
 TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {
@@ -172,11 +349,12 @@ TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {
   EXPECT_TRUE(World().ApplicationPaused());
   frontEnd->PushFocus(true);
   frontEnd->RunFrames(1);
+  EXPECT_FALSE(World().ApplicationPaused());
   EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
-  const std::string path = testing::TempDir() + "velmora-smoke.png";
+  const std::string path = data.File("velmora-smoke.png");
   ASSERT_TRUE(frontEnd->WriteScreenshot(path));
   std::ifstream file(path, std::ios::binary);
   std::string head(8, '\0');
@@ -184,18 +362,14 @@ TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
   file.seekg(0, std::ios::end);
   EXPECT_GT(file.tellg(), 10'000);
-  std::remove(path.c_str());
 }
 
-}  // namespace
-
-namespace {
-
 TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {
+  UseHeadlessDrivers();
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const auto restore = [&] { before ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER"); };
   {
     testing_support::LogCapture log;
     testing_support::TestDataFolder data;
@@ -205,21 +379,25 @@ TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {
     settings.fixedStep = true;
     auto opened = desktop::DesktopFrontEnd::Open(game, settings);
     if (!opened) {
-      before ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+      restore();
       GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
     }
-    auto& stadium = *app::DevScene::Build((*opened)->GetGame().World()).GetComponent<app::DevStadium>();
-    (*opened)->RunFrames(2);  // the music starts
-    stadium.PlayPressed();    // and an effect
-    (*opened)->RunFrames(2);
+    DesktopFrontEnd& frontEnd = **opened;
+    frontEnd.RunFrames(2);  // the music starts
+    std::ostringstream out, err;
+    app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);
+    ASSERT_TRUE(runner.RunLine("play"));  // and the effects of a level's start
+    frontEnd.RunFrames(30);
+    const app::Json state = frontEnd.GetGame().State();
+    EXPECT_FALSE(state["level"].is_null());
+    EXPECT_FALSE(state["sounds"].empty()) << "the game played its effects, into silence";
     int silentWarnings = 0;
     for (const std::string& line : log.Messages(engine::LogLevel::Warning)) silentWarnings += line.find("runs silent") != std::string::npos;
     EXPECT_EQ(silentWarnings, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(stadium.Presses(), 1);
   }
-  before ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+  restore();
 }
 
 }  // namespace
