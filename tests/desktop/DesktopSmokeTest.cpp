@@ -243,8 +243,8 @@ TEST_F(DesktopSmokeTest, ClicksOnTwoMembersOfACoupleSelectThenKiss) {
   const int kissesToGo = Level()["missions"][0]["remaining"].get<int>();
   Click(ClickPoint(*partner));
   EXPECT_TRUE(RunUntil([&] { return Level()["missions"][0]["remaining"].get<int>() < kissesToGo; })) << "the couple never kissed";
-  EXPECT_EQ(first->memberControllerOnTile, nullptr) << "the kissing couple leaves its seats";
-  EXPECT_EQ(partner->memberControllerOnTile, nullptr);
+  EXPECT_EQ(Level()["rooms"], (app::Json::array({nullptr, nullptr}))) << "both picks are used up";
+  EXPECT_FALSE(first->selectedStyle->ActiveSelf()) << "the selection ring goes";
 }
 
 TEST_F(DesktopSmokeTest, ClickOnTheMonitorDropsTheFirstPick) {
