@@ -105,6 +105,11 @@ TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
     Run("tap " + std::to_string(couple->first));
     Run("tap " + std::to_string(couple->second));
     ++attempts;
+    if (attempts == 1) {
+      const app::Json after = WaitForInput();
+      ASSERT_FALSE(after["level"].is_null());
+      EXPECT_GT(after["level"]["KissCountOnLevel"].get<int>(), 0) << "the first kiss scores";
+    }
   }
   const app::Json state = State();
   EXPECT_TRUE(state["level"].is_null()) << "the level ended: " << state["level"].dump() << " " << state["board"].dump();
