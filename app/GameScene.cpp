@@ -60,7 +60,7 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   auto& mover = rig.AddComponent<Managers::Camera::CameraMover>();
   auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
   camera.GetTransform().SetLocalPosition({0, 2.2f, -2.5f});
-  camera.GetTransform().SetLocalEulerAngles({14, 0, 0});
+  camera.GetTransform().SetLocalEulerAngles({2, 0, 0});
   camera.AddComponent<engine::Camera>().background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
   mover.cameraTransform = &camera.GetTransform();
   auto& light = world.CreateObject("Directional Light");
@@ -251,11 +251,11 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   // The monitor hangs under the rig in front of the camera, facing it; a tap on it drops the
   // first pick.
   auto& monitor = world.CreateObject("Monitor", &rig.GetTransform());
-  monitor.GetTransform().SetLocalPosition({0, 4.6f, 3.5f});
+  monitor.GetTransform().SetLocalPosition({0, 3.8f, 4.5f});
   auto& monitorKiss = monitor.AddComponent<Managers::MonitorKissController>();
   monitor.AddComponent<Managers::MonitorClickListener>();
   auto& monitorCollider = monitor.AddComponent<engine::BoxCollider>();
-  monitorCollider.size = {4.0f, 1.6f, 0.2f};
+  monitorCollider.size = {4.2f, 2.3f, 0.2f};
   rig.monitorTransform = &monitor.GetTransform();
   chairs.monitorSection = &monitor;
 

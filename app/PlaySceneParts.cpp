@@ -32,14 +32,17 @@ void DressMonitor(World& world) {
       std::make_shared<engine::Material>(engine::Material{"monitor_screen", {0.08f, 0.1f, 0.16f, 1}, {}});
   auto& screen = world.CreateObject("Screen", &monitor->GetTransform());
   screen.GetTransform().SetLocalPosition({0, 0, 0.1f});
-  screen.GetTransform().SetLocalScale({7.0f, 4.0f, 1.0f});
+  screen.GetTransform().SetLocalScale({4.2f, 2.3f, 1.0f});
   auto& renderer = screen.AddComponent<engine::Renderer>();
   renderer.mesh = engine::MeshShape::Quad;
   renderer.SetSharedMaterial(screenColor);
-  kiss->room1 = &Spot(world, *monitor, "Room1", {-0.6f, -1.4f, -0.3f});
-  kiss->room2 = &Spot(world, *monitor, "Room2", {0.6f, -1.4f, -0.3f});
-  kiss->queueSection = &Spot(world, *monitor, "QueueSection", {2.6f, -1.4f, -0.3f});
+  kiss->room1 = &Spot(world, *monitor, "Room1", {-0.5f, -0.9f, -0.3f});
+  kiss->room2 = &Spot(world, *monitor, "Room2", {0.5f, -0.9f, -0.3f});
+  kiss->queueSection = &Spot(world, *monitor, "QueueSection", {1.6f, -0.9f, -0.3f});
   kiss->animationTime = 1.5f;
+  // The game opens on the menu, where the monitor is hidden; the camera rig shows it again when a
+  // level sets the stadium's angle.
+  monitor->SetActive(false);
 }
 
 }  // namespace
