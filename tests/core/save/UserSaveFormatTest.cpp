@@ -8,10 +8,12 @@
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 #include "tests/core/save/SaveFixtures.h"
+#include "tests/core/save/SaveTestHelpers.h"
 
 namespace {
 
 using namespace Managers::Data;
+using testing_support::PlayedFiveStages;
 using testing_support::ReadSaveFixture;
 
 constexpr const char* kFixtureLibrary = "GameCode, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -19,20 +21,6 @@ constexpr const char* kFixtureLibrary = "GameCode, Version=0.0.0.0, Culture=neut
 UserSave FreshThreeStages() {
   return UserSave(25, UserLevelData{0, {{0, 0, false, false}, {0, 0, false, true}, {0, 0, false, true}}},
                   UserPowerUpData{0, 0, 0}, 5);
-}
-
-UserSave PlayedFiveStages() {
-  UserSave save(25,
-                UserLevelData{1,
-                              {{3, 120, true, false},
-                               {1, 40, false, false},
-                               {0, 0, false, true},
-                               {0, 0, false, true},
-                               {0, 0, false, true}}},
-                UserPowerUpData{2, 1, 3}, 3);
-  save.SetGoldAmount(1234);
-  save.SetNextHeartTimeInfo("05/03/2025 14:07:09");
-  return save;
 }
 
 struct FixtureCase {

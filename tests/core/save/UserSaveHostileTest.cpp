@@ -12,27 +12,15 @@
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 #include "tests/core/save/SaveFixtures.h"
+#include "tests/core/save/SaveTestHelpers.h"
 
 namespace {
 
 using namespace Managers::Data;
 namespace nrbf = storage::nrbf;
 using Bytes = std::vector<std::uint8_t>;
+using testing_support::PlayedFiveStages;
 using testing_support::ReadSaveFixture;
-
-UserSave PlayedFiveStages() {
-  UserSave save(25,
-                UserLevelData{1,
-                              {{3, 120, true, false},
-                               {1, 40, false, false},
-                               {0, 0, false, true},
-                               {0, 0, false, true},
-                               {0, 0, false, true}}},
-                UserPowerUpData{2, 1, 3}, 3);
-  save.SetGoldAmount(1234);
-  save.SetNextHeartTimeInfo("05/03/2025 14:07:09");
-  return save;
-}
 
 const char* const kFixtures[] = {"fresh-3-stages.qz", "played-5-stages.qz", "other-class.qz"};
 
