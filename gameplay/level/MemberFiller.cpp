@@ -50,7 +50,7 @@ void MemberFiller::CacheData() {
     engine::Log::Warning("MemberFiller: no round in play, so there is nothing to refill");
     return;
   }
-  const int columns = round->specialDimensions ? round->dimensions.x : 5;
+  const int columns = rounds->DimensionX();
   if (columns < 1) {
     engine::Log::Warning("MemberFiller: a round of " + std::to_string(columns) + " columns has nothing to refill");
     return;

@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/MemberFiller.h"
+#include "gameplay/level/RoundLayout.h"
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/match/MatchController.h"
 #include "gameplay/match/SelectedRoom.h"
@@ -31,7 +32,7 @@ bool RoundController::IsSealLocked() const { return _instantRoundData && _instan
 bool RoundController::StopSpawnNewMembers() const { return _instantRoundData && _instantRoundData->stopSpawnNewPersons; }
 
 int RoundController::DimensionX() const {
-  return _instantRoundData && _instantRoundData->specialDimensions ? _instantRoundData->dimensions.x : 5;
+  return _instantRoundData ? ColumnCount(*_instantRoundData) : kDefaultColumns;
 }
 
 int RoundController::DimensionY() const {
