@@ -63,10 +63,14 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   camera.GetTransform().SetLocalEulerAngles({2, 0, 0});
   camera.AddComponent<engine::Camera>().background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
   mover.cameraTransform = &camera.GetTransform();
+  return mover;
+}
+
+engine::Transform& BuildLight(World& world) {
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles({50, -30, 0});
   light.AddComponent<engine::Light>();
-  return mover;
+  return light.GetTransform();
 }
 
 Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning) {
@@ -233,10 +237,10 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
   world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
   world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
-  auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
-  (void)tutorial;
+  world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
+  engine::Transform& light = BuildLight(world);
   game.cameraMover = &rig;
   Managers::ChairManager& chairs = BuildStadium(world, content.tuning);
   chairs.cameraController = &rig.GetTransform();
@@ -285,10 +289,10 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   round.memberFiller = &filler;
   round.cameraMover = &rig;
   round.powerUpController = &powerUps;
-  if (auto* light = world.FindByPath("Directional Light")) round.lightTransform = &light->GetTransform();
+  round.lightTransform = &light;
   level.roundController = &round;
   // The parts of play the screens read (the economy among them) exist before the screens.
-  BuildPlayParts(world, content);
+  BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
 }
 

@@ -24,10 +24,8 @@ engine::Transform& Spot(World& world, SceneObject& monitor, const char* name, en
 
 // The screen faces the stands; the copies stand just in front of it, the two kissing spots side
 // by side and new copies to the right until the monitor is free.
-void DressMonitor(World& world) {
-  auto* kiss = world.FindFirst<Managers::MonitorKissController>();
-  if (!kiss) return;
-  SceneObject* monitor = &kiss->GetObject();
+void DressMonitor(World& world, Managers::MonitorKissController& kiss) {
+  SceneObject* monitor = &kiss.GetObject();
   static const auto screenColor =
       std::make_shared<engine::Material>(engine::Material{"monitor_screen", {0.08f, 0.1f, 0.16f, 1}, {}});
   auto& screen = world.CreateObject("Screen", &monitor->GetTransform());
@@ -36,10 +34,10 @@ void DressMonitor(World& world) {
   auto& renderer = screen.AddComponent<engine::Renderer>();
   renderer.mesh = engine::MeshShape::Quad;
   renderer.SetSharedMaterial(screenColor);
-  kiss->room1 = &Spot(world, *monitor, "Room1", {-0.5f, -0.9f, -0.3f});
-  kiss->room2 = &Spot(world, *monitor, "Room2", {0.5f, -0.9f, -0.3f});
-  kiss->queueSection = &Spot(world, *monitor, "QueueSection", {1.6f, -0.9f, -0.3f});
-  kiss->animationTime = 1.5f;
+  kiss.room1 = &Spot(world, *monitor, "Room1", {-0.5f, -0.9f, -0.3f});
+  kiss.room2 = &Spot(world, *monitor, "Room2", {0.5f, -0.9f, -0.3f});
+  kiss.queueSection = &Spot(world, *monitor, "QueueSection", {1.6f, -0.9f, -0.3f});
+  kiss.animationTime = 1.5f;
   // The game opens on the menu, where the monitor is hidden; the camera rig shows it again when a
   // level sets the stadium's angle.
   monitor->SetActive(false);
@@ -47,8 +45,8 @@ void DressMonitor(World& world) {
 
 }  // namespace
 
-void BuildPlayParts(World& world, const Managers::Level::ContentSet& /*content*/) {
-  DressMonitor(world);
+void BuildPlayParts(World& world, Managers::MonitorKissController& monitor) {
+  DressMonitor(world, monitor);
 
   auto& combo = world.CreateObject("ComboMaker").AddComponent<Managers::Level::ComboMaker>();
   combo.comboTime = 4;

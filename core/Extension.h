@@ -65,6 +65,10 @@ class Extension {
   [[nodiscard]] static T& GetRandom(std::vector<T>& origin) {
     return origin.at(RandomIndex(origin.size()));
   }
+  template <typename T>
+  [[nodiscard]] static const T& GetRandom(const std::vector<T>& origin) {
+    return origin.at(RandomIndex(origin.size()));
+  }
   // Removes and returns a uniformly chosen element. Throws on an empty list.
   template <typename T>
   static T Pop(std::vector<T>& origin) {

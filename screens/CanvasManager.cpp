@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/lives/MyHeartManager.h"
 #include "platform/engine/SceneObject.h"
@@ -12,9 +13,8 @@ namespace Managers::Canvases {
 void CanvasManager::OnCreate() {
   _instance = this;
   // The lives manager writes the stage screen's lives counter through this hook.
-  Data::MyHeartManager::StageHeartText.Add(engine::Callback<std::string_view>::Bind(this, 0, [this](std::string_view text) {
-    if (stageCanvasController && stageCanvasController->heartText) stageCanvasController->heartText->text = std::string(text);
-  }));
+  Data::MyHeartManager::StageHeartText.Add(engine::Callback<std::string_view>::Bind(
+      this, 0, [this](std::string_view text) { SetHeartText(std::string(text)); }));
   ActivateCanvases({CanvasType::Stage});
 }
 
@@ -40,8 +40,10 @@ void CanvasManager::OpenBeforeCanvas() {
   if (_beforeActiveCanvas) _beforeActiveCanvas->EnableCanvas();
 }
 
-void CanvasManager::UpdateHeart(int heartCount) {
-  if (stageCanvasController && stageCanvasController->heartText) stageCanvasController->heartText->text = std::to_string(heartCount);
+void CanvasManager::UpdateHeart(int heartCount) { SetHeartText(std::to_string(heartCount)); }
+
+void CanvasManager::SetHeartText(std::string text) {
+  if (stageCanvasController && stageCanvasController->heartText) stageCanvasController->heartText->text = std::move(text);
 }
 
 bool CanvasManager::IsCanvasActive(CanvasType type) const {

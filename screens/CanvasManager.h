@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -43,6 +44,9 @@ class CanvasManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The stage screen's lives counter, which the lives manager and UpdateHeart both write.
+  void SetHeartText(std::string text);
+
   static inline engine::Ref<CanvasManager> _instance;
   CanvasController* _beforeActiveCanvas = nullptr;
 };

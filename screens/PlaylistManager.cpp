@@ -6,7 +6,7 @@
 
 namespace Managers::Sound {
 
-void PlaylistManager::OnStart() { UpdateSnapshot(PlayerPrefSetting::IsMusicOn() ? SnapshotType::On : SnapshotType::Mute); }
+void PlaylistManager::OnStart() { SetVolume(PlayerPrefSetting::IsMusicOn()); }
 
 void PlaylistManager::StartGame() {
   if (!source1) return;

@@ -58,7 +58,7 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
   throw std::out_of_range("clipType");
 }
 
-void SFXManager::OnStart() { UpdateSnapshot(PlayerPrefSetting::IsSoundOn() ? SnapshotType::On : SnapshotType::Mute); }
+void SFXManager::OnStart() { SetVolume(PlayerPrefSetting::IsSoundOn()); }
 
 void SFXManager::Play(SfxClip clipType, float volume) {
   const Clip clip = Choose(clipType);

@@ -54,8 +54,7 @@ void GameManager::StartSceneSettings() {
   if (_isFirstLog) {
     PlayerPrefSetting::SetColorBlindMode(0);
     PlayerPrefSetting::SetIsMusicOn(true);
-    if (auto* music = Sound::PlaylistManager::Instance())
-      music->UpdateSnapshot(PlayerPrefSetting::IsMusicOn() ? Sound::SnapshotType::On : Sound::SnapshotType::Mute);
+    if (auto* music = Sound::PlaylistManager::Instance()) music->SetVolume(PlayerPrefSetting::IsMusicOn());
     PlayerPrefSetting::SetIsSoundOn(true);
     if (auto* sound = Sound::SFXManager::Instance()) sound->SetVolume(PlayerPrefSetting::IsSoundOn());
     PlayerPrefSetting::SetIsVibrationOn(true);

@@ -170,10 +170,8 @@ void LevelManager::RoundEnd(bool isRoundSuccess, bool forced) {
     return;
   }
   if (auto* tutorial = Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
-  if (roundController && _instantLevelData)
-    roundController->StartRound(_instantLevelData->rounds[static_cast<std::size_t>(_roundCounter)],
-                                _instantLevelData->eventData.get());
-  ++_roundCounter;
+  // A round left to start means the level is set.
+  StartRound(_instantLevelData->rounds[static_cast<std::size_t>(_roundCounter)]);
 }
 
 void LevelManager::EndLevel(bool isLevelSuccess, bool forced) {

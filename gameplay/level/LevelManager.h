@@ -120,7 +120,6 @@ class LevelManager : public engine::Component {
   int _matchedCharacterCount = 0;
   float _animatorSpeedMultiplier = 1;
   engine::RoutineHandle _animatorSpeedResetRoutine;
-  engine::Ref<engine::SceneObject> _environment;
   bool _isSuccess = false;
   bool _extraHealed = false;
   bool _isImmune = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Extension.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/MemberControllerPool.h"
@@ -50,7 +51,7 @@ void MemberFiller::CacheData() {
     engine::Log::Warning("MemberFiller: no round in play, so there is nothing to refill");
     return;
   }
-  const int columns = round->specialDimensions ? round->dimensions.x : 5;
+  const int columns = rounds->DimensionX();
   if (columns < 1) {
     engine::Log::Warning("MemberFiller: a round of " + std::to_string(columns) + " columns has nothing to refill");
     return;
@@ -181,10 +182,9 @@ int MemberFiller::GroupForDraw(const std::vector<RandomMemberData>& groups, int 
 
 int MemberFiller::PickMemberGroup() const {
   if (_randomMemberData.empty()) return -1;
-  engine::Random& random = engine::Random::Shared();
-  const int picked = GroupForDraw(_randomMemberData, random.Range(1, topWieght));
+  const int picked = GroupForDraw(_randomMemberData, engine::Random::Shared().Range(1, topWieght));
   if (picked >= 0) return picked;
-  return _randomMemberData[static_cast<std::size_t>(random.Range(0, static_cast<int>(_randomMemberData.size())))].index;
+  return ::Extension::GetRandom(_randomMemberData).index;
 }
 
 std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair& chair) const {
@@ -210,8 +210,7 @@ std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair
     engine::Log::Warning("MemberFiller: member group " + std::to_string(group.memberGroupId) + " has no templates");
     return std::nullopt;
   }
-  const auto& entry =
-      templates[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(templates.size())))];
+  const auto& entry = ::Extension::GetRandom(templates);
   return NewMember{entry.thisTemplate, group.memberGroupId};
 }
 
@@ -259,8 +258,7 @@ void MemberFiller::SpawnSpecialObject(const engine::Template& instantiatingObjec
     engine::Log::Info("yer yok la");
     return;
   }
-  Chair& chair =
-      *entries[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(entries.size())))].chair;
+  Chair& chair = *::Extension::GetRandom(entries).chair;
   auto* pool = Pools::MemberControllerPool::Instance();
   MemberController* controller = pool ? pool->PullLastFromPool() : nullptr;
   if (!controller) return;

@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/MemberFiller.h"
+#include "gameplay/level/RoundLayout.h"
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/match/MatchController.h"
 #include "gameplay/match/SelectedRoom.h"
@@ -31,7 +32,7 @@ bool RoundController::IsSealLocked() const { return _instantRoundData && _instan
 bool RoundController::StopSpawnNewMembers() const { return _instantRoundData && _instantRoundData->stopSpawnNewPersons; }
 
 int RoundController::DimensionX() const {
-  return _instantRoundData && _instantRoundData->specialDimensions ? _instantRoundData->dimensions.x : 5;
+  return _instantRoundData ? ColumnCount(*_instantRoundData) : kDefaultColumns;
 }
 
 int RoundController::DimensionY() const {
@@ -108,7 +109,7 @@ engine::Routine RoundController::BeforeLevelStartRoutines(bool firstRound) {
     _eventStarted = true;
     if (auto* events = LevelEvent::EventManager::Instance()) events->ExecuteEvent();
   }
-  if (!LevelEvent::EventManager::AfterMembersSit.Empty()) LevelEvent::EventManager::AfterMembersSit.Raise();
+  LevelEvent::EventManager::AfterMembersSit.Raise();
   co_await engine::WaitSeconds(0.5);
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::LevelStart, 1);
   if (level) level->RemoveLock(LevelManager::kRoundIntroToken);
@@ -163,7 +164,7 @@ void RoundController::EndRound(bool isSuccess, bool forced) {
 }
 
 engine::Routine RoundController::EndRoundRoutine(bool isSuccess, bool forced) {
-  if (!Tutorial::TutorialManager::TutorialAction.Empty()) Tutorial::TutorialManager::TutorialAction.Raise();
+  Tutorial::TutorialManager::TutorialAction.Raise();
   LevelManager* level = LevelManager::Instance();
   if (level) level->AddLock(LevelManager::kRoundEndToken);
   if (auto* inGame = CanvasManager::InGame()) inGame->ComboIndicator(-1, 0);

@@ -108,34 +108,34 @@ engine::Routine MatchController::Matching() {
 
   if (member1->ID() == member2->ID()) {
     level->inCycleMembers.clear();
-    if (!PowerUp::PowerUpController::CupidsMatched.Empty()) PowerUp::PowerUpController::CupidsMatched.Raise(member1, member2);
+    PowerUp::PowerUpController::CupidsMatched.Raise(member1, member2);
     Chair* chair1 = member1->ChairBelonging();
     Chair* chair2 = member2->ChairBelonging();
     if (chair1) co_await chair1->MemberMatched();
     if (chair2) co_await chair2->MemberMatched();
-    if (!LevelEvent::EventManager::OnMatch.Empty()) LevelEvent::EventManager::OnMatch.Raise(member1, member2);
+    LevelEvent::EventManager::OnMatch.Raise(member1, member2);
     LoveStep();
     if (chair1) co_await chair1->MakeFallInLove();
     if (chair2) co_await chair2->MakeFallInLove();
     co_await engine::WaitSeconds(0.5);
-    if (!Level::Tutorial::TutorialManager::TutorialAction.Empty()) Level::Tutorial::TutorialManager::TutorialAction.Raise();
+    Level::Tutorial::TutorialManager::TutorialAction.Raise();
     if (auto* missions = Mission::MissionManager::Instance())
       missions->MissionProgressing(chair1 ? chair1->GetTransform().Position() : engine::Vec3{0, 0, 0},
                                    Mission::MissionType::Kiss, level->MatchedCharacterCount());
     // A report that won the round ended it above; the rest of this step still runs.
-    if (!Level::ComboMaker::OnMatch.Empty()) Level::ComboMaker::OnMatch.Raise();
+    Level::ComboMaker::OnMatch.Raise();
     if (auto* inGame = Canvases::CanvasManager::InGame()) inGame->UpdateKissText();
     if (memberFiller) co_await memberFiller->UpdateMemberPositions();
     level->SetMatchedCharacterCount(0);
     level->inCycleMembers.clear();
   } else {
-    if (!Level::ComboMaker::OnUnmatch.Empty()) Level::ComboMaker::OnUnmatch.Raise();
+    Level::ComboMaker::OnUnmatch.Raise();
     for (MemberController* member : {member1, member2}) {
       member->SetIsSelected(false);
       ShowModel(member, true);
       if (Chair* chair = member->ChairBelonging()) chair->SetSelectedStyle(false);
     }
-    if (!LevelEvent::EventManager::OnUnMatch.Empty()) LevelEvent::EventManager::OnUnMatch.Raise(member1, member2);
+    LevelEvent::EventManager::OnUnMatch.Raise(member1, member2);
     LoveStep();
   }
   level->RemoveLock(LevelManager::kMatchToken);

@@ -11,8 +11,7 @@ void MonitorClickListener::OnPointerUp(const engine::PointerEvent&) {
   const auto* level = Level::LevelManager::Instance();
   if (!level || level->rooms.size() < 2 || !level->rooms[1]) return;
   Person::MemberController* first = level->rooms[1]->SelectedMemberController();
-  if (!first || LevelEvent::EventManager::OnUnSelection.Empty()) return;
-  LevelEvent::EventManager::OnUnSelection.Raise(first->ChairBelonging());
+  if (first) LevelEvent::EventManager::OnUnSelection.Raise(first->ChairBelonging());
 }
 
 }  // namespace Managers
