@@ -8,54 +8,45 @@ namespace app {
 namespace {
 
 template <typename Integer>
-std::optional<Integer> ParseInteger(const std::string &text) {
+std::optional<Integer> ParseInteger(const std::string& text) {
   Integer value{};
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size())
-    return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-} // namespace
+}  // namespace
 
 std::string UsageText() {
   std::string text =
       "usage: velmora [options]\n"
       "  (no options)               open the game in a window\n"
       "  --headless                 run without a window, driven by a script\n"
-      "  --script FILE|-            script of commands (- reads standard "
-      "input, the default)\n"
-      "  --seed N                   seed the random generator (the run is then "
-      "repeatable)\n"
+      "  --script FILE|-            script of commands (- reads standard input, the default)\n"
+      "  --seed N                   seed the random generator (the run is then repeatable)\n"
       "  --data-dir DIR             where the save and the preferences live\n"
-      "  --fps N                    frames per second of the fixed step "
-      "(default 60)\n"
-      "  --screenshot FILE          render, write a PNG after the frames and "
-      "the script, and exit\n"
-      "  --frames N                 frames to run before the screenshot "
-      "(default 1)\n"
+      "  --fps N                    frames per second of the fixed step (default 60)\n"
+      "  --screenshot FILE          render, write a PNG after the frames and the script, and exit\n"
+      "  --frames N                 frames to run before the screenshot (default 1)\n"
       "  --check-content [DIR]      validate a content folder and exit\n"
       "  --help                     show this text\n"
       "  --version                  show the version\n"
       "script commands (one a line):\n";
   const ScriptCommands commands = ScriptCommands::Default();
-  for (const ScriptCommand &command : commands.All())
-    text += "  " + command.usage + "\n";
+  for (const ScriptCommand& command : commands.All()) text += "  " + command.usage + "\n";
   text += "  tap X Y (in the window: a click at that pixel)\n";
   return text;
 }
 
 std::string VersionText() { return std::string("velmora ") + VELMORA_VERSION; }
 
-engine::Result<Options>
-ParseCommandLine(const std::vector<std::string> &arguments) {
+engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments) {
   Options options;
   bool headless = false;
   bool screenshot = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string &argument = arguments[i];
-    const auto value = [&](const char *what) -> engine::Result<std::string> {
+    const std::string& argument = arguments[i];
+    const auto value = [&](const char* what) -> engine::Result<std::string> {
       if (i + 1 >= arguments.size() || (arguments[i + 1].rfind("--", 0) == 0))
         return engine::Error{argument + " needs " + what};
       return arguments[++i];
@@ -72,66 +63,48 @@ ParseCommandLine(const std::vector<std::string> &arguments) {
       headless = true;
     } else if (argument == "--script") {
       auto path = value("a file (or - for standard input)");
-      if (!path)
-        return path.GetError();
+      if (!path) return path.GetError();
       options.scriptPath = *path;
     } else if (argument == "--seed") {
       auto text = value("a number");
-      if (!text)
-        return text.GetError();
+      if (!text) return text.GetError();
       const auto seed = ParseInteger<std::uint64_t>(*text);
-      if (!seed)
-        return engine::Error{"--seed needs a non-negative whole number, not '" +
-                             *text + "'"};
+      if (!seed) return engine::Error{"--seed needs a non-negative whole number, not '" + *text + "'"};
       options.seed = *seed;
     } else if (argument == "--data-dir") {
       auto dir = value("a folder");
-      if (!dir)
-        return dir.GetError();
+      if (!dir) return dir.GetError();
       options.dataDir = *dir;
     } else if (argument == "--fps") {
       auto text = value("a number");
-      if (!text)
-        return text.GetError();
+      if (!text) return text.GetError();
       const auto fps = ParseInteger<int>(*text);
-      if (!fps || *fps < 1 || *fps > 1000)
-        return engine::Error{"--fps needs a number from 1 to 1000, not '" +
-                             *text + "'"};
+      if (!fps || *fps < 1 || *fps > 1000) return engine::Error{"--fps needs a number from 1 to 1000, not '" + *text + "'"};
       options.fps = *fps;
     } else if (argument == "--screenshot") {
       auto path = value("a file name");
-      if (!path)
-        return path.GetError();
+      if (!path) return path.GetError();
       screenshot = true;
       options.screenshotPath = *path;
     } else if (argument == "--frames") {
       auto text = value("a number");
-      if (!text)
-        return text.GetError();
+      if (!text) return text.GetError();
       const auto frames = ParseInteger<int>(*text);
-      if (!frames || *frames < 0)
-        return engine::Error{
-            "--frames needs a whole number of 0 or more, not '" + *text + "'"};
+      if (!frames || *frames < 0) return engine::Error{"--frames needs a whole number of 0 or more, not '" + *text + "'"};
       options.screenshotFrames = *frames;
     } else if (argument == "--check-content") {
       options.mode = RunMode::CheckContent;
-      if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0)
-        options.contentDir = arguments[++i];
+      if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) options.contentDir = arguments[++i];
     } else {
       return engine::Error{"unknown option '" + argument + "'"};
     }
   }
-  if (options.mode == RunMode::CheckContent)
-    return options;
-  if (headless && screenshot)
-    return engine::Error{"--screenshot needs the window; leave out --headless"};
-  if (screenshot)
-    options.mode = RunMode::Screenshot;
-  else if (headless)
-    options.mode = RunMode::Headless;
-  else if (options.scriptPath)
-    return engine::Error{"--script needs --headless or --screenshot"};
+  if (options.mode == RunMode::CheckContent) return options;
+  if (headless && screenshot) return engine::Error{"--screenshot needs the window; leave out --headless"};
+  if (screenshot) options.mode = RunMode::Screenshot;
+  else if (headless) options.mode = RunMode::Headless;
+  else if (options.scriptPath) return engine::Error{"--script needs --headless or --screenshot"};
   return options;
 }
 
-} // namespace app
+}  // namespace app

@@ -5,6 +5,7 @@
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/MemberControllerPool.h"
+#include "gameplay/level/RoundLayout.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
@@ -19,7 +20,7 @@ std::vector<Person::MemberController*> LevelCreator::CreateLevel(const RoundData
   ChairManager* chairs = ChairManager::Instance();
   if (!chairs) return {};
   chairs->DeleteChairs();
-  const int columns = roundLevelData.specialDimensions ? roundLevelData.dimensions.x : 5;
+  const int columns = ColumnCount(roundLevelData);
   const int members = roundLevelData.randomizeStartingPositions
                           ? roundLevelData.dimensions.x * roundLevelData.dimensions.y
                           : static_cast<int>(roundLevelData.arrangement.size());

@@ -146,9 +146,9 @@ TEST_F(MatchFlow, EndingARoundTwiceDoesNothingTheSecondTime) {
   auto round = testing_support::Board(2, {"fan_crimson", "fan_sky"});
   round.missions = {Goal(MissionType::Kiss, 10)};
   StartLevel({round, round});
-  auto* rounds = Managers::Level::RoundController::Instance();
-  rounds->EndRound(true, false);
-  rounds->EndRound(true, false);
+  auto* roundController = Managers::Level::RoundController::Instance();
+  roundController->EndRound(true, false);
+  roundController->EndRound(true, false);
   RunFrames(60);
   EXPECT_TRUE(Manager().InLevel());
   EXPECT_EQ(Manager().RoundCounter(), 2) << "one round was skipped ahead, not two";
