@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "gameplay/level/ContentReport.h"
+#include "gameplay/level/content/ContentReport.h"
 
 namespace app {
 

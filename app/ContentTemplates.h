@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Template.h"
 
 namespace app {

@@ -7,7 +7,7 @@
 #include "app/ContentFolder.h"
 #include "app/Scenes.h"
 #include "core/save/DataManager.h"
-#include "gameplay/level/ContentLoader.h"
+#include "gameplay/level/content/ContentLoader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/DataFolder.h"

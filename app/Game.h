@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/StateReport.h"
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PreferenceStore.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/World.h"
 
 namespace app {

@@ -12,7 +12,7 @@
 
 #include "app/Script.h"
 #include "desktop/DesktopFrontEnd.h"
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/World.h"
 

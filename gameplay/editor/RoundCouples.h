@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/level/Catalogue.h"
+#include "gameplay/level/content/Catalogue.h"
 #include "gameplay/level/RoundData.h"
 
 namespace Managers::Level {

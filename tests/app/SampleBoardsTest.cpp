@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "tests/app/TestDataFolder.h"
 #include "tests/support/BoardWorld.h"

@@ -7,7 +7,7 @@
 #include "app/GameScene.h"
 #include "gameplay/board/MemberControllerPool.h"
 #include "gameplay/features/MissionManager.h"
-#include "gameplay/level/ContentLoader.h"
+#include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/members/MemberController.h"
 #include "screens/SFXManager.h"

@@ -6,7 +6,7 @@
 
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "gameplay/level/RoundData.h"
 #include "platform/engine/Component.h"
 #include "platform/storage/PreferenceStore.h"

@@ -10,9 +10,9 @@
 #include "gameplay/editor/RoundCouples.h"
 #include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/level/ChairNumbering.h"
-#include "gameplay/level/ContentLoader.h"
+#include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/level/RoundLayout.h"
-#include "gameplay/level/StoredFormJson.h"
+#include "gameplay/level/content/StoredFormJson.h"
 #include "tools/velmora-level/ContentTarget.h"
 
 namespace velmora_level {

@@ -1,4 +1,4 @@
-#include "gameplay/level/JsonPath.h"
+#include "gameplay/level/content/JsonPath.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "gameplay/EnumNames.h"
-#include "gameplay/level/ContentIssue.h"
-#include "gameplay/level/JsonPath.h"
+#include "gameplay/level/content/ContentIssue.h"
+#include "gameplay/level/content/JsonPath.h"
 #include "platform/engine/Math.h"
 
 namespace Managers::Level {

@@ -1,4 +1,4 @@
-#include "gameplay/level/ContentValidator.h"
+#include "gameplay/level/content/ContentValidator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include <string>
 
 #include "gameplay/features/PaperBagEventData.h"
-#include "gameplay/level/CatalogueReader.h"
+#include "gameplay/level/content/CatalogueReader.h"
 #include "gameplay/level/ChairNumbering.h"
-#include "gameplay/level/JsonPath.h"
+#include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/RoundLayout.h"
-#include "gameplay/level/TuningReader.h"
+#include "gameplay/level/content/TuningReader.h"
 
 namespace Managers::Level {
 

@@ -1,6 +1,6 @@
-#include "gameplay/level/ContentReport.h"
+#include "gameplay/level/content/ContentReport.h"
 
-#include "gameplay/level/ContentLoader.h"
+#include "gameplay/level/content/ContentLoader.h"
 
 namespace Managers::Level {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/level/ContentIssue.h"
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentIssue.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Result.h"
 
 namespace Managers::Level {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/level/ContentIssue.h"
-#include "gameplay/level/ContentTuning.h"
+#include "gameplay/level/content/ContentIssue.h"
+#include "gameplay/level/content/ContentTuning.h"
 
 namespace Managers::Level {
 

@@ -1,4 +1,4 @@
-#include "gameplay/level/ContentIssue.h"
+#include "gameplay/level/content/ContentIssue.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/level/ContentIssue.h"
-#include "gameplay/level/ContentSet.h"
+#include "gameplay/level/content/ContentIssue.h"
+#include "gameplay/level/content/ContentSet.h"
 
 namespace Managers::Level {
 

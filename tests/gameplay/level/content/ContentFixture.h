@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "gameplay/level/ContentLoader.h"
+#include "gameplay/level/content/ContentLoader.h"
 
 namespace content_test {
 

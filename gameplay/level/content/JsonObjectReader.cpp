@@ -1,4 +1,4 @@
-#include "gameplay/level/JsonObjectReader.h"
+#include "gameplay/level/content/JsonObjectReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "gameplay/level/ContentJson.h"
+#include "gameplay/level/content/ContentJson.h"
 
 namespace Managers::Level {
 

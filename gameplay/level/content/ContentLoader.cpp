@@ -1,4 +1,4 @@
-#include "gameplay/level/ContentLoader.h"
+#include "gameplay/level/content/ContentLoader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,12 +6,12 @@
 #include <iterator>
 #include <utility>
 
-#include "gameplay/level/CatalogueReader.h"
-#include "gameplay/level/ContentJson.h"
-#include "gameplay/level/ContentValidator.h"
-#include "gameplay/level/JsonPath.h"
-#include "gameplay/level/StageReader.h"
-#include "gameplay/level/TuningReader.h"
+#include "gameplay/level/content/CatalogueReader.h"
+#include "gameplay/level/content/ContentJson.h"
+#include "gameplay/level/content/ContentValidator.h"
+#include "gameplay/level/content/JsonPath.h"
+#include "gameplay/level/content/StageReader.h"
+#include "gameplay/level/content/TuningReader.h"
 #include "platform/engine/Log.h"
 
 namespace Managers::Level {

@@ -1,4 +1,4 @@
-#include "tests/gameplay/level/ContentFixture.h"
+#include "tests/gameplay/level/content/ContentFixture.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "gameplay/level/StoredFormJson.h"
+#include "gameplay/level/content/StoredFormJson.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "gameplay/level/TuningReader.h"
+#include "gameplay/level/content/TuningReader.h"
 
 #include <string>
 
-#include "gameplay/level/JsonObjectReader.h"
+#include "gameplay/level/content/JsonObjectReader.h"
 
 namespace Managers::Level {
 

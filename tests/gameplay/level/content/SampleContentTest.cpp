@@ -8,8 +8,8 @@
 #include <string>
 
 #include "gameplay/features/PaperBagEventData.h"
-#include "gameplay/level/ContentLoader.h"
-#include "gameplay/level/ContentReport.h"
+#include "gameplay/level/content/ContentLoader.h"
+#include "gameplay/level/content/ContentReport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "gameplay/level/CatalogueReader.h"
+#include "gameplay/level/content/CatalogueReader.h"
 
 #include <memory>
 #include <string>
 
 #include "gameplay/features/PaperBagEventData.h"
-#include "gameplay/level/JsonObjectReader.h"
+#include "gameplay/level/content/JsonObjectReader.h"
 
 namespace Managers::Level {
 

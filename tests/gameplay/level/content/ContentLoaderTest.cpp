@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "gameplay/level/ContentLoader.h"
-#include "tests/gameplay/level/ContentFixture.h"
+#include "gameplay/level/content/ContentLoader.h"
+#include "tests/gameplay/level/content/ContentFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "gameplay/level/ContentIssue.h"
+#include "gameplay/level/content/ContentIssue.h"
 
 namespace Managers::Level {
 

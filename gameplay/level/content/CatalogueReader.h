@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "gameplay/level/Catalogue.h"
-#include "gameplay/level/ContentIssue.h"
-#include "gameplay/level/JsonObjectReader.h"
+#include "gameplay/level/content/Catalogue.h"
+#include "gameplay/level/content/ContentIssue.h"
+#include "gameplay/level/content/JsonObjectReader.h"
 
 namespace Managers::Level {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/level/Catalogue.h"
-#include "gameplay/level/ContentTuning.h"
+#include "gameplay/level/content/Catalogue.h"
+#include "gameplay/level/content/ContentTuning.h"
 #include "gameplay/level/StageData.h"
 
 namespace Managers::Level {

@@ -1,12 +1,12 @@
-#include "gameplay/level/StageReader.h"
+#include "gameplay/level/content/StageReader.h"
 
 #include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "gameplay/level/CatalogueReader.h"
-#include "gameplay/level/JsonObjectReader.h"
+#include "gameplay/level/content/CatalogueReader.h"
+#include "gameplay/level/content/JsonObjectReader.h"
 #include "gameplay/level/RoundLayout.h"
 
 namespace Managers::Level {

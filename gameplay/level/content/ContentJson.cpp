@@ -1,10 +1,10 @@
-#include "gameplay/level/ContentJson.h"
+#include "gameplay/level/content/ContentJson.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "gameplay/level/JsonPath.h"
+#include "gameplay/level/content/JsonPath.h"
 
 namespace Managers::Level {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gameplay/level/Catalogue.h"
-#include "gameplay/level/ContentIssue.h"
+#include "gameplay/level/content/Catalogue.h"
+#include "gameplay/level/content/ContentIssue.h"
 #include "gameplay/level/StageData.h"
 
 namespace Managers::Level {
