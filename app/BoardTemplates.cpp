@@ -28,7 +28,8 @@ std::shared_ptr<engine::Material> Glowing(std::shared_ptr<engine::Material> mate
 }
 
 engine::SceneObject& Part(engine::SceneObject& parent, const char* name, engine::MeshShape mesh,
-                          const std::shared_ptr<engine::Material>& material, engine::Vec3 position, engine::Vec3 scale) {
+                          const std::shared_ptr<engine::Material>& material, engine::Vec3 position,
+                          engine::Vec3 scale) {
   auto& part = parent.GetWorld().CreateObject(name, &parent.GetTransform());
   part.GetTransform().SetLocalPosition(position);
   part.GetTransform().SetLocalScale(scale);
@@ -50,7 +51,8 @@ std::shared_ptr<const AnimatorController> OneShot(const char* name, const char* 
   return c;
 }
 
-engine::EffectSequence& Sequence(engine::SceneObject& object, const char* name, std::vector<engine::EffectElement> elements) {
+engine::EffectSequence& Sequence(engine::SceneObject& object, const char* name,
+                                 std::vector<engine::EffectElement> elements) {
   auto& sequence = object.AddComponent<engine::EffectSequence>();
   sequence.sequenceName = name;
   sequence.elements = std::move(elements);
@@ -76,14 +78,16 @@ engine::Template ChairTemplate() {
     sit.GetTransform().SetLocalPosition({0, 0.15f, 0});
     chair.sittingTransform = &sit.GetTransform();
     // Wider than the seat, so the ring shows around it from the camera behind and above.
-    chair.selectedStyle = &Part(root, "Selected", engine::MeshShape::Cylinder, selected, {0, -0.12f, 0}, {1.2f, 0.03f, 1.1f});
+    chair.selectedStyle =
+        &Part(root, "Selected", engine::MeshShape::Cylinder, selected, {0, -0.12f, 0}, {1.2f, 0.03f, 1.1f});
     chair.selectedStyle->SetActive(false);
     chair.honey = &Part(root, "Honey", engine::MeshShape::Cube, honey, {0, 0.12f, 0}, {0.85f, 0.08f, 0.75f});
     chair.honeyAnimator = &chair.honey->AddComponent<engine::Animator>();
     chair.honeyAnimator->SetController(OneShot("HoneyBurst", "honeyBurst", 0.3));
     chair.honey->SetActive(false);
     chair.untouchableStats = {MemberStat::Frozen};
-    chair.untouchableMemberTypes = {MemberType::Egg, MemberType::Heart, MemberType::Box, MemberType::Pearl, MemberType::Coal};
+    chair.untouchableMemberTypes = {MemberType::Egg, MemberType::Heart, MemberType::Box, MemberType::Pearl,
+                                    MemberType::Coal};
     chair.canBeFallInLoveStats = {MemberStat::Default};
     chair.canBeFallInLoveMemberTypes = {MemberType::Default};
     chair.canBeShuffleMemberStats = {MemberStat::Default};
@@ -114,20 +118,24 @@ engine::Template MemberControllerTemplate() {
     member.frozenScale = 0.75f;
     // Resting on the head, so it is seen as this member's and not the one behind; twice the
     // heart eyes' size, so it is not taken for a third eye.
-    member.doubleRewardObject = &Part(root, "InLove", engine::MeshShape::Sphere, love, {0, 0.95f, 0}, {0.3f, 0.3f, 0.3f});
-    member.highlightObject = &Part(root, "Highlight", engine::MeshShape::Cylinder, highlight, {0, 0.02f, 0}, {1.0f, 0.02f, 1.0f});
+    member.doubleRewardObject =
+        &Part(root, "InLove", engine::MeshShape::Sphere, love, {0, 0.95f, 0}, {0.3f, 0.3f, 0.3f});
+    member.highlightObject =
+        &Part(root, "Highlight", engine::MeshShape::Cylinder, highlight, {0, 0.02f, 0}, {1.0f, 0.02f, 1.0f});
     member.iceObject = &Part(root, "Ice", engine::MeshShape::Cube, ice, {0, 0.42f, 0}, {0.75f, 0.9f, 0.7f});
     member.iceMeltAnimator = &member.iceObject->AddComponent<engine::Animator>();
     member.iceMeltAnimator->SetController(OneShot("Melt", "isMelt", 0.4));
-    for (engine::SceneObject* hidden : {member.doubleRewardObject, member.highlightObject, member.iceObject}) hidden->SetActive(false);
+    for (engine::SceneObject* hidden : {member.doubleRewardObject, member.highlightObject, member.iceObject})
+      hidden->SetActive(false);
     member.highShake = &Sequence(root, "HighShake", {engine::ShakeElement{0, 0.4f, 0.08f, 22}});
     member.mediumShake = &Sequence(root, "MediumShake", {engine::ShakeElement{0, 0.3f, 0.05f, 22}});
     member.lowShake = &Sequence(root, "LowShake", {engine::ShakeElement{0, 0.2f, 0.03f, 22}});
     member._turnFallInLoveFeedback =
         &Sequence(root, "TurnFallInLove", {engine::ParticleElement{0, "hearts", {}, {1.0f, 0.35f, 0.6f, 1}, 10, 0.7f}});
     member._memberBurstFeedback =
-        &Sequence(root, "MemberBurst", {engine::ParticleElement{0, "confetti", {}, {1.0f, 0.85f, 0.3f, 1}, 16, 0.6f},
-                                        engine::HapticElement{0, 0.05f, 0.4f}});
+        &Sequence(root, "MemberBurst",
+                  {engine::ParticleElement{0, "confetti", {}, {1.0f, 0.85f, 0.3f, 1}, 16, 0.6f},
+                   engine::HapticElement{0, 0.05f, 0.4f}});
   });
 }
 

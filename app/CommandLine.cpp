@@ -79,7 +79,8 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
       auto text = value("a number");
       if (!text) return text.GetError();
       const auto fps = ParseInteger<int>(*text);
-      if (!fps || *fps < 1 || *fps > 1000) return engine::Error{"--fps needs a number from 1 to 1000, not '" + *text + "'"};
+      if (!fps || *fps < 1 || *fps > 1000)
+        return engine::Error{"--fps needs a number from 1 to 1000, not '" + *text + "'"};
       options.fps = *fps;
     } else if (argument == "--screenshot") {
       auto path = value("a file name");
@@ -90,7 +91,8 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
       auto text = value("a number");
       if (!text) return text.GetError();
       const auto frames = ParseInteger<int>(*text);
-      if (!frames || *frames < 0) return engine::Error{"--frames needs a whole number of 0 or more, not '" + *text + "'"};
+      if (!frames || *frames < 0)
+        return engine::Error{"--frames needs a whole number of 0 or more, not '" + *text + "'"};
       options.screenshotFrames = *frames;
     } else if (argument == "--check-content") {
       options.mode = RunMode::CheckContent;

@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "app/BoardState.h"
-#include "app/PlayState.h"
 #include "app/ContentFolder.h"
+#include "app/PlayState.h"
 #include "app/Scenes.h"
 #include "core/save/DataManager.h"
 #include "gameplay/level/content/ContentLoader.h"

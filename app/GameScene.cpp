@@ -3,17 +3,6 @@
 #include "app/ContentTemplates.h"
 #include "app/PlaySceneParts.h"
 #include "app/ScreensScene.h"
-#include "gameplay/features/DefaultEventController.h"
-#include "gameplay/features/EventManager.h"
-#include "gameplay/features/PowerUpController.h"
-#include "gameplay/match/MatchController.h"
-#include "gameplay/match/MonitorClickListener.h"
-#include "gameplay/match/SelectedRoom.h"
-#include "platform/engine/Physics.h"
-#include "screens/CameraMover.h"
-#include "screens/PlaylistManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/RewardedAd.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -21,17 +10,28 @@
 #include "gameplay/board/MemberControllerPool.h"
 #include "gameplay/board/MonitorKissController.h"
 #include "gameplay/debug/DebugManager.h"
+#include "gameplay/features/DefaultEventController.h"
+#include "gameplay/features/EventManager.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/features/PowerUpController.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelCreator.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/MemberFiller.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/match/MatchController.h"
+#include "gameplay/match/MonitorClickListener.h"
+#include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
+#include "screens/CameraMover.h"
+#include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/RewardedAd.h"
 
 namespace app {
 namespace {
@@ -227,7 +227,8 @@ void BuildMissions(World& world, const Managers::Level::ContentSet& content, Man
 void ApplyStageMaterials(const Managers::Level::GraphicalStageData& look) {
   if (auto* chairs = Managers::ChairManager::Instance())
     chairs->SetChairMaterials(engine::Assets::FindMaterial(look.chairEmptyMaterial),
-                              engine::Assets::FindMaterial(look.chairMaterial), engine::Assets::FindMaterial(look.wall));
+                              engine::Assets::FindMaterial(look.chairMaterial),
+                              engine::Assets::FindMaterial(look.wall));
 }
 
 void BuildBoard(World& world, const Managers::Level::ContentSet& content) {

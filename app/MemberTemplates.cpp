@@ -29,7 +29,7 @@ std::shared_ptr<const AnimatorController> BodyController() {
   static const auto controller = [] {
     auto c = std::make_shared<AnimatorController>();
     c->name = "MemberBody";
-    c->clips = {{"Idle", 2.0, true, {}},       {"Dance", 1.0, true, {}},  {"Kiss", 1.5, false, {{1.5, "CloseMember"}}},
+    c->clips = {{"Idle", 2.0, true, {}},        {"Dance", 1.0, true, {}},  {"Kiss", 1.5, false, {{1.5, "CloseMember"}}},
                 {"FallInLove", 0.8, false, {}}, {"Burst", 0.3, false, {}}, {"Hit", 0.3, false, {}},
                 {"Break", 1.0, false, {}},      {"Fetch", 1.0, false, {}}};
     for (const char* trigger : {"idle", "dance", "kiss", "fallInLove", "isBurst", "boxBreak1", "boxBreak2", "boxBreak",
@@ -39,14 +39,23 @@ std::shared_ptr<const AnimatorController> BodyController() {
       c->parameters.push_back({value, ParameterKind::Int, 0});
     for (const char* state : {"Idle", "Dance", "Kiss", "FallInLove", "Burst", "Hit", "Break", "Fetch"})
       c->states.push_back({state, state, 1});
-    const auto on = [](const char* trigger) { return std::vector<engine::TransitionCondition>{{trigger, ConditionMode::If, 0}}; };
-    c->transitions = {{"", "Kiss", on("kiss"), false},      {"", "Idle", on("idle"), false},
-                      {"", "Dance", on("dance"), false},    {"", "FallInLove", on("fallInLove"), false},
-                      {"", "Burst", on("isBurst"), false},  {"", "Hit", on("boxBreak1"), false},
-                      {"", "Hit", on("boxBreak2"), false},  {"", "Hit", on("coalBreak1"), false},
-                      {"", "Hit", on("coalBreak2"), false}, {"", "Break", on("boxBreak"), false},
-                      {"", "Break", on("coalBreak3"), false}, {"", "Fetch", on("fetchegg"), false},
-                      {"Kiss", "Idle", {}, true},           {"FallInLove", "Idle", {}, true},
+    const auto on = [](const char* trigger) {
+      return std::vector<engine::TransitionCondition>{{trigger, ConditionMode::If, 0}};
+    };
+    c->transitions = {{"", "Kiss", on("kiss"), false},
+                      {"", "Idle", on("idle"), false},
+                      {"", "Dance", on("dance"), false},
+                      {"", "FallInLove", on("fallInLove"), false},
+                      {"", "Burst", on("isBurst"), false},
+                      {"", "Hit", on("boxBreak1"), false},
+                      {"", "Hit", on("boxBreak2"), false},
+                      {"", "Hit", on("coalBreak1"), false},
+                      {"", "Hit", on("coalBreak2"), false},
+                      {"", "Break", on("boxBreak"), false},
+                      {"", "Break", on("coalBreak3"), false},
+                      {"", "Fetch", on("fetchegg"), false},
+                      {"Kiss", "Idle", {}, true},
+                      {"FallInLove", "Idle", {}, true},
                       {"Hit", "Idle", {}, true}};
     c->defaultState = "Idle";
     return c;
@@ -82,12 +91,15 @@ std::shared_ptr<const AnimatorController> ChickController() {
 
 engine::MeshShape ShapeOf(MemberType type) {
   switch (type) {
-    case MemberType::Default: return engine::MeshShape::Capsule;
+    case MemberType::Default:
+      return engine::MeshShape::Capsule;
     case MemberType::Box:
-    case MemberType::Coal: return engine::MeshShape::Cube;
+    case MemberType::Coal:
+      return engine::MeshShape::Cube;
     case MemberType::Egg:
     case MemberType::Heart:
-    case MemberType::Pearl: return engine::MeshShape::Sphere;
+    case MemberType::Pearl:
+      return engine::MeshShape::Sphere;
   }
   return engine::MeshShape::Capsule;
 }
@@ -105,7 +117,8 @@ engine::Template MemberModel(const std::string& name, const Managers::Level::Mem
     auto& bodyObject = world.CreateObject("Body", &root.GetTransform());
     const bool person = data.type == MemberType::Default;
     bodyObject.GetTransform().SetLocalPosition({0, person ? 0.45f : 0.32f, 0});
-    bodyObject.GetTransform().SetLocalScale(person ? engine::Vec3{0.55f, 0.42f, 0.55f} : engine::Vec3{0.6f, 0.6f, 0.6f});
+    bodyObject.GetTransform().SetLocalScale(person ? engine::Vec3{0.55f, 0.42f, 0.55f}
+                                                   : engine::Vec3{0.6f, 0.6f, 0.6f});
     auto& body = bodyObject.AddComponent<engine::Renderer>();
     body.mesh = ShapeOf(data.type);
     body.SetSharedMaterial(look);
@@ -160,14 +173,16 @@ void RegisterContentAssets(const Managers::Level::ContentSet& content) {
   const auto& catalogue = content.catalogue;
   for (const auto& [name, asset] : catalogue.materials) engine::Assets::AddMaterial(MaterialOf(name, asset.color));
   // Without art, a sprite is drawn as a flat tint: a material of its colour.
-  for (const auto& [name, asset] : catalogue.sprites) engine::Assets::AddMaterial(MaterialOf("sprite:" + name, asset.color));
+  for (const auto& [name, asset] : catalogue.sprites)
+    engine::Assets::AddMaterial(MaterialOf("sprite:" + name, asset.color));
   for (const auto& [name, data] : catalogue.memberTemplates) {
     auto look = MaterialOf("look:" + name, data.lookColor);
     engine::Assets::AddMaterial(look);
     engine::Assets::AddTemplate(MemberModel(name, data, look));
   }
   for (const auto& [name, asset] : catalogue.objectTemplates)
-    engine::Assets::AddTemplate(name == content.tuning.chick ? Chick(name, asset.color) : PlainObject(name, asset.color));
+    engine::Assets::AddTemplate(name == content.tuning.chick ? Chick(name, asset.color)
+                                                             : PlainObject(name, asset.color));
 }
 
 }  // namespace app

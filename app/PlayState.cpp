@@ -2,8 +2,8 @@
 
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/MonitorKissController.h"
-#include "gameplay/level/ComboMaker.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/level/ComboMaker.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"

@@ -10,10 +10,10 @@
 namespace app {
 namespace {
 
-using Managers::Canvases::CanvasType;
-using Managers::Canvases::UiBuilder;
 using engine::Color;
 using engine::Vec2;
+using Managers::Canvases::CanvasType;
+using Managers::Canvases::UiBuilder;
 
 constexpr Color kPink{0.93f, 0.33f, 0.52f, 1};
 constexpr Color kGreen{0.25f, 0.72f, 0.38f, 1};
@@ -48,7 +48,8 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
   auto& offer = UiBuilder::Panel(t, "LivesOffer", kShade);
   offer.raycastTarget = true;  // the offer covers the screen behind it
   UiBuilder::Text(offer.GetTransform(), "Title", "NO LIVES LEFT", {0.5f, 0.35f}, {0, 0}, {1000, 120}, 72);
-  auto& buy = UiBuilder::Button(offer.GetTransform(), "BuyLives", "+5 LIVES  500 GOLD", {0.5f, 0.5f}, {0, 0}, {800, 160}, kPink);
+  auto& buy = UiBuilder::Button(offer.GetTransform(), "BuyLives", "+5 LIVES  500 GOLD", {0.5f, 0.5f}, {0, 0},
+                                {800, 160}, kPink);
   Press(buy, engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveGoldButtonPress));
   auto& close = UiBuilder::Button(offer.GetTransform(), "Close", "CLOSE", {0.5f, 0.62f}, {0, 0}, {500, 140}, kGrey);
   Press(close, engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveCancelButtonPress));
@@ -90,7 +91,8 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   end.successButtons = &success.GetObject();
   auto& fail = world.CreateObject("FailButtons", &t).AddComponent<engine::UiElement>();
   fail.Stretch();
-  Press(UiBuilder::Button(fail.GetTransform(), "ExtraMoves", "+5 MOVES  150 GOLD", {0.5f, 0.55f}, {0, 0}, {800, 170}, kPink),
+  Press(UiBuilder::Button(fail.GetTransform(), "ExtraMoves", "+5 MOVES  150 GOLD", {0.5f, 0.55f}, {0, 0}, {800, 170},
+                          kPink),
         engine::Callback<>::Of(&end, &EndLevelCanvasController::ExtraMovesForGoldButtonPress));
   Press(UiBuilder::Button(fail.GetTransform(), "GiveUp", "GIVE UP", {0.5f, 0.68f}, {0, 0}, {500, 150}, kGrey),
         engine::Callback<>::Of(&end, &EndLevelCanvasController::GiveUpButtonPress));
@@ -106,9 +108,10 @@ void BuildScreens(engine::World& world) {
   auto& stage = BuildStage(world, root.GetTransform());
   auto& inGame = BuildInGame(world, root.GetTransform());
   auto& end = BuildEndLevel(world, root.GetTransform());
-  auto& settings = ScreenObject<Managers::Canvases::SettingsCanvasController>(world, root.GetTransform(), "Settings", CanvasType::Settings, 2);
-  auto& colorBlind =
-      ScreenObject<Managers::Canvases::ColorBlindCanvasController>(world, root.GetTransform(), "ColorBlind", CanvasType::ColorBlind, 2);
+  auto& settings = ScreenObject<Managers::Canvases::SettingsCanvasController>(world, root.GetTransform(), "Settings",
+                                                                              CanvasType::Settings, 2);
+  auto& colorBlind = ScreenObject<Managers::Canvases::ColorBlindCanvasController>(
+      world, root.GetTransform(), "ColorBlind", CanvasType::ColorBlind, 2);
   manager.canvases = {&end, &inGame, &settings, &colorBlind, &stage};
   manager.inGameCanvasController = &inGame;
   manager.endLevelCanvasController = &end;

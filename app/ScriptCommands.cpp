@@ -4,15 +4,15 @@
 
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "app/Script.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
+#include "gameplay/level/RoundController.h"
 #include "gameplay/match/MonitorClickListener.h"
+#include "gameplay/members/MemberController.h"
 #include "platform/engine/Physics.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
-#include "gameplay/level/RoundController.h"
-#include "gameplay/members/MemberController.h"
-#include "app/Script.h"
 
 namespace app {
 namespace {
@@ -62,7 +62,9 @@ engine::Status Quit(ScriptContext& context, const std::vector<std::string>&) {
 engine::Status BuildRound(ScriptContext& context, const std::vector<std::string>& args) {
   int index[3] = {0, 0, 0};
   for (int i = 0; i < 3; ++i) {
-    auto value = ParseCount(args[static_cast<std::size_t>(i)], i == 0 ? "a stage index" : i == 1 ? "a level index" : "a round index");
+    auto value = ParseCount(args[static_cast<std::size_t>(i)], i == 0   ? "a stage index"
+                                                               : i == 1 ? "a level index"
+                                                                        : "a round index");
     if (!value) return value.GetError();
     index[i] = *value;
   }

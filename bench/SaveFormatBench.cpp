@@ -10,7 +10,7 @@ using namespace Managers::Data;
 
 UserSave TwelveStageSave() {
   UserLevelData levels{4, {}};
-  for (int i = 0; i < 12; ++i) levels.StageData.push_back({i < 4 ? 9 : 0, i < 4 ? 500 * i : 0, i < 4, i > 4});
+  for (int i = 0; i < 12; ++i) levels.StageData.push_back({i < 4 ? 9 : 0, i < 4 ? 500 * i : 0, i<4, i> 4});
   UserSave save(25, levels, UserPowerUpData{3, 2, 1}, 4);
   save.SetGoldAmount(2500);
   save.SetNextHeartTimeInfo("05/03/2025 14:07:09");

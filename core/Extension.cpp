@@ -23,12 +23,13 @@ Option Extension::GetValue(const std::vector<OptionData>& listOptionsData) {
   return Option::A;
 }
 
-engine::Color Extension::With(engine::Color origin, std::optional<float> r, std::optional<float> g, std::optional<float> b,
-                              std::optional<float> a) {
+engine::Color Extension::With(engine::Color origin, std::optional<float> r, std::optional<float> g,
+                              std::optional<float> b, std::optional<float> a) {
   return {r.value_or(origin.r), g.value_or(origin.g), b.value_or(origin.b), a.value_or(origin.a)};
 }
 
-engine::Vec3 Extension::With(engine::Vec3 origin, std::optional<float> x, std::optional<float> y, std::optional<float> z) {
+engine::Vec3 Extension::With(engine::Vec3 origin, std::optional<float> x, std::optional<float> y,
+                             std::optional<float> z) {
   return {x.value_or(origin.x), y.value_or(origin.y), z.value_or(origin.z)};
 }
 

@@ -42,8 +42,9 @@ class Extension {
     throw std::runtime_error("GetValue: no entry to pick");
   }
 
-  [[nodiscard]] static engine::Color With(engine::Color origin, std::optional<float> r = {}, std::optional<float> g = {},
-                                          std::optional<float> b = {}, std::optional<float> a = {});
+  [[nodiscard]] static engine::Color With(engine::Color origin, std::optional<float> r = {},
+                                          std::optional<float> g = {}, std::optional<float> b = {},
+                                          std::optional<float> a = {});
   [[nodiscard]] static engine::Vec3 With(engine::Vec3 origin, std::optional<float> x = {}, std::optional<float> y = {},
                                          std::optional<float> z = {});
   [[nodiscard]] static engine::Vec2 With(engine::Vec2 origin, std::optional<float> x = {}, std::optional<float> y = {});
@@ -55,10 +56,8 @@ class Extension {
     return origin == nullptr || origin->empty();
   }
   template <typename Map>
-    requires requires(const Map& map) { map.begin()->second; }
-  [[nodiscard]] static bool IsEmpty(const Map& origin) noexcept {
-    return origin.empty();
-  }
+  requires requires(const Map& map) { map.begin()->second; }
+  [[nodiscard]] static bool IsEmpty(const Map& origin) noexcept { return origin.empty(); }
 
   // A uniformly chosen element. Throws on an empty list instead of reading past it.
   template <typename T>

@@ -22,7 +22,9 @@ class FloatExtensions {
   static void RemappedClamped(float& value, float fromMin, float fromMax, float toMin, float toMax) {
     value = RemapClamped(value, fromMin, fromMax, toMin, toMax);
   }
-  [[nodiscard]] static float Remap01(float value, float fromMin, float fromMax) { return (value - fromMin) / (fromMax - fromMin); }
+  [[nodiscard]] static float Remap01(float value, float fromMin, float fromMax) {
+    return (value - fromMin) / (fromMax - fromMin);
+  }
   static void Remapped01(float& value, float fromMin, float fromMax) { value = Remap01(value, fromMin, fromMax); }
 };
 

@@ -47,12 +47,12 @@ ZoppEventManager* ZoppEventManager::Bus(const char* operation, const std::string
   return bus;
 }
 
-#define VELMORA_BUS_KIND(CallbackType, map)                                                        \
-  void ZoppEventManager::StartListening(const std::string& eventName, CallbackType listener) {     \
+#define VELMORA_BUS_KIND(CallbackType, map)                                                                \
+  void ZoppEventManager::StartListening(const std::string& eventName, CallbackType listener) {             \
     if (auto* bus = Bus("StartListening", eventName)) Subscribe(bus->map, eventName, std::move(listener)); \
-  }                                                                                                \
-  void ZoppEventManager::StopListening(const std::string& eventName, const CallbackType& listener) { \
-    if (auto* bus = instance.Get()) Unsubscribe(bus->map, eventName, listener);                    \
+  }                                                                                                        \
+  void ZoppEventManager::StopListening(const std::string& eventName, const CallbackType& listener) {       \
+    if (auto* bus = instance.Get()) Unsubscribe(bus->map, eventName, listener);                            \
   }
 
 VELMORA_BUS_KIND(Action, eventDictionary)

@@ -52,7 +52,9 @@ class ZoppEventManager : public engine::Component {
   static void TriggerEvent(const std::string& eventName, int value);
   static void TriggerEvent(const std::string& eventName, const std::string& value);
   // Keeps a string literal from choosing the bool form.
-  static void TriggerEvent(const std::string& eventName, const char* value) { TriggerEvent(eventName, std::string(value)); }
+  static void TriggerEvent(const std::string& eventName, const char* value) {
+    TriggerEvent(eventName, std::string(value));
+  }
   static void TriggerEvent(const std::string& eventName, bool value);
   static void TriggerEvent(const std::string& eventName, engine::Color value);
   static void TriggerEvent(const std::string& eventName, engine::Vec3 position, engine::Quat rotation);

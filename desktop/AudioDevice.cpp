@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-AudioDevice::AudioDevice(std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips) : _clips(std::move(clips)) {}
+AudioDevice::AudioDevice(std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips)
+    : _clips(std::move(clips)) {}
 
 AudioDevice::~AudioDevice() {
   if (_device) SDL_CloseAudioDevice(_device);

@@ -16,7 +16,9 @@ namespace desktop {
 struct Viewport {
   int width = 1;
   int height = 1;
-  [[nodiscard]] float Aspect() const noexcept { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+  [[nodiscard]] float Aspect() const noexcept {
+    return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  }
 };
 
 // A point on the screen: pixels from the top left, and its depth along the view in metres.

@@ -70,7 +70,8 @@ DesktopFrontEnd::DesktopFrontEnd(app::GameSettings game, DesktopSettings setting
   _game = std::make_unique<app::Game>(std::move(game));
 }
 
-engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::GameSettings game, DesktopSettings settings) {
+engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::GameSettings game,
+                                                                       DesktopSettings settings) {
   std::unique_ptr<DesktopFrontEnd> frontEnd(new DesktopFrontEnd(std::move(game), settings));
   if (auto started = frontEnd->Start(); !started) return started.GetError();
   return frontEnd;
@@ -80,11 +81,13 @@ engine::Status DesktopFrontEnd::Start() {
   // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
   // and tests render off screen (same pixels, through EGL); a player needs a display.
   if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
-    if (!_settings.fixedStep) return engine::Error{"no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"};
+    if (!_settings.fixedStep)
+      return engine::Error{"no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"};
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window also plays
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return engine::Error{std::string("no video driver works here: ") + SDL_GetError()};
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return engine::Error{std::string("no video driver works here: ") + SDL_GetError()};
   _sdlStarted = true;
 
   WindowSettings windowSettings;
@@ -95,7 +98,8 @@ engine::Status DesktopFrontEnd::Start() {
   if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
   _window = std::move(*window);
   engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
   _scene = std::make_unique<SceneRenderer>();
   if (auto ready = _scene->Init(); !ready) return ready.GetError();
@@ -108,8 +112,7 @@ engine::Status DesktopFrontEnd::Start() {
   if (_settings.audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       engine::Log::Warning(std::string("no sound (") + SDL_GetError() + "); the game runs silent");
-    else
-      _audio->Open();
+    else _audio->Open();
   }
 
   _game->World().Wall().Set(app::SystemLocalTime());
@@ -140,7 +143,8 @@ void DesktopFrontEnd::RunUntilClosed() {
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   SDL_DisplayMode mode{};
-  const int refresh = SDL_GetWindowDisplayMode(_window->Handle(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const int refresh =
+      SDL_GetWindowDisplayMode(_window->Handle(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   while (!_quit && !_game->World().HasQuit()) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(now - last) / frequency;
@@ -188,7 +192,9 @@ void DesktopFrontEnd::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
-      case SDL_QUIT: _quit = true; break;
+      case SDL_QUIT:
+        _quit = true;
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
@@ -199,13 +205,17 @@ void DesktopFrontEnd::PumpEvents() {
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
-        pendingMove = PointerSample{PointerPhase::Move, 0, {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
+        pendingMove =
+            PointerSample{PointerPhase::Move,
+                          0,
+                          {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         flushMove();
-        Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+        Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+              0,
               {static_cast<float>(event.button.x) * scale.x, static_cast<float>(event.button.y) * scale.y}});
         break;
       case SDL_FINGERDOWN:
@@ -222,12 +232,18 @@ void DesktopFrontEnd::PumpEvents() {
           }
           found->second = id;
         }
-        const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down : event.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
-        Post({phase, found->second, {event.tfinger.x * static_cast<float>(drawable.width), event.tfinger.y * static_cast<float>(drawable.height)}});
+        const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                   : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+        Post({phase,
+              found->second,
+              {event.tfinger.x * static_cast<float>(drawable.width),
+               event.tfinger.y * static_cast<float>(drawable.height)}});
         if (phase == PointerPhase::Up) _fingers.erase(found);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   flushMove();
@@ -297,7 +313,8 @@ app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop) {
     if (command.name == "tap") {
       command.usage = "tap CHAIR_ID | tap X Y";
       command.maxArgs = 2;
-      command.run = [&desktop, chairTap = command.run](app::ScriptContext& context, const std::vector<std::string>& args) -> engine::Status {
+      command.run = [&desktop, chairTap = command.run](app::ScriptContext& context,
+                                                       const std::vector<std::string>& args) -> engine::Status {
         if (args.size() == 1) return chairTap(context, args);
         auto x = app::ParseCount(args[0], "a pixel column");
         if (!x) return x.GetError();
@@ -305,8 +322,8 @@ app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop) {
         if (!y) return y.GetError();
         const Viewport size = desktop.Drawable();  // 0 x 0 before the first frame
         if (size.width > 0 && (*x >= size.width || *y >= size.height))
-          return engine::Error{"pixel " + args[0] + "," + args[1] + " is outside the " + std::to_string(size.width) + "x" +
-                               std::to_string(size.height) + " window"};
+          return engine::Error{"pixel " + args[0] + "," + args[1] + " is outside the " + std::to_string(size.width) +
+                               "x" + std::to_string(size.height) + " window"};
         const engine::Vec2 pixel{static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f};
         desktop.PushMouse(PointerPhase::Move, pixel);
         desktop.PushMouse(PointerPhase::Down, pixel);
@@ -343,11 +360,13 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
   if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
     int width = 0;
     int height = 0;
-    if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 64 && height >= 64 && width <= 8192 && height <= 8192) {
+    if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 64 && height >= 64 && width <= 8192 &&
+        height <= 8192) {
       settings.width = width;
       settings.height = height;
     } else {
-      engine::Log::Warning(std::string("VELMORA_WINDOW_SIZE '") + size + "' is not WxH (64 to 8192); using the default");
+      engine::Log::Warning(std::string("VELMORA_WINDOW_SIZE '") + size +
+                           "' is not WxH (64 to 8192); using the default");
     }
   }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
@@ -369,7 +388,8 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
         code = 1;
       } else {
         const Viewport size = desktop.Drawable();
-        out << "screenshot written: " << options.screenshotPath << " (" << size.width << "x" << size.height << ")" << std::endl;
+        out << "screenshot written: " << options.screenshotPath << " (" << size.width << "x" << size.height << ")"
+            << std::endl;
       }
     }
   } else if (code == 0 && !runner.QuitRequested()) {

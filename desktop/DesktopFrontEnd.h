@@ -23,7 +23,7 @@ class UiPainter;
 class Window;
 
 struct DesktopSettings {
-  int width = 540;   // window points
+  int width = 540;  // window points
   int height = 960;
   // Screenshots and tests: a fixed frame step of 1/fps, no vsync, and the off-screen video driver
   // when there is no display. Otherwise frames follow the display and real time.
@@ -39,7 +39,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
  public:
   // Starts SDL, opens the window and the GL context and boots the game. The error says what is
   // missing (no display, no GL 3.3).
-  [[nodiscard]] static engine::Result<std::unique_ptr<DesktopFrontEnd>> Open(app::GameSettings game, DesktopSettings settings);
+  [[nodiscard]] static engine::Result<std::unique_ptr<DesktopFrontEnd>> Open(app::GameSettings game,
+                                                                             DesktopSettings settings);
   ~DesktopFrontEnd() override;
 
   // ---- ScriptHost: frames at the fixed step, each one drawn

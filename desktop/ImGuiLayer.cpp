@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include "desktop/GlApi.h"
 #include "platform/engine/Log.h"
@@ -46,9 +46,11 @@ engine::Status ImGuiLayer::Init() {
   if (FileReadable(kFontPath)) {
     ImFontConfig config;
     config.OversampleH = 1;  // sizes are loaded close to their use: the atlas stays small
-    for (std::size_t i = 0; i < kSizes.size(); ++i) _fonts[i] = io.Fonts->AddFontFromFileTTF(kFontPath, kSizes[i], &config, kRanges);
+    for (std::size_t i = 0; i < kSizes.size(); ++i)
+      _fonts[i] = io.Fonts->AddFontFromFileTTF(kFontPath, kSizes[i], &config, kRanges);
   } else {
-    engine::Log::Warning(std::string("UI font ") + kFontPath + " is missing (package fonts-dejavu-core); Turkish letters will not show");
+    engine::Log::Warning(std::string("UI font ") + kFontPath +
+                         " is missing (package fonts-dejavu-core); Turkish letters will not show");
     for (auto& font : _fonts) font = io.Fonts->AddFontDefault();
   }
   if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) return engine::Error{"the ImGui OpenGL renderer did not start"};
@@ -92,7 +94,8 @@ bool ImGuiLayer::HasGlyphs(const std::string& utf8) const {
     unsigned int codepoint = 0;
     at += ImTextCharFromUtf8(&codepoint, at, end);
     if (codepoint == 0) return false;
-    if (codepoint != ' ' && !const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
+    if (codepoint != ' ' && !const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)))
+      return false;
   }
   return true;
 }

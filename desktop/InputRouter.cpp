@@ -10,7 +10,9 @@ namespace desktop {
 namespace {
 
 engine::PointerEvent MakeEvent(const PointerSample& sample, engine::Vec2 previous, Viewport viewport) {
-  const auto flip = [&](engine::Vec2 pixel) { return engine::Vec2{pixel.x, static_cast<float>(viewport.height) - pixel.y}; };
+  const auto flip = [&](engine::Vec2 pixel) {
+    return engine::Vec2{pixel.x, static_cast<float>(viewport.height) - pixel.y};
+  };
   return {flip(sample.pixel), flip(sample.pixel) - flip(previous), sample.pointerId};
 }
 
@@ -48,7 +50,8 @@ InputRouter::Hit InputRouter::HitAt(const engine::World& world, engine::Vec2 pix
   const engine::Vec2 canvasPoint = LayoutFor(world, viewport).ToCanvas(pixel);
   if (engine::UiElement* element = engine::Ui::HitTest(world, canvasPoint)) return {&element->GetObject(), element};
   const CameraView view = CameraView::FromWorld(world, viewport);
-  if (const auto hit = engine::Physics::Raycast(world, view.ScreenRay(pixel))) return {&hit->collider->GetObject(), nullptr};
+  if (const auto hit = engine::Physics::Raycast(world, view.ScreenRay(pixel)))
+    return {&hit->collider->GetObject(), nullptr};
   return {};
 }
 
@@ -77,9 +80,15 @@ bool InputRouter::RouteToOpenDropdown(const engine::World& world, engine::Vec2 p
 
 void InputRouter::Route(engine::World& world, const PointerSample& sample, Viewport viewport) {
   switch (sample.phase) {
-    case PointerPhase::Down: Down(world, sample, viewport); break;
-    case PointerPhase::Move: Move(world, sample, viewport); break;
-    case PointerPhase::Up: Up(world, sample, viewport); break;
+    case PointerPhase::Down:
+      Down(world, sample, viewport);
+      break;
+    case PointerPhase::Move:
+      Move(world, sample, viewport);
+      break;
+    case PointerPhase::Up:
+      Up(world, sample, viewport);
+      break;
   }
 }
 
@@ -103,7 +112,8 @@ void InputRouter::Move(engine::World& world, const PointerSample& sample, Viewpo
   if (found == _presses.end()) {
     const Hit hover = HitAt(world, sample.pixel, viewport);
     if (hover.object)
-      ForHandlers(*hover.object, [&](engine::PointerHandler& h) { h.OnPointerMove(MakeEvent(sample, sample.pixel, viewport)); });
+      ForHandlers(*hover.object,
+                  [&](engine::PointerHandler& h) { h.OnPointerMove(MakeEvent(sample, sample.pixel, viewport)); });
     return;
   }
   Press& press = found->second;

@@ -22,8 +22,8 @@ InstancedMesh::InstancedMesh(const MeshData& mesh) : _indexCount(static_cast<GLs
 
   glGenBuffers(1, &_vertices);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
@@ -64,7 +64,8 @@ void InstancedMesh::Draw(const std::vector<InstanceData>& instances) {
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
   glBindVertexArray(_vertexArray);
-  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr,
+                          static_cast<GLsizei>(instances.size()));
   glBindVertexArray(0);
 }
 

@@ -15,8 +15,9 @@ using engine::Vec3;
 void AddQuad(MeshData& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
   const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
   for (const Vec3& corner : {a, b, c, d}) mesh.vertices.push_back({corner, normal});
-  mesh.indices.insert(mesh.indices.end(), {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2),
-                                           first, static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
+  mesh.indices.insert(mesh.indices.end(),
+                      {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2), first,
+                       static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
 }
 
 MeshData Cube() {
@@ -72,7 +73,8 @@ std::vector<Ring> Hemisphere(float centreY, float radius, bool top) {
   const int half = kRings / 2;
   for (int i = 0; i <= half; ++i) {
     // From the pole down to the equator for the top half, from the equator down for the bottom.
-    const float theta = top ? kPi * 0.5f * (1 - static_cast<float>(i) / half) : -kPi * 0.5f * static_cast<float>(i) / half;
+    const float theta =
+        top ? kPi * 0.5f * (1 - static_cast<float>(i) / half) : -kPi * 0.5f * static_cast<float>(i) / half;
     rings.push_back({centreY + radius * std::sin(theta), radius * std::cos(theta), std::sin(theta), std::cos(theta)});
   }
   return rings;
@@ -104,7 +106,8 @@ void AddCap(MeshData& mesh, float y, float normalY) {
     mesh.vertices.push_back({{0.5f * std::cos(angle), y, 0.5f * std::sin(angle)}, {0, normalY, 0}});
   }
   for (int s = 0; s < kSegments; ++s)
-    mesh.indices.insert(mesh.indices.end(), {centre, static_cast<std::uint16_t>(centre + 1 + s), static_cast<std::uint16_t>(centre + 2 + s)});
+    mesh.indices.insert(mesh.indices.end(), {centre, static_cast<std::uint16_t>(centre + 1 + s),
+                                             static_cast<std::uint16_t>(centre + 2 + s)});
 }
 
 MeshData Cylinder() {
@@ -138,12 +141,23 @@ void OrientOutwards(MeshData& mesh) {
 MeshData MeshGeometry::Build(engine::MeshShape shape) {
   MeshData mesh;
   switch (shape) {
-    case engine::MeshShape::Cube: mesh = Cube(); break;
-    case engine::MeshShape::Sphere: mesh = Sphere(); break;
-    case engine::MeshShape::Capsule: mesh = Capsule(); break;
-    case engine::MeshShape::Cylinder: mesh = Cylinder(); break;
-    case engine::MeshShape::Quad: mesh = Quad(); break;
-    case engine::MeshShape::None: break;
+    case engine::MeshShape::Cube:
+      mesh = Cube();
+      break;
+    case engine::MeshShape::Sphere:
+      mesh = Sphere();
+      break;
+    case engine::MeshShape::Capsule:
+      mesh = Capsule();
+      break;
+    case engine::MeshShape::Cylinder:
+      mesh = Cylinder();
+      break;
+    case engine::MeshShape::Quad:
+      mesh = Quad();
+      break;
+    case engine::MeshShape::None:
+      break;
   }
   OrientOutwards(mesh);
   return mesh;

@@ -73,12 +73,18 @@ void AddParticles(SceneBatch& batch, const engine::ParticleBurst& burst) {
 
 std::size_t SceneBatch::ShapeIndex(engine::MeshShape shape) noexcept {
   switch (shape) {
-    case engine::MeshShape::Cube: return 0;
-    case engine::MeshShape::Sphere: return 1;
-    case engine::MeshShape::Capsule: return 2;
-    case engine::MeshShape::Cylinder: return 3;
-    case engine::MeshShape::Quad: return 4;
-    case engine::MeshShape::None: break;
+    case engine::MeshShape::Cube:
+      return 0;
+    case engine::MeshShape::Sphere:
+      return 1;
+    case engine::MeshShape::Capsule:
+      return 2;
+    case engine::MeshShape::Cylinder:
+      return 3;
+    case engine::MeshShape::Quad:
+      return 4;
+    case engine::MeshShape::None:
+      break;
   }
   return kShapeCount;
 }

@@ -53,8 +53,9 @@ void main() {
 }
 )";
 
-constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, engine::MeshShape::Sphere, engine::MeshShape::Capsule,
-                                                    engine::MeshShape::Cylinder, engine::MeshShape::Quad};
+constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, engine::MeshShape::Sphere,
+                                                    engine::MeshShape::Capsule, engine::MeshShape::Cylinder,
+                                                    engine::MeshShape::Quad};
 
 }  // namespace
 
@@ -82,7 +83,8 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   if (const auto* light = world.FindFirst<engine::Light>(); light && light->IsActiveAndEnabled()) {
     toLight = -light->GetTransform().Forward();
     // Bright lights would wash colours out: the light tints, it does not overexpose.
-    lightColor = glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
+    lightColor =
+        glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
   }
 
   _program.Use();

@@ -16,7 +16,8 @@ namespace {
 
 ImU32 ToImColor(const engine::Color& color, float alphaScale = 1, float shade = 1) {
   const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return IM_COL32(channel(color.r * shade), channel(color.g * shade), channel(color.b * shade), channel(color.a * alphaScale));
+  return IM_COL32(channel(color.r * shade), channel(color.g * shade), channel(color.b * shade),
+                  channel(color.a * alphaScale));
 }
 
 struct PixelRect {
@@ -87,7 +88,8 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
     const float size = std::min(pixels, 400.0f);
     ImFont* font = _layer.FontFor(size);
     const float width = 4096;
-    const PixelRect rect{{point->pixel.x - width * 0.5f, point->pixel.y - size}, {point->pixel.x + width * 0.5f, point->pixel.y + size}};
+    const PixelRect rect{{point->pixel.x - width * 0.5f, point->pixel.y - size},
+                         {point->pixel.x + width * 0.5f, point->pixel.y + size}};
     DrawText(list, font, size, rect, mesh->text, ToImColor(mesh->color), engine::TextAlignment::Center);
   }
 }
@@ -108,8 +110,8 @@ void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, con
     list.AddRect(rect.min, rect.max, IM_COL32(120, 120, 140, 255));
     const float size = rect.Height() * 0.5f;
     const PixelRect text{{rect.min.x + size * 0.5f, rect.min.y}, {rect.max.x - size * 0.5f, rect.max.y}};
-    DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(i)], IM_COL32(30, 30, 40, 255),
-             engine::TextAlignment::Left);
+    DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(i)],
+             IM_COL32(30, 30, 40, 255), engine::TextAlignment::Left);
   }
 }
 
@@ -126,7 +128,9 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
       const float alpha = button->interactable ? 1.0f : 0.45f;
       list.AddRectFilled(rect.min, rect.max, ToImColor(button->color, alpha, pressed ? 0.78f : 1.0f), rounding);
     } else if (const auto* toggle = dynamic_cast<const engine::UiToggle*>(element)) {
-      list.AddRectFilled(rect.min, rect.max, ToImColor(toggle->color, toggle->interactable ? 1.0f : 0.45f, pressed ? 0.85f : 1.0f), rounding);
+      list.AddRectFilled(rect.min, rect.max,
+                         ToImColor(toggle->color, toggle->interactable ? 1.0f : 0.45f, pressed ? 0.85f : 1.0f),
+                         rounding);
       const float box = rect.Height() * 0.6f;
       const ImVec2 boxMin{rect.min.x + rect.Height() * 0.2f, rect.min.y + rect.Height() * 0.2f};
       const ImVec2 boxMax{boxMin.x + box, boxMin.y + box};
@@ -143,22 +147,27 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
       const float track = rect.Height() * 0.3f;
       const float middle = (rect.min.y + rect.max.y) * 0.5f;
       const float handleX = rect.min.x + rect.Width() * t;
-      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {rect.max.x, middle + track * 0.5f}, ToImColor(slider->color, 0.5f, 0.6f), track * 0.5f);
-      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {handleX, middle + track * 0.5f}, ToImColor(slider->color), track * 0.5f);
-      list.AddCircleFilled({handleX, middle}, rect.Height() * 0.42f, pressed ? IM_COL32(225, 225, 235, 255) : IM_COL32(255, 255, 255, 255));
+      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {rect.max.x, middle + track * 0.5f},
+                         ToImColor(slider->color, 0.5f, 0.6f), track * 0.5f);
+      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {handleX, middle + track * 0.5f},
+                         ToImColor(slider->color), track * 0.5f);
+      list.AddCircleFilled({handleX, middle}, rect.Height() * 0.42f,
+                           pressed ? IM_COL32(225, 225, 235, 255) : IM_COL32(255, 255, 255, 255));
     } else if (const auto* dropdown = dynamic_cast<const engine::UiDropdown*>(element)) {
-      list.AddRectFilled(rect.min, rect.max, ToImColor(dropdown->color, dropdown->interactable ? 1.0f : 0.45f), rounding);
+      list.AddRectFilled(rect.min, rect.max, ToImColor(dropdown->color, dropdown->interactable ? 1.0f : 0.45f),
+                         rounding);
       const float size = rect.Height() * 0.5f;
       const int value = dropdown->Value();
       if (value >= 0 && value < static_cast<int>(dropdown->options.size())) {
         const PixelRect text{{rect.min.x + size * 0.5f, rect.min.y}, {rect.max.x - size * 1.6f, rect.max.y}};
-        DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(value)], IM_COL32(30, 30, 40, 255),
-                 engine::TextAlignment::Left);
+        DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(value)],
+                 IM_COL32(30, 30, 40, 255), engine::TextAlignment::Left);
       }
       const float arrowX = rect.max.x - size;
       const float middle = (rect.min.y + rect.max.y) * 0.5f;
-      list.AddTriangleFilled({arrowX - size * 0.35f, middle - size * 0.18f}, {arrowX + size * 0.35f, middle - size * 0.18f},
-                             {arrowX, middle + size * 0.25f}, IM_COL32(60, 60, 80, 255));
+      list.AddTriangleFilled({arrowX - size * 0.35f, middle - size * 0.18f},
+                             {arrowX + size * 0.35f, middle - size * 0.18f}, {arrowX, middle + size * 0.25f},
+                             IM_COL32(60, 60, 80, 255));
     } else if (const auto* image = dynamic_cast<const engine::UiImage*>(element)) {
       const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
       // A panel across the whole screen (a shade behind a dialog) has square corners: rounded,
@@ -171,14 +180,16 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
       // No sprite art ships: an image whose sprite says what it is shows the name.
       if (!image->sprite.empty() && !HasTextChild(object)) {
         const float size = std::clamp(rect.Height() * 0.25f, 8.0f, 28.0f);
-        DrawText(list, _layer.FontFor(size), size, rect, image->sprite, IM_COL32(20, 20, 30, 150), engine::TextAlignment::Center);
+        DrawText(list, _layer.FontFor(size), size, rect, image->sprite, IM_COL32(20, 20, 30, 150),
+                 engine::TextAlignment::Center);
       }
     } else if (const auto* text = dynamic_cast<const engine::UiText*>(element)) {
       const float size = text->fontSize * layout.scale;
       DrawText(list, _layer.FontFor(size), size, rect, text->text, ToImColor(text->color), text->alignment);
     }
   }
-  for (const engine::Transform* child : object.GetTransform().Children()) PaintTree(child->Object(), layout, canvasSize, router);
+  for (const engine::Transform* child : object.GetTransform().Children())
+    PaintTree(child->Object(), layout, canvasSize, router);
 }
 
 }  // namespace desktop

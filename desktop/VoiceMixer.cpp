@@ -54,7 +54,9 @@ void VoiceMixer::Mix(float* stereo, std::size_t frames) {
     }
   }
   for (std::size_t i = 0; i < frames * 2; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
-  std::erase_if(_voices, [](const Voice& voice) { return !voice.loop && voice.position >= static_cast<double>(voice.clip->samples.size()); });
+  std::erase_if(_voices, [](const Voice& voice) {
+    return !voice.loop && voice.position >= static_cast<double>(voice.clip->samples.size());
+  });
 }
 
 }  // namespace desktop

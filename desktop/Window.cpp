@@ -21,8 +21,9 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& setti
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   std::unique_ptr<Window> window(new Window());
-  window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                     settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->_window =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                       settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->_window) return engine::Error{std::string("cannot open a window: ") + SDL_GetError()};
   window->_context = SDL_GL_CreateContext(window->_window);
   if (!window->_context) return engine::Error{std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError()};

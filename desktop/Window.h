@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace desktop {
 
 struct WindowSettings {
-  int width = 540;   // window points; a phone's portrait shape
+  int width = 540;  // window points; a phone's portrait shape
   int height = 960;
   bool vsync = true;  // frames at the display's rate; screenshots turn it off
   std::string title = "Velmora";

@@ -19,8 +19,7 @@ template <typename E>
 [[nodiscard]] constexpr std::string_view EnumName(E value) noexcept {
   const auto index = static_cast<long long>(value);
   const auto& names = EnumNames<E>::names;
-  if (index < 0 || index >= static_cast<long long>(names.size()))
-    return {};
+  if (index < 0 || index >= static_cast<long long>(names.size())) return {};
   return names[static_cast<std::size_t>(index)];
 }
 
@@ -34,8 +33,7 @@ template <typename E>
 [[nodiscard]] constexpr std::optional<E> EnumFromName(std::string_view name) noexcept {
   const auto& names = EnumNames<E>::names;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name)
-      return static_cast<E>(i);
+    if (names[i] == name) return static_cast<E>(i);
   }
   return std::nullopt;
 }
@@ -45,8 +43,7 @@ template <typename E>
 [[nodiscard]] std::string EnumNameList() {
   std::string text;
   for (const std::string_view name : EnumNames<E>::names) {
-    if (!text.empty())
-      text += ", ";
+    if (!text.empty()) text += ", ";
     text += name;
   }
   return text;

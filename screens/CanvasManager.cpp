@@ -43,7 +43,8 @@ void CanvasManager::OpenBeforeCanvas() {
 void CanvasManager::UpdateHeart(int heartCount) { SetHeartText(std::to_string(heartCount)); }
 
 void CanvasManager::SetHeartText(std::string text) {
-  if (stageCanvasController && stageCanvasController->heartText) stageCanvasController->heartText->text = std::move(text);
+  if (stageCanvasController && stageCanvasController->heartText)
+    stageCanvasController->heartText->text = std::move(text);
 }
 
 bool CanvasManager::IsCanvasActive(CanvasType type) const {

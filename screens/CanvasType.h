@@ -22,7 +22,8 @@ enum class CanvasType : int {
 
 template <>
 struct Managers::EnumNames<Managers::Canvases::CanvasType> {
-  static constexpr std::array<std::string_view, 6> names{"MainMenu", "EndLevel", "InGame", "Settings", "ColorBlind", "Stage"};
+  static constexpr std::array<std::string_view, 6> names{"MainMenu", "EndLevel",   "InGame",
+                                                         "Settings", "ColorBlind", "Stage"};
 };
 
 namespace Managers::Canvases {

@@ -14,7 +14,8 @@ void EndLevelCanvasController::SpecialEnabling() {
   const bool won = level && level->IsSuccess();
   if (titleText) titleText->text = won ? "LEVEL COMPLETE" : "OUT OF MOVES";
   if (detailText && level)
-    detailText->text = won ? "+" + std::to_string(level->GoldAwardOnLevel) + " GOLD   " + std::to_string(level->KissCountOnLevel) + " KISSES"
+    detailText->text = won ? "+" + std::to_string(level->GoldAwardOnLevel) + " GOLD   " +
+                                 std::to_string(level->KissCountOnLevel) + " KISSES"
                            : std::to_string(level->KissCountOnLevel) + " KISSES";
   if (successButtons) successButtons->SetActive(won);
   if (failButtons) failButtons->SetActive(!won);

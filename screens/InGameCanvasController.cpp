@@ -19,7 +19,8 @@ void InGameCanvasController::UpdateModeText(int moves) {
 
 void InGameCanvasController::UpdateRoundText() {
   const auto* level = Level::LevelManager::Instance();
-  if (roundText && level) roundText->text = std::to_string(level->RoundNumberOnPlay()) + "/" + std::to_string(level->RoundCountsOfLevel());
+  if (roundText && level)
+    roundText->text = std::to_string(level->RoundNumberOnPlay()) + "/" + std::to_string(level->RoundCountsOfLevel());
 }
 
 void InGameCanvasController::MissionToDestination(engine::Vec3, Mission::MissionSection*, const std::string&) {}

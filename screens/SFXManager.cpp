@@ -17,43 +17,75 @@ SFXManager::Clip RandomFrom(const SFXManager::Clips& clips) {
 
 SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
   switch (clipType) {
-    case SfxClip::Blob: return RandomFrom(blob);
-    case SfxClip::Correct: return RandomFrom(correct);
-    case SfxClip::Wrong: return RandomFrom(wrong);
-    case SfxClip::Whistle: return whistle;
-    case SfxClip::Combo: return RandomFrom(combo);
-    case SfxClip::LevelComplete: return levelComplete;
-    case SfxClip::LevelFailed: return levelFailed;
-    case SfxClip::ClickButton: return clickButton;
-    case SfxClip::MenuOpen: return menuOpen;
-    case SfxClip::MenuClose: return menuClose;
-    case SfxClip::ClickCupid: return clickCupid;
-    case SfxClip::ClickShuffle: return clickShuffle;
-    case SfxClip::ClickSeal: return clickSeal;
-    case SfxClip::PowerUpCupid: return cupid;
-    case SfxClip::PowerUpShuffle: return shuffle;
-    case SfxClip::PowerUpSeal: return seal;
+    case SfxClip::Blob:
+      return RandomFrom(blob);
+    case SfxClip::Correct:
+      return RandomFrom(correct);
+    case SfxClip::Wrong:
+      return RandomFrom(wrong);
+    case SfxClip::Whistle:
+      return whistle;
+    case SfxClip::Combo:
+      return RandomFrom(combo);
+    case SfxClip::LevelComplete:
+      return levelComplete;
+    case SfxClip::LevelFailed:
+      return levelFailed;
+    case SfxClip::ClickButton:
+      return clickButton;
+    case SfxClip::MenuOpen:
+      return menuOpen;
+    case SfxClip::MenuClose:
+      return menuClose;
+    case SfxClip::ClickCupid:
+      return clickCupid;
+    case SfxClip::ClickShuffle:
+      return clickShuffle;
+    case SfxClip::ClickSeal:
+      return clickSeal;
+    case SfxClip::PowerUpCupid:
+      return cupid;
+    case SfxClip::PowerUpShuffle:
+      return shuffle;
+    case SfxClip::PowerUpSeal:
+      return seal;
     case SfxClip::KissHornyCorrect: {
       if (kissHorny.empty()) return nullptr;
       if (kissHornyIndex >= static_cast<int>(kissHorny.size())) kissHornyIndex = 0;
       return kissHorny[static_cast<std::size_t>(kissHornyIndex++)];
     }
-    case SfxClip::EggBreak: return RandomFrom(eggBreak);
-    case SfxClip::EggCrackle: return eggCrackle;
-    case SfxClip::BirdFly: return birdFly;
-    case SfxClip::SelectSnow: return clickFrozen;
-    case SfxClip::LevelStart: return levelStart;
-    case SfxClip::CharactersBurstSound: return RandomFrom(charactersBurstSound);
-    case SfxClip::FallInLove: return fallInLove;
-    case SfxClip::TurnFallInLove: return turnFallInLove;
-    case SfxClip::HeartBurst: return heartBurst;
-    case SfxClip::ClickObstacle: return clickObstacle;
-    case SfxClip::LipFlySlider: return lipFlySlider;
-    case SfxClip::IceMelt: return iceMelt;
-    case SfxClip::Coal: return RandomFrom(coal);
-    case SfxClip::Pearl: return RandomFrom(pearl);
-    case SfxClip::Box: return RandomFrom(box);
-    case SfxClip::Cupid: break;
+    case SfxClip::EggBreak:
+      return RandomFrom(eggBreak);
+    case SfxClip::EggCrackle:
+      return eggCrackle;
+    case SfxClip::BirdFly:
+      return birdFly;
+    case SfxClip::SelectSnow:
+      return clickFrozen;
+    case SfxClip::LevelStart:
+      return levelStart;
+    case SfxClip::CharactersBurstSound:
+      return RandomFrom(charactersBurstSound);
+    case SfxClip::FallInLove:
+      return fallInLove;
+    case SfxClip::TurnFallInLove:
+      return turnFallInLove;
+    case SfxClip::HeartBurst:
+      return heartBurst;
+    case SfxClip::ClickObstacle:
+      return clickObstacle;
+    case SfxClip::LipFlySlider:
+      return lipFlySlider;
+    case SfxClip::IceMelt:
+      return iceMelt;
+    case SfxClip::Coal:
+      return RandomFrom(coal);
+    case SfxClip::Pearl:
+      return RandomFrom(pearl);
+    case SfxClip::Box:
+      return RandomFrom(box);
+    case SfxClip::Cupid:
+      break;
   }
   throw std::out_of_range("clipType");
 }

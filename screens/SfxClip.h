@@ -49,7 +49,39 @@ enum class SfxClip : int {
 
 template <>
 struct Managers::EnumNames<Managers::Sound::SfxClip> {
-  static constexpr std::array<std::string_view, 33> names{"Blob", "Correct", "Wrong", "Whistle", "Combo", "LevelComplete", "LevelFailed", "ClickButton", "MenuOpen", "MenuClose", "ClickCupid", "ClickShuffle", "ClickSeal", "PowerUpCupid", "PowerUpShuffle", "PowerUpSeal", "KissHornyCorrect", "EggBreak", "EggCrackle", "BirdFly", "SelectSnow", "LevelStart", "CharactersBurstSound", "FallInLove", "Cupid", "TurnFallInLove", "HeartBurst", "ClickObstacle", "LipFlySlider", "IceMelt", "Coal", "Pearl", "Box"};
+  static constexpr std::array<std::string_view, 33> names{"Blob",
+                                                          "Correct",
+                                                          "Wrong",
+                                                          "Whistle",
+                                                          "Combo",
+                                                          "LevelComplete",
+                                                          "LevelFailed",
+                                                          "ClickButton",
+                                                          "MenuOpen",
+                                                          "MenuClose",
+                                                          "ClickCupid",
+                                                          "ClickShuffle",
+                                                          "ClickSeal",
+                                                          "PowerUpCupid",
+                                                          "PowerUpShuffle",
+                                                          "PowerUpSeal",
+                                                          "KissHornyCorrect",
+                                                          "EggBreak",
+                                                          "EggCrackle",
+                                                          "BirdFly",
+                                                          "SelectSnow",
+                                                          "LevelStart",
+                                                          "CharactersBurstSound",
+                                                          "FallInLove",
+                                                          "Cupid",
+                                                          "TurnFallInLove",
+                                                          "HeartBurst",
+                                                          "ClickObstacle",
+                                                          "LipFlySlider",
+                                                          "IceMelt",
+                                                          "Coal",
+                                                          "Pearl",
+                                                          "Box"};
 };
 
 namespace Managers::Sound {

@@ -23,6 +23,8 @@ struct Managers::EnumNames<Managers::Sound::SnapshotType> {
 
 namespace Managers::Sound {
 
-inline std::ostream& operator<<(std::ostream& stream, SnapshotType value) { return stream << Managers::EnumText(value); }
+inline std::ostream& operator<<(std::ostream& stream, SnapshotType value) {
+  return stream << Managers::EnumText(value);
+}
 
 }  // namespace Managers::Sound

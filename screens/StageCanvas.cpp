@@ -5,8 +5,8 @@
 #include "gameplay/debug/DebugManager.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelData.h"
-#include "gameplay/level/StageData.h"
 #include "gameplay/level/PlayerManager.h"
+#include "gameplay/level/StageData.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/SFXManager.h"
 
@@ -16,10 +16,12 @@ void StageCanvas::SpecialEnabling() {
   GameManager* game = GameManager::Instance();
   if (game) game->MainMenuCameraSettings();
   if (game && game->CurrentStage() && stageText) stageText->text = game->CurrentStage()->stageName;
-  if (game && game->CurrentLevel() && levelText) levelText->text = "LEVEL " + std::to_string(game->CurrentLevel()->levelID);
+  if (game && game->CurrentLevel() && levelText)
+    levelText->text = "LEVEL " + std::to_string(game->CurrentLevel()->levelID);
   if (const auto* data = Data::DataManager::Instance(); data && goldText && data->UserData())
     goldText->text = std::to_string(data->UserData()->GoldAmount());
-  if (const auto* hearts = Data::MyHeartManager::Instance(); hearts && heartText) heartText->text = std::to_string(hearts->CurrentHeart());
+  if (const auto* hearts = Data::MyHeartManager::Instance(); hearts && heartText)
+    heartText->text = std::to_string(hearts->CurrentHeart());
 }
 
 void StageCanvas::PlayButtonPress() {

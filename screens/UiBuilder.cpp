@@ -20,7 +20,8 @@ engine::UiText& UiBuilder::Text(engine::Transform& parent, const std::string& na
 }
 
 engine::UiButton& UiBuilder::Button(engine::Transform& parent, const std::string& name, const std::string& label,
-                                    engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+                                    engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                    engine::Color color) {
   auto& button = parent.Object().GetWorld().CreateObject(name, &parent).AddComponent<engine::UiButton>();
   button.anchorMin = button.anchorMax = anchor;
   button.anchoredPosition = position;

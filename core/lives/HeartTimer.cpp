@@ -47,7 +47,8 @@ void HeartTimer::MyReset(TimeSpan perTimeSpan) {
 
 int HeartTimer::GetEarnAmount(TimeSpan perTimeSpan) const {
   if (perTimeSpan <= TimeSpan::zero()) return 0;
-  const double periods = std::trunc(static_cast<double>(GetPassTime().count()) / static_cast<double>(perTimeSpan.count()));
+  const double periods =
+      std::trunc(static_cast<double>(GetPassTime().count()) / static_cast<double>(perTimeSpan.count()));
   // A clock far ahead of the start gives more periods than an int holds; converting such a
   // double is undefined, and any count from 5 up grants the same.
   constexpr double kMost = std::numeric_limits<int>::max();

@@ -40,10 +40,11 @@ class SaveGraphBuilder {
     const auto& levels = save.UserLevelData();
     nrbf::Value timeInfo = nrbf::NullValue{};
     if (save.NextHeartTimeInfo()) timeInfo = Add(nrbf::StringObject{*save.NextHeartTimeInfo()});
-    _graph.rootId = Add(nrbf::ClassObject{
-        SaveLayout(),
-        {Int(save.Version()), Add(LevelData(levels, capacity)), Add(PowerUps(save.UserPowerUpData())),
-         Int(save.HeartCount()), Int(save.GoldAmount()), timeInfo}}).id;
+    _graph.rootId = Add(nrbf::ClassObject{SaveLayout(),
+                                          {Int(save.Version()), Add(LevelData(levels, capacity)),
+                                           Add(PowerUps(save.UserPowerUpData())), Int(save.HeartCount()),
+                                           Int(save.GoldAmount()), timeInfo}})
+                        .id;
     return std::move(_graph);
   }
 
@@ -57,21 +58,24 @@ class SaveGraphBuilder {
   }
 
   std::shared_ptr<const nrbf::ClassLayout> Layout(std::string_view name, std::vector<nrbf::MemberInfo> members) {
-    return std::make_shared<const nrbf::ClassLayout>(nrbf::ClassLayout{std::string(name), _library, std::move(members)});
+    return std::make_shared<const nrbf::ClassLayout>(
+        nrbf::ClassLayout{std::string(name), _library, std::move(members)});
   }
 
   std::shared_ptr<const nrbf::ClassLayout> SaveLayout() {
-    return Layout(kUserSaveClass,
-                  {Int32Member(BackingField("Version")),
-                   {BackingField("UserLevelData"), nrbf::TypeInfo::Class(std::string(kUserLevelDataClass), _library)},
-                   {BackingField("UserPowerUpData"), nrbf::TypeInfo::Class(std::string(kUserPowerUpDataClass), _library)},
-                   Int32Member(BackingField("HeartCount")), Int32Member(BackingField("GoldAmount")),
-                   {BackingField("NextHeartTimeInfo"), nrbf::TypeInfo::String()}});
+    return Layout(
+        kUserSaveClass,
+        {Int32Member(BackingField("Version")),
+         {BackingField("UserLevelData"), nrbf::TypeInfo::Class(std::string(kUserLevelDataClass), _library)},
+         {BackingField("UserPowerUpData"), nrbf::TypeInfo::Class(std::string(kUserPowerUpDataClass), _library)},
+         Int32Member(BackingField("HeartCount")),
+         Int32Member(BackingField("GoldAmount")),
+         {BackingField("NextHeartTimeInfo"), nrbf::TypeInfo::String()}});
   }
 
   nrbf::ClassObject LevelData(const UserLevelData& levels, std::int32_t capacity) {
-    auto layout = Layout(kUserLevelDataClass,
-                         {Int32Member("CurrentStage"), {"StageData", nrbf::TypeInfo::SystemClass(StageListClass(_library))}});
+    auto layout = Layout(kUserLevelDataClass, {Int32Member("CurrentStage"),
+                                               {"StageData", nrbf::TypeInfo::SystemClass(StageListClass(_library))}});
     return {std::move(layout), {Int(levels.CurrentStage), Add(StageList(levels.StageData, capacity))}};
   }
 
@@ -89,12 +93,12 @@ class SaveGraphBuilder {
 
     // A list that only ever grew by appends has counted one change per item.
     const auto count = static_cast<std::int32_t>(stages.size());
-    auto listLayout = std::make_shared<const nrbf::ClassLayout>(nrbf::ClassLayout{
-        StageListClass(_library),
-        std::nullopt,
-        {{"_items", nrbf::TypeInfo::Class(std::string(kUserStageDataClass) + "[]", _library)},
-         Int32Member("_size"),
-         Int32Member("_version")}});
+    auto listLayout = std::make_shared<const nrbf::ClassLayout>(
+        nrbf::ClassLayout{StageListClass(_library),
+                          std::nullopt,
+                          {{"_items", nrbf::TypeInfo::Class(std::string(kUserStageDataClass) + "[]", _library)},
+                           Int32Member("_size"),
+                           Int32Member("_version")}});
     return {std::move(listLayout), {Add(std::move(items)), Int(count), Int(count)}};
   }
 
@@ -121,7 +125,8 @@ class SaveGraphReader {
 
   UserSave Read() {
     const auto& root = Class(nrbf::ObjectRef{_graph.rootId}, kUserSaveClass, 6, "the root");
-    UserSave save(Int32(root.members[0]), LevelData(root.members[1]), PowerUps(root.members[2]), Int32(root.members[3]));
+    UserSave save(Int32(root.members[0]), LevelData(root.members[1]), PowerUps(root.members[2]),
+                  Int32(root.members[3]));
     save.SetGoldAmount(Int32(root.members[4]));
     save.SetNextHeartTimeInfo(OptionalString(root.members[5]));
     return save;
@@ -140,7 +145,8 @@ class SaveGraphReader {
                                  std::string_view what) const {
     const auto* object = std::get_if<nrbf::ClassObject>(&Target(value, what));
     if (object == nullptr) Fail(std::string(what) + " is not a class object");
-    if (object->layout->name != name) Fail(std::string(what) + " is a " + object->layout->name + ", not a " + std::string(name));
+    if (object->layout->name != name)
+      Fail(std::string(what) + " is a " + object->layout->name + ", not a " + std::string(name));
     if (object->members.size() != members) Fail(std::string(what) + " has the wrong member count");
     return *object;
   }
@@ -174,13 +180,15 @@ class SaveGraphReader {
     const auto* items = std::get_if<nrbf::ArrayObject>(&Target(ListMember(*list, "_items"), "the stage array"));
     if (items == nullptr) Fail("the stage array is not an array");
     const int size = Int32(ListMember(*list, "_size"));
-    if (size < 0 || static_cast<std::size_t>(size) > items->items.size()) Fail("the stage count does not fit the array");
+    if (size < 0 || static_cast<std::size_t>(size) > items->items.size())
+      Fail("the stage count does not fit the array");
 
     std::vector<UserStageData> stages;
     stages.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
       const auto& stage = Class(items->items[static_cast<std::size_t>(i)], kUserStageDataClass, 4, "a stage entry");
-      stages.push_back({Int32(stage.members[0]), Int32(stage.members[1]), Boolean(stage.members[2]), Boolean(stage.members[3])});
+      stages.push_back(
+          {Int32(stage.members[0]), Int32(stage.members[1]), Boolean(stage.members[2]), Boolean(stage.members[3])});
     }
     return stages;
   }
@@ -213,7 +221,8 @@ engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save, c
   const std::size_t count = save.UserLevelData().StageData.size();
   if (count > kMaxSavedStages) return engine::Error{"too many stages to save"};
   const std::int32_t capacity = encoding.listCapacity.value_or(ListCapacityAfterAppends(count));
-  if (capacity < 0 || static_cast<std::size_t>(capacity) < count) return engine::Error{"list capacity below the stage count"};
+  if (capacity < 0 || static_cast<std::size_t>(capacity) < count)
+    return engine::Error{"list capacity below the stage count"};
   if (static_cast<std::size_t>(capacity) > 2 * kMaxSavedStages) return engine::Error{"list capacity too large"};
   return storage::nrbf::WriteGraph(SaveGraphBuilder(encoding).Build(save, capacity));
 }

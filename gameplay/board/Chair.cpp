@@ -38,7 +38,8 @@ bool Contains(const std::vector<T>& list, const T& value) {
 
 bool InCycle(const MemberController* member) {
   const LevelManager* level = LevelManager::Instance();
-  return level && std::find(level->inCycleMembers.begin(), level->inCycleMembers.end(), member) != level->inCycleMembers.end();
+  return level &&
+         std::find(level->inCycleMembers.begin(), level->inCycleMembers.end(), member) != level->inCycleMembers.end();
 }
 
 }  // namespace
@@ -153,7 +154,9 @@ engine::Routine Chair::MemberMatched() {
     Direction direction;
   };
   std::vector<Listed> listed;
-  const Listed sides[] = {{leftChair, Direction::Left}, {rightChair, Direction::Right}, {upperChair, Direction::Upper},
+  const Listed sides[] = {{leftChair, Direction::Left},
+                          {rightChair, Direction::Right},
+                          {upperChair, Direction::Upper},
                           {lowerChair, Direction::Lower}};
   for (const Listed& side : sides) {
     if (!side.chair || !side.chair->memberControllerOnTile) continue;
@@ -199,20 +202,29 @@ engine::Routine Chair::MakeFallInLove() {
 
 Chair* Chair::GetNeighbour(Direction direction) const {
   switch (direction) {
-    case Direction::Upper: return upperChair;
-    case Direction::Lower: return lowerChair;
-    case Direction::Right: return rightChair;
-    case Direction::Left: return leftChair;
-    case Direction::UpperRight: return upperRightChair;
-    case Direction::LowerRight: return lowerRightChair;
-    case Direction::UpperLeft: return upperLeftChair;
-    case Direction::LowerLeft: return lowerLeftChair;
+    case Direction::Upper:
+      return upperChair;
+    case Direction::Lower:
+      return lowerChair;
+    case Direction::Right:
+      return rightChair;
+    case Direction::Left:
+      return leftChair;
+    case Direction::UpperRight:
+      return upperRightChair;
+    case Direction::LowerRight:
+      return lowerRightChair;
+    case Direction::UpperLeft:
+      return upperLeftChair;
+    case Direction::LowerLeft:
+      return lowerLeftChair;
   }
   throw std::out_of_range("direction");
 }
 
 std::vector<Chair*> Chair::GetAllNeighbours() const {
-  return {upperChair, lowerChair, rightChair, leftChair, upperRightChair, lowerRightChair, upperLeftChair, lowerLeftChair};
+  return {upperChair,      lowerChair,      rightChair,     leftChair,
+          upperRightChair, lowerRightChair, upperLeftChair, lowerLeftChair};
 }
 
 void Chair::SetSelectedStyle(bool shown) {

@@ -53,7 +53,9 @@ class Chair : public engine::Component, public engine::PointerHandler {
   [[nodiscard]] Managers::ChairType GetChairType() const noexcept { return _chairType; }
   // The plain setter: the value only, no effects.
   void SetChairTypeValue(Managers::ChairType type) noexcept { _chairType = type; }
-  [[nodiscard]] const std::vector<FallInLoveData>& FallInLoveChanceChairs() const noexcept { return _fallInLoveChanceChairs; }
+  [[nodiscard]] const std::vector<FallInLoveData>& FallInLoveChanceChairs() const noexcept {
+    return _fallInLoveChanceChairs;
+  }
 
   void OnPointerDown(const engine::PointerEvent&) override {}
   void OnPointerUp(const engine::PointerEvent& event) override;

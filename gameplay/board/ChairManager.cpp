@@ -19,7 +19,8 @@
 namespace Managers {
 
 engine::SceneObject& ChairManager::AddRow(int index) {
-  const engine::Vec3 position{0, columnYDistance * static_cast<float>(index), columnZDistance * static_cast<float>(index)};
+  const engine::Vec3 position{0, columnYDistance * static_cast<float>(index),
+                              columnZDistance * static_cast<float>(index)};
   engine::SceneObject& row = GetWorld().Instantiate(rowEmptyObject, position, engine::QuatIdentity());
   if (auto* rowObject = row.GetComponent<Level::RowObject>()) rowObject->SetMaterial(rowMaterial);
   _rows.emplace_back(&row);
@@ -186,7 +187,8 @@ void ChairManager::RelocateChairData(int chairNum) {
   }
 }
 
-bool ChairManager::CheckAlreadyHave(const std::vector<std::vector<Chair*>>& layers, const Chair* chair, const Chair& core) {
+bool ChairManager::CheckAlreadyHave(const std::vector<std::vector<Chair*>>& layers, const Chair* chair,
+                                    const Chair& core) {
   if (chair == &core) return true;
   for (const auto& layer : layers)
     if (std::find(layer.begin(), layer.end(), chair) != layer.end()) return true;

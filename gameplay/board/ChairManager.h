@@ -45,7 +45,8 @@ class ChairManager : public engine::Component {
   // Everything back to the pool, rows destroyed.
   void DeleteChairs();
   void MainMenuChairs();
-  void SetChairMaterials(std::shared_ptr<engine::Material> emptyMaterial, std::shared_ptr<engine::Material> fullMaterial,
+  void SetChairMaterials(std::shared_ptr<engine::Material> emptyMaterial,
+                         std::shared_ptr<engine::Material> fullMaterial,
                          std::shared_ptr<engine::Material> wallMaterial);
   [[nodiscard]] std::vector<std::vector<Chair*>> GetNeighboursWithLayers(const Chair& coreChair, int layer) const;
   [[nodiscard]] engine::Routine EndRoundAutoBlowOnChairs();

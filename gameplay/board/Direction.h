@@ -24,7 +24,8 @@ enum class Direction : int {
 
 template <>
 struct Managers::EnumNames<Managers::Direction> {
-  static constexpr std::array<std::string_view, 8> names{"Upper", "Lower", "Right", "Left", "UpperRight", "LowerRight", "UpperLeft", "LowerLeft"};
+  static constexpr std::array<std::string_view, 8> names{"Upper",      "Lower",      "Right",     "Left",
+                                                         "UpperRight", "LowerRight", "UpperLeft", "LowerLeft"};
 };
 
 namespace Managers {

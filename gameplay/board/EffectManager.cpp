@@ -24,15 +24,21 @@ void EffectManager::PlayEffect(EffectType type) {
     case EffectType::Wrong:
       if (wrongEffect) wrongEffect->Play();
       return;
-    default: throw std::out_of_range("type");
+    default:
+      throw std::out_of_range("type");
   }
 }
 
 void EffectManager::PlayEffect(EffectType effectType, engine::Vec3 position) {
   switch (effectType) {
-    case EffectType::MemberSelect: MemberSelectEffect(position); return;
-    case EffectType::NeighbourMatch: NeighbourMatchEffect(position); return;
-    default: throw std::out_of_range("effectType");
+    case EffectType::MemberSelect:
+      MemberSelectEffect(position);
+      return;
+    case EffectType::NeighbourMatch:
+      NeighbourMatchEffect(position);
+      return;
+    default:
+      throw std::out_of_range("effectType");
   }
 }
 

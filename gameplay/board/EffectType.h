@@ -22,7 +22,8 @@ enum class EffectType : int {
 
 template <>
 struct Managers::EnumNames<Managers::EffectType> {
-  static constexpr std::array<std::string_view, 6> names{"Correct", "Wrong", "CorrectHighlighted", "NeighbourMatch", "MemberSelect", "MemberBurst"};
+  static constexpr std::array<std::string_view, 6> names{"Correct",        "Wrong",        "CorrectHighlighted",
+                                                         "NeighbourMatch", "MemberSelect", "MemberBurst"};
 };
 
 namespace Managers {

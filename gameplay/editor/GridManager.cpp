@@ -52,15 +52,13 @@ void GridManager::SetNeighbor() {
 TileController* GridManager::GetTile(engine::Vec2 coordinate) const {
   for (const auto& tile : listTile) {
     const engine::Vec2 offset = tile->coordinate - coordinate;
-    if (glm::dot(offset, offset) < 1e-10f)
-      return tile.get();
+    if (glm::dot(offset, offset) < 1e-10f) return tile.get();
   }
   return nullptr;
 }
 
 void GridManager::SetDistance(float newDistance) {
-  if (listTile.empty())
-    return;
+  if (listTile.empty()) return;
   for (const auto& tile : listTile)
     tile->position =
         TilePosition(static_cast<int>(tile->coordinate.x), static_cast<int>(tile->coordinate.y), newDistance);
@@ -68,21 +66,18 @@ void GridManager::SetDistance(float newDistance) {
 }
 
 void GridManager::OnValueChanged() {
-  if (changeDistance)
-    SetDistance(distance);
+  if (changeDistance) SetDistance(distance);
 }
 
 void GridManager::SetCenter(engine::Vec3& parentPosition, std::vector<std::unique_ptr<TileController>>& tiles) {
   std::vector<engine::Vec3> locals;
   locals.reserve(tiles.size());
-  for (const auto& tile : tiles)
-    locals.push_back(tile->position);
+  for (const auto& tile : tiles) locals.push_back(tile->position);
   SetCenterPosition::SetCenter(parentPosition, locals);
   // Moving the centred parent to the origin carries the tiles along, so they stay where the
   // centring put them relative to it.
   parentPosition = {0.0f, 0.0f, 0.0f};
-  for (std::size_t i = 0; i < tiles.size(); ++i)
-    tiles[i]->position = locals[i];
+  for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->position = locals[i];
 }
 
 }  // namespace MyGrid

@@ -6,12 +6,10 @@ namespace Managers::Level {
 
 RoundCouples FindRoundCouples(const RoundData& round, const Catalogue& catalogue) {
   RoundCouples result;
-  if (round.randomizeStartingPositions)
-    return result;
+  if (round.randomizeStartingPositions) return result;
   for (std::size_t chair = 0; chair < round.arrangement.size(); ++chair) {
     const RoundMemberData& entry = round.arrangement[chair];
-    if (!entry.HasTemplate())
-      continue;
+    if (!entry.HasTemplate()) continue;
     const MemberTemplateData* member = catalogue.FindMemberTemplate(entry.thisTemplate);
     if (!member || member->type != Person::MemberType::Default) {
       result.specialChairs.push_back(static_cast<int>(chair));

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/level/content/Catalogue.h"
 #include "gameplay/level/RoundData.h"
+#include "gameplay/level/content/Catalogue.h"
 
 namespace Managers::Level {
 

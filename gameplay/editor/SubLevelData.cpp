@@ -15,8 +15,7 @@ template <typename Visit>
 bool ForEachCell(const EditorGrid<std::string>& grid, Visit visit) {
   for (int column = 0; column < grid.Columns(); ++column) {
     for (int row = 0; row < grid.Rows(); ++row) {
-      if (visit(column, row))
-        return true;
+      if (visit(column, row)) return true;
     }
   }
   return false;
@@ -42,10 +41,8 @@ void SubLevelData::CopyArray() { SquareCellMatrixCopy = SquareCelledMatrix; }
 
 void SubLevelData::OnValueChange() {
   const bool same = IsSame();
-  if (SquareCelledMatrix.CellCount() != _lenght)
-    _lenght = SquareCelledMatrix.CellCount();
-  else if (!same)
-    OnPersonAdded();
+  if (SquareCelledMatrix.CellCount() != _lenght) _lenght = SquareCelledMatrix.CellCount();
+  else if (!same) OnPersonAdded();
 }
 
 void SubLevelData::OnListChanged() {
@@ -62,19 +59,16 @@ bool SubLevelData::IsSame() {
   static_cast<void>(ForEachCell(SquareCelledMatrix, [&](int column, int row) {
     const std::string now = SquareCelledMatrix.Get(column, row);
     const std::string before = SquareCellMatrixCopy.Get(column, row);
-    if (now == before)
-      return false;
+    if (now == before) return false;
     same = false;
     if (!before.empty()) {
       oldPerson = before;
       newPerson = now;
-      if (!now.empty())
-        oddReplacements = !oddReplacements;
+      if (!now.empty()) oddReplacements = !oddReplacements;
     }
     return false;
   }));
-  if (oddReplacements)
-    ChangePerson(oldPerson, newPerson);
+  if (oddReplacements) ChangePerson(oldPerson, newPerson);
   return same;
 }
 
@@ -92,10 +86,8 @@ void SubLevelData::OnPersonAdded() {
     ++_topPersonCount;
     // A change that placed nothing new (a member taken away) opens or completes no couple.
     if (const std::optional<std::string> added = FindNewAddedModel()) {
-      if (_topPersonCount % 2 == 1)
-        CouplesForTracking.push_back({_coupleCounter++, *added, {}});
-      else if (!CouplesForTracking.empty())
-        CouplesForTracking.back().member2 = *added;
+      if (_topPersonCount % 2 == 1) CouplesForTracking.push_back({_coupleCounter++, *added, {}});
+      else if (!CouplesForTracking.empty()) CouplesForTracking.back().member2 = *added;
     }
   }
   CopyArray();
@@ -120,8 +112,7 @@ std::optional<std::string> SubLevelData::FindNewAddedModel() const {
   if (CouplesForTracking.empty()) {
     static_cast<void>(ForEachCell(SquareCelledMatrix, [&](int column, int row) {
       std::string placed = SquareCelledMatrix.Get(column, row);
-      if (placed.empty())
-        return false;
+      if (placed.empty()) return false;
       found = std::move(placed);
       return true;
     }));
@@ -135,13 +126,11 @@ std::optional<std::string> SubLevelData::FindNewAddedModel() const {
   };
   static_cast<void>(ForEachCell(SquareCelledMatrix, [&](int column, int row) {
     std::string placed = SquareCelledMatrix.Get(column, row);
-    if (placed.empty() || inEarlierCouple(placed))
-      return false;
+    if (placed.empty() || inEarlierCouple(placed)) return false;
     const bool inLastCouple = last.member1 == placed || last.member2 == placed;
     // A lone first member placed a second time is its own partner.
     const bool ownPartner = last.member2.empty() && last.member1 == placed && TryToFindAnotherSameObject(placed) == 2;
-    if (inLastCouple && !ownPartner)
-      return false;
+    if (inLastCouple && !ownPartner) return false;
     found = std::move(placed);
     return true;
   }));

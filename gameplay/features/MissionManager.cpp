@@ -23,14 +23,22 @@ std::size_t ColorIndex(Person::MemberColor color) {
 
 std::string MissionManager::SpriteOf(MissionType type, Person::MemberColor color) const {
   switch (type) {
-    case MissionType::Egg: return eggSprite;
-    case MissionType::Kiss: return kissSprite;
-    case MissionType::Heart: return heartSprites[ColorIndex(color)];
-    case MissionType::Box: return boxSprite;
-    case MissionType::Pearl: return pearlSprite;
-    case MissionType::Ice: return iceSprite;
-    case MissionType::Coal: return coalSprite;
-    case MissionType::Honey: return honeySprite;
+    case MissionType::Egg:
+      return eggSprite;
+    case MissionType::Kiss:
+      return kissSprite;
+    case MissionType::Heart:
+      return heartSprites[ColorIndex(color)];
+    case MissionType::Box:
+      return boxSprite;
+    case MissionType::Pearl:
+      return pearlSprite;
+    case MissionType::Ice:
+      return iceSprite;
+    case MissionType::Coal:
+      return coalSprite;
+    case MissionType::Honey:
+      return honeySprite;
   }
   throw std::out_of_range("missionType");
 }
@@ -41,7 +49,8 @@ void MissionManager::AssignMissions(const std::vector<MissionData>& missionData)
     const MissionData& mission = missionData[k];
     MissionSection* section = k < missionSections.size() ? missionSections[k] : nullptr;
     if (!missionSections.empty() && !section) throw std::out_of_range("a goal beyond the last slot");
-    if (section) section->SetMissionToSection(SpriteOf(mission.missionType, mission.heartColor), std::to_string(mission.count));
+    if (section)
+      section->SetMissionToSection(SpriteOf(mission.missionType, mission.heartColor), std::to_string(mission.count));
     switch (mission.missionType) {
       case MissionType::Egg:
         MissionOnPlay.emplace_back(mission.missionType, mission.count, mission.count,
@@ -64,8 +73,11 @@ void MissionManager::AssignMissions(const std::vector<MissionData>& missionData)
         break;
       case MissionType::Kiss:
       case MissionType::Ice:
-      case MissionType::Honey: MissionOnPlay.emplace_back(mission.missionType, mission.count, section); break;
-      default: throw std::out_of_range("missionType");
+      case MissionType::Honey:
+        MissionOnPlay.emplace_back(mission.missionType, mission.count, section);
+        break;
+      default:
+        throw std::out_of_range("missionType");
     }
   }
 }
@@ -87,19 +99,22 @@ void MissionManager::Count(engine::Vec3 position, Match matches, Step step) {
 }
 
 void MissionManager::MissionProgressing(engine::Vec3 position, MissionType missionType) {
-  Count(position, [&](const MissionOnPlayData& goal) { return goal.GetMissionType() == missionType; },
-        [](MissionOnPlayData& goal) { goal.Progressing(); });
+  Count(
+      position, [&](const MissionOnPlayData& goal) { return goal.GetMissionType() == missionType; },
+      [](MissionOnPlayData& goal) { goal.Progressing(); });
 }
 
 void MissionManager::MissionProgressing(engine::Vec3 position, MissionType missionType, int value) {
-  Count(position, [&](const MissionOnPlayData& goal) { return goal.GetMissionType() == missionType; },
-        [&](MissionOnPlayData& goal) { goal.Progressing(value); });
+  Count(
+      position, [&](const MissionOnPlayData& goal) { return goal.GetMissionType() == missionType; },
+      [&](MissionOnPlayData& goal) { goal.Progressing(value); });
 }
 
 void MissionManager::MissionProgressing(engine::Vec3 position, MissionType missionType, Person::MemberColor color) {
-  Count(position,
-        [&](const MissionOnPlayData& goal) { return goal.GetMissionType() == missionType && goal.Color() == color; },
-        [](MissionOnPlayData& goal) { goal.Progressing(); });
+  Count(
+      position,
+      [&](const MissionOnPlayData& goal) { return goal.GetMissionType() == missionType && goal.Color() == color; },
+      [](MissionOnPlayData& goal) { goal.Progressing(); });
 }
 
 bool MissionManager::CheckForMissionsAreComplete() {
@@ -122,10 +137,17 @@ std::vector<const engine::Template*> MissionManager::MissionSpawnObject() {
     if (free - spawned <= 0) break;
     if (goal.CheckForSpawning(matched())) {
       switch (goal.GetMissionType()) {
-        case MissionType::Egg: objects.push_back(eggObject); break;
-        case MissionType::Heart: objects.push_back(heartObjects[ColorIndex(goal.Color())]); break;
-        case MissionType::Coal: objects.push_back(coalObject); break;
-        default: throw std::out_of_range("missionType");
+        case MissionType::Egg:
+          objects.push_back(eggObject);
+          break;
+        case MissionType::Heart:
+          objects.push_back(heartObjects[ColorIndex(goal.Color())]);
+          break;
+        case MissionType::Coal:
+          objects.push_back(coalObject);
+          break;
+        default:
+          throw std::out_of_range("missionType");
       }
       ++spawned;
     }
@@ -160,15 +182,32 @@ std::vector<std::string> MissionManager::GetUnCompleteMissions() const {
     if (goal.IsFinished()) continue;
     std::string prefix;
     switch (goal.GetMissionType()) {
-      case MissionType::Egg: prefix = "egg_"; break;
-      case MissionType::Kiss: prefix = "kiss_"; break;
-      case MissionType::Heart: prefix = heartPrefixes[ColorIndex(goal.Color())]; break;
-      case MissionType::Box: prefix = "box_"; break;
-      case MissionType::Pearl: prefix = "pearl_"; break;
-      case MissionType::Ice: prefix = "ice_"; break;
-      case MissionType::Coal: prefix = "coal_"; break;
-      case MissionType::Honey: prefix = "honey_"; break;
-      default: throw std::out_of_range("missionType");
+      case MissionType::Egg:
+        prefix = "egg_";
+        break;
+      case MissionType::Kiss:
+        prefix = "kiss_";
+        break;
+      case MissionType::Heart:
+        prefix = heartPrefixes[ColorIndex(goal.Color())];
+        break;
+      case MissionType::Box:
+        prefix = "box_";
+        break;
+      case MissionType::Pearl:
+        prefix = "pearl_";
+        break;
+      case MissionType::Ice:
+        prefix = "ice_";
+        break;
+      case MissionType::Coal:
+        prefix = "coal_";
+        break;
+      case MissionType::Honey:
+        prefix = "honey_";
+        break;
+      default:
+        throw std::out_of_range("missionType");
     }
     open.push_back(prefix + std::to_string(goal.Counter()));
   }

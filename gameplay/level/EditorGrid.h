@@ -28,8 +28,7 @@ class EditorGrid {
   [[nodiscard]] T Get(int column, int row) const { return Contains(column, row) ? T(_cells[Index(column, row)]) : T{}; }
 
   void Set(int column, int row, T value) {
-    if (Contains(column, row))
-      _cells[Index(column, row)] = std::move(value);
+    if (Contains(column, row)) _cells[Index(column, row)] = std::move(value);
   }
 
   friend bool operator==(const EditorGrid&, const EditorGrid&) = default;

@@ -38,7 +38,9 @@ int GameManager::CurrentLevelNumber() const {
   if (!data || !data->UserData()) return 0;
   const auto& records = data->UserData()->UserLevelData().StageData;
   const int stage = CurrentStageNumber();
-  return stage >= 0 && stage < static_cast<int>(records.size()) ? records[static_cast<std::size_t>(stage)].InstantLevelNumber : 0;
+  return stage >= 0 && stage < static_cast<int>(records.size())
+             ? records[static_cast<std::size_t>(stage)].InstantLevelNumber
+             : 0;
 }
 
 const Level::LevelData* GameManager::CurrentLevel() const {

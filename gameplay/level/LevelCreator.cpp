@@ -74,8 +74,8 @@ std::vector<Person::MemberController*> LevelCreator::SetMembersToChair(const std
   return seated;
 }
 
-std::vector<Person::MemberController*> LevelCreator::SetMembersToChair(const std::vector<Chair*>& fullChairs,
-                                                                      const std::vector<RoundMemberData>& arrangement) {
+std::vector<Person::MemberController*> LevelCreator::SetMembersToChair(
+    const std::vector<Chair*>& fullChairs, const std::vector<RoundMemberData>& arrangement) {
   std::vector<Person::MemberController*> seated;
   const std::vector<RoundMemberData> cells = arrangement;
   for (std::size_t k = 0; k < fullChairs.size(); ++k) {

@@ -27,7 +27,7 @@ class LevelCreator : public engine::Component {
   std::vector<Person::MemberController*> CreateLevel(const RoundData& roundLevelData);
   std::vector<Person::MemberController*> SetMembersToChair(const std::vector<Chair*>& fullChairs);
   std::vector<Person::MemberController*> SetMembersToChair(const std::vector<Chair*>& fullChairs,
-                                                          const std::vector<RoundMemberData>& arrangement);
+                                                           const std::vector<RoundMemberData>& arrangement);
   void SetStatsAndTypes(Chair& chair, Person::MemberController& memberController, int counter);
 
  private:

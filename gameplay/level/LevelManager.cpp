@@ -26,7 +26,9 @@ namespace Managers::Level {
 using Canvases::CanvasManager;
 using Canvases::CanvasType;
 
-bool LevelManager::IsFallInLoveLocked() const noexcept { return _instantLevelData && _instantLevelData->lockFallInLove; }
+bool LevelManager::IsFallInLoveLocked() const noexcept {
+  return _instantLevelData && _instantLevelData->lockFallInLove;
+}
 
 std::vector<Person::MemberController*>& LevelManager::MemberControllers() {
   return roundController ? roundController->MemberControllers : _noMembers;
@@ -154,7 +156,8 @@ void LevelManager::RestartLevel() {
 }
 
 void LevelManager::StartRound(const RoundData& newRoundData) {
-  if (roundController) roundController->StartRound(newRoundData, _instantLevelData ? _instantLevelData->eventData.get() : nullptr);
+  if (roundController)
+    roundController->StartRound(newRoundData, _instantLevelData ? _instantLevelData->eventData.get() : nullptr);
   ++_roundCounter;
 }
 

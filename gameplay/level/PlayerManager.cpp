@@ -58,8 +58,11 @@ void PlayerManager::ReceiveGift(const Level::Gift& gift) {
     case ItemType::Seal:
       stock.sealCount = SaturatingAdd(stock.sealCount, PowerUpAmount(gift, PowerUpType::Seal));
       return;
-    case ItemType::Gold: save.SetGoldAmount(SaturatingAdd(save.GoldAmount(), gift.count)); return;
-    case ItemType::Heart: break;
+    case ItemType::Gold:
+      save.SetGoldAmount(SaturatingAdd(save.GoldAmount(), gift.count));
+      return;
+    case ItemType::Heart:
+      break;
   }
   engine::Log::Warning("PlayerManager: a " + EnumText(gift.item) + " gift is not granted");
 }

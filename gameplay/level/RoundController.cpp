@@ -29,7 +29,9 @@ using Canvases::CanvasManager;
 bool RoundController::IsCupidLocked() const { return _instantRoundData && _instantRoundData->hidePowerUpCupid; }
 bool RoundController::IsShuffleLocked() const { return _instantRoundData && _instantRoundData->hidePowerUpShuffle; }
 bool RoundController::IsSealLocked() const { return _instantRoundData && _instantRoundData->hidePowerUpSeal; }
-bool RoundController::StopSpawnNewMembers() const { return _instantRoundData && _instantRoundData->stopSpawnNewPersons; }
+bool RoundController::StopSpawnNewMembers() const {
+  return _instantRoundData && _instantRoundData->stopSpawnNewPersons;
+}
 
 int RoundController::DimensionX() const {
   return _instantRoundData ? ColumnCount(*_instantRoundData) : kDefaultColumns;
@@ -62,13 +64,14 @@ void RoundController::StartRound(const RoundData& thisRoundData, const LevelEven
   if (level) level->InteractivityLockerList.clear();
   _instantRoundData = &thisRoundData;
   if (auto* tutorial = Tutorial::TutorialManager::Instance())
-    tutorial->SetTutorial(thisRoundData.hidePowerUpCupid, thisRoundData.hidePowerUpShuffle, thisRoundData.hidePowerUpSeal,
-                          thisRoundData.hideMovesAndMissions);
+    tutorial->SetTutorial(thisRoundData.hidePowerUpCupid, thisRoundData.hidePowerUpShuffle,
+                          thisRoundData.hidePowerUpSeal, thisRoundData.hideMovesAndMissions);
   if (inGame && !thisRoundData.hideMovesAndMissions) inGame->CloseMissionSections();
   if (inGame) inGame->UpdateRoundText();
   if (auto* events = LevelEvent::EventManager::Instance()) (void)events->SetEventData(eventOfLevel);
   if (lightTransform) lightTransform->SetEulerAngles(thisRoundData.lightRotation);
-  MemberControllers = levelCreator ? levelCreator->CreateLevel(thisRoundData) : std::vector<Person::MemberController*>{};
+  MemberControllers =
+      levelCreator ? levelCreator->CreateLevel(thisRoundData) : std::vector<Person::MemberController*>{};
   if (memberFiller) memberFiller->CacheData();
   _introRoutine = StartRoutine(BeforeLevelStartRoutines(level && level->RoundCounter() == 0));
 }
@@ -81,7 +84,8 @@ engine::Routine RoundController::BeforeLevelStartRoutines(bool firstRound) {
   const float resetPosTime = cameraMover ? cameraMover->resetPosTime : 1.0f;
   if (firstRound) {
     if (game && game->CurrentStageNumber() == 0) {
-      const std::string text = engine::Localization::SelectedLocaleCode() == "tr" ? "ÇİFTLERİ EŞLEŞTİR" : "MATCH THE COUPLES";
+      const std::string text =
+          engine::Localization::SelectedLocaleCode() == "tr" ? "ÇİFTLERİ EŞLEŞTİR" : "MATCH THE COUPLES";
       if (auto* inGame = CanvasManager::InGame()) co_await inGame->EventTextRoutine(text);
       co_await engine::WaitSeconds(game->CamWillUseTime() ? resetPosTime : 0.25);
       if (auto* inGame = CanvasManager::InGame()) inGame->CloseEventText();

@@ -18,8 +18,7 @@ std::vector<int> MarkedChairs(const EditorGrid<bool>& marks, GridSize size) {
   std::vector<int> chairs;
   for (int row = size.rows - 1; row >= 0; --row) {
     for (int column = 0; column < size.columns; ++column) {
-      if (marks.Get(column, row))
-        chairs.push_back(GridCellToChair({column, row}, size.columns, size.rows));
+      if (marks.Get(column, row)) chairs.push_back(GridCellToChair({column, row}, size.columns, size.rows));
     }
   }
   return chairs;
@@ -27,11 +26,9 @@ std::vector<int> MarkedChairs(const EditorGrid<bool>& marks, GridSize size) {
 
 EditorGrid<bool> MarksGrid(const std::vector<int>& chairs, GridSize size) {
   EditorGrid<bool> marks(size.columns, size.rows);
-  if (size.columns <= 0)
-    return marks;
+  if (size.columns <= 0) return marks;
   for (const int chair : chairs) {
-    if (chair < 0)
-      continue;
+    if (chair < 0) continue;
     const GridCell cell = ChairToGridCell(chair, size.columns, size.rows);
     marks.Set(cell.column, cell.row, true);
   }
@@ -60,8 +57,7 @@ void RoundData::Save() {
     for (int row = 0; row < group.MemberList.Rows(); ++row) {
       for (int column = 0; column < group.MemberList.Columns(); ++column) {
         std::string memberTemplate = group.MemberList.Get(column, row);
-        if (memberTemplate.empty())
-          continue;
+        if (memberTemplate.empty()) continue;
         stored.MyRoundMemberDataList.push_back(
             {std::move(memberTemplate), Person::MemberStat::Default, group.MemberGroupID});
         // Only a group with templates carries its weight, so an empty group is stored with 0.
@@ -77,11 +73,9 @@ void RoundData::Save() {
 
 RoundMemberData RoundData::FindMembership(const std::string& memberTemplate) const {
   RoundMemberData entry{memberTemplate, Person::MemberStat::Default, -1};
-  if (memberTemplate.empty())
-    return entry;
+  if (memberTemplate.empty()) return entry;
   for (const MemberGroup& group : memberGroups) {
-    if (group.MemberGroupID == -1)
-      continue;
+    if (group.MemberGroupID == -1) continue;
     for (int row = 0; row < group.MemberList.Rows(); ++row) {
       for (int column = 0; column < group.MemberList.Columns(); ++column) {
         // Templates match by name, so two copies of one look belong to the same group.
@@ -122,11 +116,9 @@ void RoundData::ShowData() {
 void RoundData::DesignForMatrix() {
   const GridSize size = EditorGridSize(*this);
   StartingPositions = EditorGrid<std::string>(size.columns, size.rows);
-  if (size.columns <= 0)
-    return;
+  if (size.columns <= 0) return;
   for (std::size_t chair = 0; chair < arrangement.size(); ++chair) {
-    if (!arrangement[chair].HasTemplate())
-      continue;
+    if (!arrangement[chair].HasTemplate()) continue;
     const GridCell cell = ChairToGridCell(static_cast<int>(chair), size.columns, size.rows);
     StartingPositions.Set(cell.column, cell.row, arrangement[chair].thisTemplate);
   }

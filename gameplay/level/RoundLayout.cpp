@@ -26,16 +26,13 @@ long long MembersToPlace(const RoundData& round) noexcept {
 int BuiltRowCount(const RoundData& round) noexcept {
   const long long members = MembersToPlace(round);
   const long long columns = ColumnCount(round);
-  if (members <= 0 || columns <= 0)
-    return 0;
+  if (members <= 0 || columns <= 0) return 0;
   return ClampedSide((members + columns - 1) / columns);
 }
 
 GridSize EditorGridSize(const RoundData& round) noexcept {
-  if (round.specialDimensions)
-    return {ClampedSide(round.dimensions.x), ClampedSide(round.dimensions.y)};
-  if (round.randomizeStartingPositions)
-    return {kDefaultColumns, BuiltRowCount(round)};
+  if (round.specialDimensions) return {ClampedSide(round.dimensions.x), ClampedSide(round.dimensions.y)};
+  if (round.randomizeStartingPositions) return {kDefaultColumns, BuiltRowCount(round)};
   return {kDefaultColumns, kDefaultEditorRows};
 }
 

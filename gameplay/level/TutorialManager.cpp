@@ -4,7 +4,8 @@
 
 namespace Managers::Level::Tutorial {
 
-void TutorialManager::SetTutorial(bool /*hideCupid*/, bool /*hideShuffle*/, bool /*hideSeal*/, bool hideMovesAndMissions) {
+void TutorialManager::SetTutorial(bool /*hideCupid*/, bool /*hideShuffle*/, bool /*hideSeal*/,
+                                  bool hideMovesAndMissions) {
   movesAndMissionsHided = hideMovesAndMissions;
   if (!hideMovesAndMissions)
     if (auto* missions = Mission::MissionManager::Instance()) missions->ActivateMissionSections();

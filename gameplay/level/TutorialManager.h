@@ -26,7 +26,9 @@ class TutorialManager : public engine::Component {
   void CloseFallInLoveSection() {}
 
   [[nodiscard]] TutorialType RunningTutorial() const noexcept { return _running; }
-  [[nodiscard]] static bool LockedByTutorial() noexcept { return Instance() && Instance()->InteractivityLockedByTutorial; }
+  [[nodiscard]] static bool LockedByTutorial() noexcept {
+    return Instance() && Instance()->InteractivityLockedByTutorial;
+  }
 
  protected:
   void OnCreate() override { _instance = this; }

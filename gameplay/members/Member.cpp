@@ -84,10 +84,18 @@ void Member::SetKissAnimation(int number) {
 void Member::TriggerFallInLoveAnimation(Managers::Direction direction) {
   int fallInLoveType = 0;
   switch (direction) {
-    case Managers::Direction::Lower: fallInLoveType = 2; break;
-    case Managers::Direction::Right: fallInLoveType = 1; break;
-    case Managers::Direction::Left: fallInLoveType = 3; break;
-    default: fallInLoveType = 0; break;
+    case Managers::Direction::Lower:
+      fallInLoveType = 2;
+      break;
+    case Managers::Direction::Right:
+      fallInLoveType = 1;
+      break;
+    case Managers::Direction::Left:
+      fallInLoveType = 3;
+      break;
+    default:
+      fallInLoveType = 0;
+      break;
   }
   if (!animator) return;
   animator->SetInteger(FallInLoveType, fallInLoveType);
@@ -115,8 +123,11 @@ engine::Routine Member::SetBoxAnimation(int count) {
     case 1:
       if (animator) animator->SetTrigger(BoxBreak2);
       co_return;
-    case 0: co_await SpedUpTrigger(Box, 1.0f); co_return;
-    default: co_return;
+    case 0:
+      co_await SpedUpTrigger(Box, 1.0f);
+      co_return;
+    default:
+      co_return;
   }
 }
 
@@ -128,8 +139,11 @@ engine::Routine Member::SetCoalAnimation(int count) {
     case 1:
       if (animator) animator->SetTrigger(CoalBreak2);
       co_return;
-    case 0: co_await SpedUpTrigger(Coal, 0.25f); co_return;
-    default: co_return;
+    case 0:
+      co_await SpedUpTrigger(Coal, 0.25f);
+      co_return;
+    default:
+      co_return;
   }
 }
 

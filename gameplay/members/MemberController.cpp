@@ -91,7 +91,8 @@ void MemberController::ResetMemberStat() {
 
 void MemberController::LeaveStat(MemberStat stat, bool reset) {
   switch (stat) {
-    case MemberStat::Default: break;
+    case MemberStat::Default:
+      break;
     case MemberStat::Frozen:
       if (reset) Show(iceObject, false);
       else Thaw();
@@ -117,7 +118,8 @@ void MemberController::LeaveStat(MemberStat stat, bool reset) {
 
 void MemberController::EnterStat(MemberStat stat) {
   switch (stat) {
-    case MemberStat::Default: return;
+    case MemberStat::Default:
+      return;
     case MemberStat::Frozen:
       if (Managers::DebugManager::TwoTimesIceOn()) _frozenCounter = 2;
       Show(iceObject, true);
@@ -320,7 +322,8 @@ engine::Routine MemberController::NeighbourMatching(MemberColor memberColor, boo
       co_return;
     }
     case MemberType::Default:
-    case MemberType::Egg: co_return;
+    case MemberType::Egg:
+      co_return;
   }
 }
 
@@ -385,9 +388,15 @@ void MemberController::ShakeMember(ShakeType shakeType) {
   }
   engine::EffectSequence* sequence = nullptr;
   switch (shakeType) {
-    case ShakeType::High: sequence = highShake; break;
-    case ShakeType::Medium: sequence = mediumShake; break;
-    case ShakeType::Low: sequence = lowShake; break;
+    case ShakeType::High:
+      sequence = highShake;
+      break;
+    case ShakeType::Medium:
+      sequence = mediumShake;
+      break;
+    case ShakeType::Low:
+      sequence = lowShake;
+      break;
   }
   if (sequence) sequence->Play();
   _activeFeedback = sequence;

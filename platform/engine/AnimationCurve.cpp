@@ -21,8 +21,8 @@ float AnimationCurve::Evaluate(float time) const noexcept {
   if (_keys.empty()) return 0;
   if (time <= _keys.front().time) return _keys.front().value;
   if (time >= _keys.back().time) return _keys.back().value;
-  const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                     [](float t, const CurveKey& key) { return t < key.time; });
+  const auto next =
+      std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
   const CurveKey& a = *(next - 1);
   const CurveKey& b = *next;
   const float span = b.time - a.time;

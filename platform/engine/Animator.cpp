@@ -96,12 +96,18 @@ void Animator::Enter(const std::string& stateName) {
 bool Animator::Holds(const TransitionCondition& condition) const {
   const float value = GetFloat(StringToHash(condition.parameter));
   switch (condition.mode) {
-    case ConditionMode::If: return value != 0.0f;
-    case ConditionMode::IfNot: return value == 0.0f;
-    case ConditionMode::Equals: return value == condition.threshold;
-    case ConditionMode::NotEqual: return value != condition.threshold;
-    case ConditionMode::Greater: return value > condition.threshold;
-    case ConditionMode::Less: return value < condition.threshold;
+    case ConditionMode::If:
+      return value != 0.0f;
+    case ConditionMode::IfNot:
+      return value == 0.0f;
+    case ConditionMode::Equals:
+      return value == condition.threshold;
+    case ConditionMode::NotEqual:
+      return value != condition.threshold;
+    case ConditionMode::Greater:
+      return value > condition.threshold;
+    case ConditionMode::Less:
+      return value < condition.threshold;
   }
   return false;
 }
@@ -111,7 +117,8 @@ void Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
     const bool inside = event.time >= from && (event.time < to || (includeEnd && event.time <= to));
     if (!inside) continue;
     for (const auto& component : GetObject().Components())
-      if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get())) receiver->OnAnimationEvent(event.function);
+      if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get()))
+        receiver->OnAnimationEvent(event.function);
   }
 }
 

@@ -65,11 +65,11 @@ class Component : public Object {
 
   SceneObject* _object = nullptr;
   bool _enabled = true;
-  bool _created = false;    // OnCreate has run
-  bool _live = false;       // OnEnable has run without a matching OnDisable
-  bool _started = false;    // OnStart has run
+  bool _created = false;  // OnCreate has run
+  bool _live = false;     // OnEnable has run without a matching OnDisable
+  bool _started = false;  // OnStart has run
   bool _pendingDestroy = false;
-  bool _inBatch = false;    // waits for the end of the scene load or instantiation that made it
+  bool _inBatch = false;  // waits for the end of the scene load or instantiation that made it
 };
 
 }  // namespace engine

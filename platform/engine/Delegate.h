@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
-#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -87,7 +87,9 @@ class MulticastDelegate {
 
   void Add(Handler handler) { _handlers.push_back(std::move(handler)); }
   template <typename T>
-  void Add(T* target, void (T::*method)(Args...)) { Add(Handler::Of(target, method)); }
+  void Add(T* target, void (T::*method)(Args...)) {
+    Add(Handler::Of(target, method));
+  }
 
   // Removes the most recent subscription equal to `handler`, as `-=` on an event does.
   void Remove(const Handler& handler) {
@@ -99,7 +101,9 @@ class MulticastDelegate {
     }
   }
   template <typename T>
-  void Remove(T* target, void (T::*method)(Args...)) { Remove(Handler::Of(target, method)); }
+  void Remove(T* target, void (T::*method)(Args...)) {
+    Remove(Handler::Of(target, method));
+  }
 
   // Removes every subscription equal to `handler`.
   void RemoveAll(const Handler& handler) {
@@ -136,7 +140,9 @@ class StaticHookRegistry {
 template <typename... Args>
 class StaticHook : public MulticastDelegate<Args...> {
  public:
-  StaticHook() { StaticHookRegistry::Register(this, [](void* self) { static_cast<StaticHook*>(self)->Clear(); }); }
+  StaticHook() {
+    StaticHookRegistry::Register(this, [](void* self) { static_cast<StaticHook*>(self)->Clear(); });
+  }
   ~StaticHook() { StaticHookRegistry::Unregister(this); }
   StaticHook(const StaticHook&) = delete;
   StaticHook& operator=(const StaticHook&) = delete;

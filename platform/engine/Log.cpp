@@ -19,9 +19,12 @@ LogLevel& MinimumLevel() {
 
 std::string_view LogLevelName(LogLevel level) noexcept {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -42,8 +45,8 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::WriteToStandardError(LogLevel level, std::string_view message) {
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
-               LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
+               static_cast<int>(message.size()), message.data());
 }
 
 void Log::SetMinimumLevel(LogLevel level) noexcept { MinimumLevel() = level; }

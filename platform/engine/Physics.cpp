@@ -55,7 +55,8 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, f
     if (!collider->IsActiveAndEnabled()) continue;
     const auto distance = HitBox(*collider, ray);
     if (!distance || *distance > maxDistance) continue;
-    if (!best || *distance < best->distance) best = RaycastHit{collider, ray.origin + ray.direction * *distance, *distance};
+    if (!best || *distance < best->distance)
+      best = RaycastHit{collider, ray.origin + ray.direction * *distance, *distance};
   }
   return best;
 }

@@ -13,7 +13,8 @@ int Random::Range(int min, int max) {
   if (max <= min) return min;
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
   // Rejection sampling: drop the top values that would bias the modulo.
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
   std::uint64_t draw = 0;
   do {
     draw = _engine();
@@ -24,7 +25,8 @@ int Random::Range(int min, int max) {
 float Random::Value() {
   // 2^24 + 1 evenly spaced values from 0 to 1: both ends can come up, and every value is exact.
   constexpr std::uint64_t kSteps = 1u << 24;
-  const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % (kSteps + 1);
+  const std::uint64_t limit =
+      std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % (kSteps + 1);
   std::uint64_t draw = 0;
   do {
     draw = _engine();

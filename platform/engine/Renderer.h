@@ -42,7 +42,9 @@ class Renderer : public Component {
     _ownsFirst = false;
   }
   [[nodiscard]] const std::vector<std::shared_ptr<Material>>& SharedMaterials() const noexcept { return _materials; }
-  [[nodiscard]] const Material* SharedMaterial() const noexcept { return _materials.empty() ? nullptr : _materials.front().get(); }
+  [[nodiscard]] const Material* SharedMaterial() const noexcept {
+    return _materials.empty() ? nullptr : _materials.front().get();
+  }
   // This renderer's own first material, copied from the shared one on first use.
   [[nodiscard]] Material& GetMaterial();
 

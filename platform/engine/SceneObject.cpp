@@ -31,7 +31,8 @@ bool SceneObject::KeptAcrossLoads() const noexcept {
 
 std::string SceneObject::Path() const {
   std::string path = _name;
-  for (const Transform* node = _transform.Parent(); node; node = node->Parent()) path = node->Object().Name() + "/" + path;
+  for (const Transform* node = _transform.Parent(); node; node = node->Parent())
+    path = node->Object().Name() + "/" + path;
   return path;
 }
 

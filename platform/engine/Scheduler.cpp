@@ -102,7 +102,8 @@ void Scheduler::Resume(detail::Chain& chain) {
   chain.running = false;
   if (chain.root.done()) {
     if (chain.root.promise().exception)
-      Log::Error("Routine on " + chain.ownerLabel + " ended by an exception: " + Describe(chain.root.promise().exception));
+      Log::Error("Routine on " + chain.ownerLabel +
+                 " ended by an exception: " + Describe(chain.root.promise().exception));
     Free(chain);
   } else if (chain.cancelled || !chain.waiting) {
     Free(chain);
@@ -140,7 +141,8 @@ void Scheduler::Stop(RoutineHandle handle) {
 void Scheduler::StopAll(const void* owner) {
   std::vector<RoutineHandle> handles;
   for (const auto& slot : _slots)
-    if (slot.chain && slot.chain->owner == owner) handles.push_back(RoutineHandle(slot.chain->slot, slot.chain->generation));
+    if (slot.chain && slot.chain->owner == owner)
+      handles.push_back(RoutineHandle(slot.chain->slot, slot.chain->generation));
   for (const auto& handle : handles) Stop(handle);
 }
 
@@ -163,9 +165,12 @@ std::size_t Scheduler::RunningCount(const void* owner) const {
 bool Scheduler::IsDue(const detail::Chain& chain) const {
   if (!chain.waiting || chain.cancelled || _clock.FrameCount() < chain.minFrame) return false;
   switch (chain.waitKind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameSeconds: return _clock.GameTime() + kTimeEpsilon >= chain.due;
-    case WaitKind::RealSeconds: return _clock.RealTime() + kTimeEpsilon >= chain.due;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::GameSeconds:
+      return _clock.GameTime() + kTimeEpsilon >= chain.due;
+    case WaitKind::RealSeconds:
+      return _clock.RealTime() + kTimeEpsilon >= chain.due;
   }
   return false;
 }

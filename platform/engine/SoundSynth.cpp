@@ -15,9 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr float kTwoPi = 6.28318530718f;
-constexpr float kMaxLength = 60;       // seconds: a clip longer than this is a typing error
+constexpr float kMaxLength = 60;  // seconds: a clip longer than this is a typing error
 constexpr float kMaxFrequency = 20000;
-constexpr float kFadeOut = 0.004f;     // seconds at each note's end, so no note stops with a click
+constexpr float kFadeOut = 0.004f;  // seconds at each note's end, so no note stops with a click
 constexpr float kPeak = 0.95f;
 
 // Collects the first fault with its JSON path; each check returns at once when one is known.
@@ -31,8 +31,8 @@ class Reader {
     if (!_error) _error = std::string(_source) + ": " + (path.empty() ? "/" : path) + ": " + what;
   }
 
-  std::optional<float> Number(const Json& object, const std::string& path, const char* key, float fallback,
-                              float min, float max) {
+  std::optional<float> Number(const Json& object, const std::string& path, const char* key, float fallback, float min,
+                              float max) {
     const auto found = object.find(key);
     if (found == object.end()) return fallback;
     const std::string at = path + "/" + key;
@@ -69,8 +69,9 @@ std::optional<Wave> WaveNamed(const std::string& name) {
   return std::nullopt;
 }
 
-const char* const kLayerKeys[] = {"wave",  "frequency", "to",     "notes",        "step",         "start",   "duration",
-                                  "attack", "decay",    "volume", "vibratoRate", "vibratoDepth", "lowpass", "highpass"};
+const char* const kLayerKeys[] = {"wave",        "frequency",    "to",      "notes",   "step",
+                                  "start",       "duration",     "attack",  "decay",   "volume",
+                                  "vibratoRate", "vibratoDepth", "lowpass", "highpass"};
 const char* const kClipKeys[] = {"length", "volume", "loop", "layers"};
 
 template <std::size_t N>
@@ -212,11 +213,16 @@ std::uint32_t Hash(std::string_view text, std::uint32_t salt) {
 
 float Oscillator(Wave wave, float phase) {  // phase in cycles, [0, 1)
   switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Square: return phase < 0.5f ? 0.8f : -0.8f;  // a square sounds louder: level it with the others
-    case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Saw: return 0.8f * (2 * phase - 1);
-    case Wave::Noise: return 0;
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Square:
+      return phase < 0.5f ? 0.8f : -0.8f;  // a square sounds louder: level it with the others
+    case Wave::Triangle:
+      return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::Saw:
+      return 0.8f * (2 * phase - 1);
+    case Wave::Noise:
+      return 0;
   }
   return 0;
 }
@@ -248,7 +254,8 @@ void AddNote(std::vector<float>& out, bool loop, const SoundLayer& layer, float 
     } else {
       // An exponential sweep sounds even across octaves.
       float f = frequency * std::pow(endFrequency / frequency, seconds > 0 ? t / seconds : 0);
-      if (layer.vibratoRate > 0) f *= std::pow(2.0f, layer.vibratoDepth / 12 * std::sin(kTwoPi * layer.vibratoRate * t));
+      if (layer.vibratoRate > 0)
+        f *= std::pow(2.0f, layer.vibratoDepth / 12 * std::sin(kTwoPi * layer.vibratoRate * t));
       value = Oscillator(layer.wave, phase);
       phase += f / rate;
       phase -= std::floor(phase);
@@ -333,7 +340,9 @@ AudioClip SoundSynth::Synthesize(const std::string& name, const SoundRecipe& rec
   clip.sampleRate = sampleRate;
   const auto samples = static_cast<long>(std::lround(recipe.length * static_cast<float>(sampleRate)));
   clip.samples.assign(static_cast<std::size_t>(std::max(samples, 1L)), 0.0f);
-  const auto toSamples = [&](float seconds) { return static_cast<long>(std::lround(seconds * static_cast<float>(sampleRate))); };
+  const auto toSamples = [&](float seconds) {
+    return static_cast<long>(std::lround(seconds * static_cast<float>(sampleRate)));
+  };
 
   for (std::size_t index = 0; index < recipe.layers.size(); ++index) {
     const SoundLayer& layer = recipe.layers[index];

@@ -23,7 +23,9 @@ void Transform::SetPosition(Vec3 position) noexcept {
   _localPosition = _parent ? Vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
 }
 
-Quat Transform::Rotation() const noexcept { return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation; }
+Quat Transform::Rotation() const noexcept {
+  return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+}
 
 void Transform::SetRotation(Quat rotation) noexcept {
   _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);

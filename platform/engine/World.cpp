@@ -227,7 +227,8 @@ void World::SweepDestroyed() {
         // A child whose ancestor also goes is torn down with that ancestor.
         bool coveredByAncestor = false;
         for (Transform* node = object->GetTransform().Parent(); node; node = node->Parent())
-          coveredByAncestor = coveredByAncestor || std::find(queue.begin(), queue.end(), &node->Object()) != queue.end();
+          coveredByAncestor =
+              coveredByAncestor || std::find(queue.begin(), queue.end(), &node->Object()) != queue.end();
         if (!coveredByAncestor) roots.push_back(object);
       }
     }
@@ -309,7 +310,8 @@ void World::Step(double realDelta) {
   const std::size_t count = _components.size();
   for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
     Component* component = _components[i];
-    if (component->_live && !component->_started && !component->_pendingDestroy && !component->_object->_pendingDestroy) {
+    if (component->_live && !component->_started && !component->_pendingDestroy &&
+        !component->_object->_pendingDestroy) {
       component->_started = true;
       Guard(*component, "OnStart", [&] { component->OnStart(); });
     }

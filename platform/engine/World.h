@@ -10,8 +10,8 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Scheduler.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/WallClock.h"
 

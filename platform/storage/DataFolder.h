@@ -16,9 +16,8 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // The folder that holds everything the game keeps between runs (the engine's persistent data
 // path): $VELMORA_DATA_DIR, else the --data-dir value, else $XDG_DATA_HOME/velmora, else
 // $HOME/.local/share/velmora. The folder is not created here.
-[[nodiscard]] engine::Result<std::string> ResolveDataFolder(
-    const std::optional<std::string>& dataDirArgument,
-    const EnvironmentLookup& environment = ProcessEnvironment);
+[[nodiscard]] engine::Result<std::string> ResolveDataFolder(const std::optional<std::string>& dataDirArgument,
+                                                            const EnvironmentLookup& environment = ProcessEnvironment);
 
 // The persistent data path of this process, as the engine keeps it: set once by the composition
 // root from ResolveDataFolder (tests set a temporary folder). Empty until set.

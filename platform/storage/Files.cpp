@@ -64,8 +64,7 @@ engine::Result<std::vector<std::uint8_t>> ReadFile(const std::string& path, std:
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) return SystemError("cannot inspect", path, errno);
   if (!S_ISREG(info.st_mode)) return engine::Error{"not a regular file: " + path};
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-    return engine::Error{"file too large: " + path};
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return engine::Error{"file too large: " + path};
 
   // Read up to one byte past the limit, so a file that grows after the check is still refused.
   const std::size_t ceiling = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;

@@ -25,7 +25,9 @@ struct TypeInfo {
 
   static TypeInfo Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
   static TypeInfo String() { return {BinaryType::String, PrimitiveType::Int32, {}, {}}; }
-  static TypeInfo SystemClass(std::string name) { return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}}; }
+  static TypeInfo SystemClass(std::string name) {
+    return {BinaryType::SystemClass, PrimitiveType::Int32, std::move(name), {}};
+  }
   static TypeInfo Class(std::string name, std::string library) {
     return {BinaryType::Class, PrimitiveType::Int32, std::move(name), std::move(library)};
   }
@@ -58,9 +60,7 @@ struct PrimitiveValue {
   PrimitiveType type = PrimitiveType::Int32;
   std::uint64_t bits = 0;
 
-  static PrimitiveValue Int32(std::int32_t value) {
-    return {PrimitiveType::Int32, static_cast<std::uint32_t>(value)};
-  }
+  static PrimitiveValue Int32(std::int32_t value) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(value)}; }
   static PrimitiveValue Boolean(bool value) { return {PrimitiveType::Boolean, value ? 1u : 0u}; }
   [[nodiscard]] std::int32_t AsInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
   // Any nonzero byte is true, as the .NET reader has it.

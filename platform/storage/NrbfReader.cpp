@@ -146,12 +146,18 @@ class GraphParser {
   ObjectId ReadObject(RecordType type, std::size_t depth) {
     if (depth > _limits.maxDepth) _in.Fail("records nested too deep");
     switch (type) {
-      case RecordType::ClassWithMembersAndTypes: return ReadClassWithTypes(false, depth);
-      case RecordType::SystemClassWithMembersAndTypes: return ReadClassWithTypes(true, depth);
-      case RecordType::ClassWithId: return ReadClassWithId(depth);
-      case RecordType::BinaryObjectString: return ReadString();
-      case RecordType::BinaryArray: return ReadArray(depth);
-      default: _in.Fail("unexpected record " + std::to_string(static_cast<int>(type)));
+      case RecordType::ClassWithMembersAndTypes:
+        return ReadClassWithTypes(false, depth);
+      case RecordType::SystemClassWithMembersAndTypes:
+        return ReadClassWithTypes(true, depth);
+      case RecordType::ClassWithId:
+        return ReadClassWithId(depth);
+      case RecordType::BinaryObjectString:
+        return ReadString();
+      case RecordType::BinaryArray:
+        return ReadArray(depth);
+      default:
+        _in.Fail("unexpected record " + std::to_string(static_cast<int>(type)));
     }
   }
 
@@ -164,7 +170,9 @@ class GraphParser {
         info.primitiveType = static_cast<PrimitiveType>(_in.Byte());
         if (!PrimitiveSize(info.primitiveType)) _in.Fail("unsupported primitive type");
         break;
-      case BinaryType::SystemClass: info.className = _in.LengthPrefixedString(); break;
+      case BinaryType::SystemClass:
+        info.className = _in.LengthPrefixedString();
+        break;
       case BinaryType::Class:
         info.className = _in.LengthPrefixedString();
         info.libraryName = LibraryName(_in.Int32());
@@ -172,7 +180,8 @@ class GraphParser {
       case BinaryType::String:
       case BinaryType::Object:
       case BinaryType::ObjectArray:
-      case BinaryType::StringArray: break;
+      case BinaryType::StringArray:
+        break;
     }
     return info;
   }
@@ -214,7 +223,8 @@ class GraphParser {
     Spend(layout->members.size());
     ClassObject object;
     object.members.reserve(layout->members.size());
-    for (const auto& member : layout->members) object.members.push_back(ReadTypedValue(member.type, depth, false).value);
+    for (const auto& member : layout->members)
+      object.members.push_back(ReadTypedValue(member.type, depth, false).value);
     object.layout = std::move(layout);
     _graph.objects[id] = std::move(object);
     return id;
@@ -264,14 +274,17 @@ class GraphParser {
     for (;;) {
       const auto type = static_cast<RecordType>(_in.Byte());
       switch (type) {
-        case RecordType::BinaryLibrary: ReadLibrary(); continue;
+        case RecordType::BinaryLibrary:
+          ReadLibrary();
+          continue;
         case RecordType::MemberReference: {
           const ObjectId id = _in.Int32();
           if (id == 0) _in.Fail("reference to object id 0");
           _references.push_back(id);
           return {ObjectRef{id}};
         }
-        case RecordType::ObjectNull: return {NullValue{}};
+        case RecordType::ObjectNull:
+          return {NullValue{}};
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple: {
           if (!inArray) _in.Fail("null run outside an array");

@@ -114,7 +114,9 @@ class GraphSerializer {
         if (!PrimitiveSize(type.primitiveType)) throw GraphError("unsupported primitive type");
         _out.Byte(static_cast<std::uint8_t>(type.primitiveType));
         break;
-      case BinaryType::SystemClass: _out.LengthPrefixedString(type.className); break;
+      case BinaryType::SystemClass:
+        _out.LengthPrefixedString(type.className);
+        break;
       case BinaryType::Class:
         _out.LengthPrefixedString(type.className);
         _out.Int32(_libraryIds.at(type.libraryName));
@@ -122,7 +124,8 @@ class GraphSerializer {
       case BinaryType::String:
       case BinaryType::Object:
       case BinaryType::ObjectArray:
-      case BinaryType::StringArray: break;
+      case BinaryType::StringArray:
+        break;
     }
   }
 
@@ -141,7 +144,8 @@ class GraphSerializer {
     } else {
       if (layout.libraryName) (void)LibraryId(*layout.libraryName);
       for (const auto& member : layout.members) DeclareLibraryOf(member.type);
-      _out.Record(layout.libraryName ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
+      _out.Record(layout.libraryName ? RecordType::ClassWithMembersAndTypes
+                                     : RecordType::SystemClassWithMembersAndTypes);
       _out.Int32(id);
       _out.LengthPrefixedString(layout.name);
       _out.Int32(CheckedLength(layout.members.size(), "member count"));

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -69,8 +69,7 @@ void PreferenceStore::DeleteAll() { _entries.clear(); }
 
 engine::Status PreferenceStore::Save() {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, entry] : _entries)
-    std::visit([&](const auto& value) { document[key] = value; }, entry);
+  for (const auto& [key, entry] : _entries) std::visit([&](const auto& value) { document[key] = value; }, entry);
   // Replace, not throw, on text that is not UTF-8: the store must stay writable whatever it holds.
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 

@@ -28,23 +28,27 @@ TEST_P(ParseCommandLine, AcceptsOrExplains) {
 using app::RunMode;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseCommandLine,
-    testing::Values(ParseCase{"NothingOpensTheWindow", {}, true, RunMode::Window, ""},
-                    ParseCase{"Headless", {"--headless", "--script", "-", "--seed", "7", "--fps", "30"}, true, RunMode::Headless, ""},
-                    ParseCase{"HelpWinsOverTheRest", {"--headless", "--help"}, true, RunMode::Help, ""},
-                    ParseCase{"Version", {"--version"}, true, RunMode::Version, ""},
-                    ParseCase{"Screenshot", {"--screenshot", "a.png", "--frames", "3"}, true, RunMode::Screenshot, ""},
-                    ParseCase{"CheckContentWithoutFolder", {"--check-content"}, true, RunMode::CheckContent, ""},
-                    ParseCase{"UnknownOption", {"--fly"}, false, RunMode::Window, "unknown option '--fly'"},
-                    ParseCase{"MissingValue", {"--headless", "--seed"}, false, RunMode::Window, "--seed needs"},
-                    ParseCase{"NegativeSeed", {"--headless", "--seed", "-3"}, false, RunMode::Window, "non-negative"},
-                    ParseCase{"FpsOutOfRange", {"--headless", "--fps", "0"}, false, RunMode::Window, "1 to 1000"},
-                    ParseCase{"FpsNotANumber", {"--headless", "--fps", "sixty"}, false, RunMode::Window, "'sixty'"},
-                    ParseCase{"ScriptWithoutAFrontEnd", {"--script", "x.txt"}, false, RunMode::Window, "--headless"},
-                    ParseCase{"ScreenshotNeedsTheWindow", {"--headless", "--screenshot", "a.png"}, false, RunMode::Window, "window"}),
+    testing::Values(
+        ParseCase{"NothingOpensTheWindow", {}, true, RunMode::Window, ""},
+        ParseCase{
+            "Headless", {"--headless", "--script", "-", "--seed", "7", "--fps", "30"}, true, RunMode::Headless, ""},
+        ParseCase{"HelpWinsOverTheRest", {"--headless", "--help"}, true, RunMode::Help, ""},
+        ParseCase{"Version", {"--version"}, true, RunMode::Version, ""},
+        ParseCase{"Screenshot", {"--screenshot", "a.png", "--frames", "3"}, true, RunMode::Screenshot, ""},
+        ParseCase{"CheckContentWithoutFolder", {"--check-content"}, true, RunMode::CheckContent, ""},
+        ParseCase{"UnknownOption", {"--fly"}, false, RunMode::Window, "unknown option '--fly'"},
+        ParseCase{"MissingValue", {"--headless", "--seed"}, false, RunMode::Window, "--seed needs"},
+        ParseCase{"NegativeSeed", {"--headless", "--seed", "-3"}, false, RunMode::Window, "non-negative"},
+        ParseCase{"FpsOutOfRange", {"--headless", "--fps", "0"}, false, RunMode::Window, "1 to 1000"},
+        ParseCase{"FpsNotANumber", {"--headless", "--fps", "sixty"}, false, RunMode::Window, "'sixty'"},
+        ParseCase{"ScriptWithoutAFrontEnd", {"--script", "x.txt"}, false, RunMode::Window, "--headless"},
+        ParseCase{
+            "ScreenshotNeedsTheWindow", {"--headless", "--screenshot", "a.png"}, false, RunMode::Window, "window"}),
     [](const testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.name); });
 
 TEST(ParseCommandLineValues, KeepsTheGivenValues) {
-  const auto result = app::ParseCommandLine({"--headless", "--script", "play.txt", "--seed", "42", "--data-dir", "/tmp/v", "--fps", "30"});
+  const auto result = app::ParseCommandLine(
+      {"--headless", "--script", "play.txt", "--seed", "42", "--data-dir", "/tmp/v", "--fps", "30"});
   ASSERT_TRUE(result);
   EXPECT_EQ(result->scriptPath, "play.txt");
   EXPECT_EQ(result->seed, 42u);

@@ -66,8 +66,9 @@ TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
 
   frontEnd.GetGame().Preferences().SetString("language", "tr");
   // The first launch wrote the settings' defaults.
-  EXPECT_EQ(State()["prefs"],
-            app::Json::parse(R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"sound":1,"vibration":1})"));
+  EXPECT_EQ(
+      State()["prefs"],
+      app::Json::parse(R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"sound":1,"vibration":1})"));
 }
 
 TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {

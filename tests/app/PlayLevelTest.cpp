@@ -42,7 +42,9 @@ class ScriptedPlayer : public testing::Test {
   // as a player after the ice goals would pick it.
   std::optional<std::pair<int, int>> FindCouple(const app::Json& state) {
     const app::Json& board = state["board"];
-    const auto& round = frontEnd.GetGame().Content().stages[state["level"]["stage"].get<std::size_t>()]
+    const auto& round = frontEnd.GetGame()
+                            .Content()
+                            .stages[state["level"]["stage"].get<std::size_t>()]
                             .levelData[state["level"]["level"].get<std::size_t>()]
                             .rounds[state["level"]["round"].get<std::size_t>()];
     const int columns = round.specialDimensions ? round.dimensions.x : 5;
@@ -139,7 +141,11 @@ TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
   ASSERT_FALSE(state["level"].is_null()) << "out of moves, the level waits for the player's choice";
   EXPECT_EQ(state["level"]["moves"], 0);
   // Giving up loses the level and costs a life.
-  frontEnd.GetGame().World().FindByPath("Canvas/EndLevel/FailButtons/GiveUp")->GetComponent<engine::UiButton>()->Click();
+  frontEnd.GetGame()
+      .World()
+      .FindByPath("Canvas/EndLevel/FailButtons/GiveUp")
+      ->GetComponent<engine::UiButton>()
+      ->Click();
   const app::Json after = State();
   EXPECT_TRUE(after["level"].is_null());
   EXPECT_EQ(after["save"]["HeartCount"], 4);

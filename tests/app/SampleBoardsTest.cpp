@@ -17,7 +17,9 @@ namespace {
 
 using Managers::Level::RoundData;
 
-bool Has(const std::vector<int>& numbers, int k) { return std::find(numbers.begin(), numbers.end(), k) != numbers.end(); }
+bool Has(const std::vector<int>& numbers, int k) {
+  return std::find(numbers.begin(), numbers.end(), k) != numbers.end();
+}
 
 void CheckArranged(const RoundData& round, const app::Json& board, const Managers::Level::Catalogue& catalogue) {
   ASSERT_GE(board.size(), round.arrangement.size());

@@ -76,18 +76,18 @@ TEST_P(ScriptErrors, NameTheLineAndFail) {
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScriptErrors,
-    testing::Values(BadLine{"UnknownCommand", "frames 1\nfly 3\n", "script line 2: unknown command 'fly'"},
-                    BadLine{"MissingArgument", "frames\n", "script line 1: usage: frames N"},
-                    BadLine{"ExtraArgument", "state now\n", "usage: state"},
-                    BadLine{"NegativeFrames", "frames -2\n", "whole number"},
-                    BadLine{"WordForFrames", "frames many\n", "'many'"},
-                    BadLine{"ClockWithoutSign", "clock 600\n", "with a sign"},
-                    BadLine{"ClockNotANumber", "clock +soon\n", "'+soon'"},
-                    BadLine{"NegativeWait", "wait -1\n", "seconds"},
-                    BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"}),
-    [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
+                         testing::Values(BadLine{"UnknownCommand", "frames 1\nfly 3\n",
+                                                 "script line 2: unknown command 'fly'"},
+                                         BadLine{"MissingArgument", "frames\n", "script line 1: usage: frames N"},
+                                         BadLine{"ExtraArgument", "state now\n", "usage: state"},
+                                         BadLine{"NegativeFrames", "frames -2\n", "whole number"},
+                                         BadLine{"WordForFrames", "frames many\n", "'many'"},
+                                         BadLine{"ClockWithoutSign", "clock 600\n", "with a sign"},
+                                         BadLine{"ClockNotANumber", "clock +soon\n", "'+soon'"},
+                                         BadLine{"NegativeWait", "wait -1\n", "seconds"},
+                                         BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"}),
+                         [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(Script, ClockMovesTheWallClockBothWays) {
   const TestDataFolder data;

@@ -153,8 +153,9 @@ TEST_P(Angles, PointAndDegreeAreInverses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clockwise, Angles,
-                         testing::Values(AngleCase{0, 0, 1, 360}, AngleCase{100, 0.9848078f, -0.1736482f, 100}, AngleCase{180, 0, -1, 180},
-                                         AngleCase{270, -1, 0, 270}, AngleCase{45, 0.7071068f, 0.7071068f, 405}));
+                         testing::Values(AngleCase{0, 0, 1, 360}, AngleCase{100, 0.9848078f, -0.1736482f, 100},
+                                         AngleCase{180, 0, -1, 180}, AngleCase{270, -1, 0, 270},
+                                         AngleCase{45, 0.7071068f, 0.7071068f, 405}));
 
 TEST(AnglesEdge, SlightlyLongVectorIsNotNaN) {
   EXPECT_FALSE(std::isnan(Extension::GetDegree({1.0000001f, 0})));

@@ -19,7 +19,9 @@ class Listener : public engine::Component {
   void OnPlain() { heard.push_back("plain"); }
   void OnFlag(bool value) { heard.push_back(value ? "flag true" : "flag false"); }
   void OnText(std::string value) { heard.push_back("text " + value); }
-  void OnPose(engine::Vec3 position, engine::Quat) { heard.push_back("pose " + std::to_string(static_cast<int>(position.x))); }
+  void OnPose(engine::Vec3 position, engine::Quat) {
+    heard.push_back("pose " + std::to_string(static_cast<int>(position.x)));
+  }
   void OnNamed(std::string name, float value) { heard.push_back(name + " " + std::to_string(static_cast<int>(value))); }
 };
 

@@ -55,7 +55,8 @@ TEST_F(CameraViewTest, PixelsPerMetreMatchesTheProjection) {
   const auto view = desktop::CameraView::FromWorld(world, viewport);
   const engine::Transform& at = camera->GetTransform();
   const Vec3 centre = at.Position() + at.Forward() * 6.0f;
-  const float span = view.WorldToScreen(centre - at.Up() * 0.5f)->pixel.y - view.WorldToScreen(centre + at.Up() * 0.5f)->pixel.y;
+  const float span =
+      view.WorldToScreen(centre - at.Up() * 0.5f)->pixel.y - view.WorldToScreen(centre + at.Up() * 0.5f)->pixel.y;
   EXPECT_NEAR(span, view.PixelsPerMetre(6), 0.5f);
 }
 

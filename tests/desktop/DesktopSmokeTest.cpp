@@ -151,7 +151,8 @@ class DesktopSmokeTest : public testing::Test {
       for (int x = 2; x < size.width; x += 4) {
         const engine::Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
         const auto hit = engine::Physics::Raycast(World(), view.ScreenRay(pixel));
-        if (hit && &hit->collider->GetObject() == &object && !engine::Ui::HitTest(World(), layout.ToCanvas(pixel))) return pixel;
+        if (hit && &hit->collider->GetObject() == &object && !engine::Ui::HitTest(World(), layout.ToCanvas(pixel)))
+          return pixel;
       }
     return std::nullopt;
   }
@@ -162,7 +163,8 @@ class DesktopSmokeTest : public testing::Test {
     const auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
     if (!element) return {};
     const engine::UiRect rect = element->Rect();
-    return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable()).ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable())
+        .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
 
   testing_support::TestDataFolder data;
@@ -187,7 +189,8 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
 
   // The looks the content gives its couples; each seated member must show in one of them.
   std::vector<engine::Color> catalogueLooks;
-  for (const auto& [name, look] : frontEnd->GetGame().Content().catalogue.memberTemplates) catalogueLooks.push_back(look.lookColor);
+  for (const auto& [name, look] : frontEnd->GetGame().Content().catalogue.memberTemplates)
+    catalogueLooks.push_back(look.lookColor);
 
   std::map<int, engine::Vec3> lookOfCouple;
   std::set<int> couplesShown;
@@ -198,11 +201,14 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
     const engine::Renderer* body = BodyOn(*chair);
     const engine::Color want = body->SharedMaterial()->color;
     EXPECT_TRUE(std::any_of(catalogueLooks.begin(), catalogueLooks.end(), [&](const engine::Color& look) {
-      return glm::distance(glm::vec4(look.r, look.g, look.b, look.a), glm::vec4(want.r, want.g, want.b, want.a)) < 1e-4f;
+      return glm::distance(glm::vec4(look.r, look.g, look.b, look.a), glm::vec4(want.r, want.g, want.b, want.a)) <
+             1e-4f;
     })) << "the body is not in a look of the catalogue";
     const auto pixel = PixelOf(body->GetTransform().Position());
     ASSERT_TRUE(pixel) << "off screen";
-    const auto at = (static_cast<std::size_t>(pixel->y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(pixel->x)) * 4;
+    const auto at = (static_cast<std::size_t>(pixel->y) * static_cast<std::size_t>(size.width) +
+                     static_cast<std::size_t>(pixel->x)) *
+                    4;
     const engine::Vec3 got = Chroma(pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f);
     const engine::Vec3 expected = Chroma(want.r, want.g, want.b);
     EXPECT_LT(glm::distance(got, expected), 0.12f)
@@ -222,7 +228,8 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   EXPECT_EQ(couplesShown.size(), lookOfCouple.size()) << "every couple's look shows";
   EXPECT_GE(frontEnd->LastDrawCalls(), 1);
   // Per shape: one call for the solid copies, two (far sides, near sides) for the see-through ones.
-  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kShapeCount)) << "copies of a shape are drawn together";
+  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kShapeCount))
+      << "copies of a shape are drawn together";
 }
 
 TEST_F(DesktopSmokeTest, ClicksOnTwoMembersOfACoupleSelectThenKiss) {
@@ -242,7 +249,8 @@ TEST_F(DesktopSmokeTest, ClicksOnTwoMembersOfACoupleSelectThenKiss) {
 
   const int kissesToGo = Level()["missions"][0]["remaining"].get<int>();
   Click(ClickPoint(*partner));
-  EXPECT_TRUE(RunUntil([&] { return Level()["missions"][0]["remaining"].get<int>() < kissesToGo; })) << "the couple never kissed";
+  EXPECT_TRUE(RunUntil([&] { return Level()["missions"][0]["remaining"].get<int>() < kissesToGo; }))
+      << "the couple never kissed";
   EXPECT_EQ(Level()["rooms"], (app::Json::array({nullptr, nullptr}))) << "both picks are used up";
   EXPECT_FALSE(first->selectedStyle->ActiveSelf()) << "the selection ring goes";
 }
@@ -296,7 +304,9 @@ TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
   const auto colourAt = [&] {
     frontEnd->RunFrames(1);
     const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
-    const auto at = (static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(frontEnd->Drawable().width) + static_cast<std::size_t>(pixel.x)) * 4;
+    const auto at = (static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(frontEnd->Drawable().width) +
+                     static_cast<std::size_t>(pixel.x)) *
+                    4;
     return engine::Vec3{pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f};
   };
   const engine::Vec3 frozenLook = colourAt();
@@ -332,7 +342,8 @@ TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
   auto& recorder = behind->collider->GetObject().AddComponent<testing_support::PointerRecorder>();
 
   Click(pixel);
-  EXPECT_TRUE(recorder.calls.empty()) << behind->collider->GetObject().Path() << " got " << recorder.calls.size() << " events";
+  EXPECT_TRUE(recorder.calls.empty()) << behind->collider->GetObject().Path() << " got " << recorder.calls.size()
+                                      << " events";
   frontEnd->RunFrames(2);
   EXPECT_FALSE(Level().is_null()) << "PLAY started the level";
 }
@@ -392,7 +403,8 @@ TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {
     EXPECT_FALSE(state["level"].is_null());
     EXPECT_FALSE(state["sounds"].empty()) << "the game played its effects, into silence";
     int silentWarnings = 0;
-    for (const std::string& line : log.Messages(engine::LogLevel::Warning)) silentWarnings += line.find("runs silent") != std::string::npos;
+    for (const std::string& line : log.Messages(engine::LogLevel::Warning))
+      silentWarnings += line.find("runs silent") != std::string::npos;
     EXPECT_EQ(silentWarnings, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

@@ -34,7 +34,7 @@ TEST_F(SceneBatchTest, GroupsCopiesByShapeAndSkipsWhatIsNotShown) {
   Add(MeshShape::Sphere).GetObject().SetActive(false);
   Add(MeshShape::Sphere).SetEnabled(false);
   Add(MeshShape::Quad).GetTransform().SetLocalScale({0, 1, 1});  // scaled to nothing
-  Add(MeshShape::Cylinder, {1, 1, 1, 0});                         // fully transparent
+  Add(MeshShape::Cylinder, {1, 1, 1, 0});                        // fully transparent
   const SceneBatch batch = Collect();
   EXPECT_EQ(batch.opaque[Index(MeshShape::Capsule)].size(), 2u);
   EXPECT_EQ(batch.opaque[Index(MeshShape::Cube)].size(), 1u);

@@ -75,7 +75,8 @@ TEST(VoiceMixerTest, LoudMixesAreLimitedAndOtherRatesResampled) {
 TEST(VoiceMixerTest, AFullMixerDropsItsOldestOneShotButNeverTheMusic) {
   VoiceMixer mixer(100);
   mixer.Start(Clip({0.25f}), {"music", 1, nullptr, true, &kSourceA});
-  for (std::size_t i = 0; i < VoiceMixer::kMaxVoices + 5; ++i) mixer.Start(Clip({0.0f, 0.0f}), {"tick", 1, nullptr, false, &kSourceB});
+  for (std::size_t i = 0; i < VoiceMixer::kMaxVoices + 5; ++i)
+    mixer.Start(Clip({0.0f, 0.0f}), {"tick", 1, nullptr, false, &kSourceB});
   EXPECT_EQ(mixer.VoiceCount(), VoiceMixer::kMaxVoices);
   EXPECT_EQ(Mix(mixer, 1), (std::vector<float>{0.25f}));
 }

@@ -7,8 +7,8 @@
 #include "app/GameScene.h"
 #include "gameplay/board/MemberControllerPool.h"
 #include "gameplay/features/MissionManager.h"
-#include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/level/RoundController.h"
+#include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/members/MemberController.h"
 #include "screens/SFXManager.h"
 
@@ -27,12 +27,13 @@ const Managers::Level::ContentSet& SampleContent() {
 
 Managers::Level::RoundData Board(int columns, const std::vector<std::string>& cells, std::vector<int> frozen,
                                  std::vector<int> honey) {
-  static const std::map<std::string, int> ids{{"fan_crimson", 0}, {"fan_coral", 1}, {"fan_sky", 2},   {"fan_navy", 3},
-                                              {"fan_lemon", 4},   {"fan_amber", 5}, {"fan_mint", 6},  {"fan_forest", 7},
-                                              {"fan_lilac", 8},   {"fan_plum", 9},  {"fan_snow", 10}, {"fan_charcoal", 11}};
+  static const std::map<std::string, int> ids{
+      {"fan_crimson", 0}, {"fan_coral", 1},  {"fan_sky", 2},   {"fan_navy", 3}, {"fan_lemon", 4}, {"fan_amber", 5},
+      {"fan_mint", 6},    {"fan_forest", 7}, {"fan_lilac", 8}, {"fan_plum", 9}, {"fan_snow", 10}, {"fan_charcoal", 11}};
   Managers::Level::RoundData round;
   round.specialDimensions = true;
-  round.dimensions = {columns, static_cast<int>((cells.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns))};
+  round.dimensions = {columns, static_cast<int>((cells.size() + static_cast<std::size_t>(columns) - 1) /
+                                                static_cast<std::size_t>(columns))};
   for (const std::string& cell : cells) {
     const auto id = ids.find(cell);
     round.arrangement.push_back({cell, Person::MemberStat::Default, id == ids.end() ? -1 : id->second});
@@ -82,18 +83,20 @@ int BoardTest::RunToEnd(engine::Routine routine, int maxFrames) {
 
 std::vector<std::string> BoardTest::Sounds() {
   std::vector<std::string> names;
-  for (const auto clip : Managers::Sound::SFXManager::Instance()->TakePlayed()) names.emplace_back(Managers::EnumName(clip));
+  for (const auto clip : Managers::Sound::SFXManager::Instance()->TakePlayed())
+    names.emplace_back(Managers::EnumName(clip));
   return names;
 }
 
 void BoardTest::CountReports() {
   using Managers::Mission::MissionData;
   std::vector<MissionData> goals;
-  for (const MissionType type : {MissionType::Egg, MissionType::Kiss, MissionType::Box, MissionType::Pearl, MissionType::Ice,
-                                 MissionType::Coal, MissionType::Honey})
+  for (const MissionType type : {MissionType::Egg, MissionType::Kiss, MissionType::Box, MissionType::Pearl,
+                                 MissionType::Ice, MissionType::Coal, MissionType::Honey})
     goals.push_back(MissionData{type, 1000, {0, 0}, {0, 0}, Person::MemberColor::Colorless, {0, 0}});
   for (int color = 0; color < 6; ++color)
-    goals.push_back(MissionData{MissionType::Heart, 1000, {0, 0}, {0, 0}, static_cast<Person::MemberColor>(color), {0, 0}});
+    goals.push_back(
+        MissionData{MissionType::Heart, 1000, {0, 0}, {0, 0}, static_cast<Person::MemberColor>(color), {0, 0}});
   auto* missions = Managers::Mission::MissionManager::Instance();
   missions->missionSections.clear();  // more goals than the field has slots: counting only
   missions->AssignMissions(goals);
@@ -101,7 +104,8 @@ void BoardTest::CountReports() {
 
 int BoardTest::Reported(MissionType type, Person::MemberColor color) const {
   for (const auto& goal : Managers::Mission::MissionManager::Instance()->MissionOnPlay)
-    if (goal.GetMissionType() == type && (type != MissionType::Heart || goal.Color() == color)) return 1000 - goal.Counter();
+    if (goal.GetMissionType() == type && (type != MissionType::Heart || goal.Color() == color))
+      return 1000 - goal.Counter();
   return 0;
 }
 

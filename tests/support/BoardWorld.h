@@ -6,8 +6,8 @@
 
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
-#include "gameplay/level/content/ContentSet.h"
 #include "gameplay/level/RoundData.h"
+#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Component.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/SceneTest.h"

@@ -3,8 +3,9 @@
 namespace testing_support {
 
 LogCapture::LogCapture() {
-  _previous = engine::Log::SetSink(
-      [this](engine::LogLevel level, std::string_view message) { _lines.push_back({level, std::string(message)}); });
+  _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+    _lines.push_back({level, std::string(message)});
+  });
 }
 
 LogCapture::~LogCapture() { engine::Log::SetSink(std::move(_previous)); }

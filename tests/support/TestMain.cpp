@@ -11,8 +11,7 @@ namespace {
 class FailOnUnexpectedErrors : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     engine::Log::SetSink([](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::Error)
-        ADD_FAILURE() << "unexpected error logged: " << message;
+      if (level == engine::LogLevel::Error) ADD_FAILURE() << "unexpected error logged: " << message;
     });
   }
   void OnTestEnd(const testing::TestInfo&) override { engine::Log::SetSink(&engine::Log::WriteToStandardError); }

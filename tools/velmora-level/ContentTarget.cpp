@@ -15,10 +15,8 @@ bool IsContentFolder(const fs::path& folder) {
 
 engine::Result<ContentTarget> ResolveContentTarget(const fs::path& path, const std::optional<fs::path>& contentFolder) {
   std::error_code error;
-  if (fs::is_directory(path, error))
-    return ContentTarget{path, std::nullopt};
-  if (!fs::is_regular_file(path, error))
-    return engine::Error{path.generic_string() + ": no such file or folder"};
+  if (fs::is_directory(path, error)) return ContentTarget{path, std::nullopt};
+  if (!fs::is_regular_file(path, error)) return engine::Error{path.generic_string() + ": no such file or folder"};
   const std::string name = path.filename().string();
   fs::path folder;
   if (contentFolder) {
@@ -26,12 +24,10 @@ engine::Result<ContentTarget> ResolveContentTarget(const fs::path& path, const s
   } else {
     // Climb through the path as written first, so messages keep the caller's spelling.
     fs::path candidate = path.parent_path();
-    while (!candidate.empty() && !IsContentFolder(candidate))
-      candidate = candidate.parent_path();
+    while (!candidate.empty() && !IsContentFolder(candidate)) candidate = candidate.parent_path();
     if (candidate.empty()) {
       candidate = fs::absolute(path, error).parent_path();
-      while (candidate.has_relative_path() && !IsContentFolder(candidate))
-        candidate = candidate.parent_path();
+      while (candidate.has_relative_path() && !IsContentFolder(candidate)) candidate = candidate.parent_path();
     }
     if (!IsContentFolder(candidate))
       return engine::Error{path.generic_string() +

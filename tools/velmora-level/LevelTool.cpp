@@ -10,8 +10,8 @@
 #include "gameplay/editor/RoundCouples.h"
 #include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/level/ChairNumbering.h"
-#include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/level/RoundLayout.h"
+#include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/level/content/StoredFormJson.h"
 #include "tools/velmora-level/ContentTarget.h"
 
@@ -76,15 +76,13 @@ std::string Plural(std::size_t count, const std::string& word) {
 }
 
 std::string EventText(const LevelData& level) {
-  if (!level.eventData)
-    return "default event";
+  if (!level.eventData) return "default event";
   const bool paperBag = dynamic_cast<const Managers::LevelEvent::PaperBagEventData*>(level.eventData.get()) != nullptr;
   return std::string(paperBag ? "paper-bag" : "unknown") + " event \"" + level.eventData->name + "\"";
 }
 
 std::string GiftText(const LevelData& level) {
-  if (!level.gifting)
-    return "no gift";
+  if (!level.gifting) return "no gift";
   return "gift " + std::to_string(level.gift.count) + " " + Managers::EnumText(level.gift.item) +
          (level.gift.firstTimeGiftOfThisType ? " (first of its kind)" : "");
 }
@@ -96,23 +94,16 @@ std::string RoundText(const RoundData& round) {
   if (round.tutorialType != Tutorial::TutorialType::None)
     text += ", tutorial " + Managers::EnumText(round.tutorialType);
   std::vector<std::string> hidden;
-  if (round.hidePowerUpCupid)
-    hidden.emplace_back("Cupid");
-  if (round.hidePowerUpShuffle)
-    hidden.emplace_back("Shuffle");
-  if (round.hidePowerUpSeal)
-    hidden.emplace_back("Seal");
-  if (round.hideMovesAndMissions)
-    hidden.emplace_back("moves and goals");
+  if (round.hidePowerUpCupid) hidden.emplace_back("Cupid");
+  if (round.hidePowerUpShuffle) hidden.emplace_back("Shuffle");
+  if (round.hidePowerUpSeal) hidden.emplace_back("Seal");
+  if (round.hideMovesAndMissions) hidden.emplace_back("moves and goals");
   if (!hidden.empty()) {
     text += ", hides";
-    for (const std::string& part : hidden)
-      text += " " + part;
+    for (const std::string& part : hidden) text += " " + part;
   }
-  if (round.stopSpawnNewPersons)
-    text += ", no new members";
-  if (round.emptyCellsAreUselessChair)
-    text += ", empty cells are useless seats";
+  if (round.stopSpawnNewPersons) text += ", no new members";
+  if (round.emptyCellsAreUselessChair) text += ", empty cells are useless seats";
   return text;
 }
 
@@ -132,13 +123,11 @@ std::string GoalsText(const RoundData& round) {
 class BoardLetters {
  public:
   explicit BoardLetters(const Catalogue& catalogue) {
-    for (const auto& [character, name] : catalogue.legend)
-      _letters.emplace(name, character);
+    for (const auto& [character, name] : catalogue.legend) _letters.emplace(name, character);
   }
 
   char For(const std::string& name) {
-    if (const auto found = _letters.find(name); found != _letters.end())
-      return found->second;
+    if (const auto found = _letters.find(name); found != _letters.end()) return found->second;
     for (const char spare : std::string_view("123456789abcdefghijklmnopqrstuvwxyz")) {
       const bool used =
           std::any_of(_letters.begin(), _letters.end(), [&](const auto& entry) { return entry.second == spare; });
@@ -188,8 +177,7 @@ void ShowRound(const RoundData& round, const Catalogue& catalogue, std::ostream&
     out << " |\n";
   }
   out << "           front\n";
-  for (const auto& [character, description] : used)
-    out << "    " << character << " " << description << "\n";
+  for (const auto& [character, description] : used) out << "    " << character << " " << description << "\n";
   if (round.randomizeStartingPositions) {
     out << "    ? a member drawn from the groups:";
     for (const RoundMemberDataList& group : round.StoredMemberGroupData) {
@@ -212,18 +200,14 @@ void CoupleRound(const RoundData& round, const Catalogue& catalogue, std::ostrea
   }
   const RoundCouples couples = FindRoundCouples(round, catalogue);
   std::size_t members = 0;
-  for (const CoupleGroup& couple : couples.couples)
-    members += couple.chairs.size();
+  for (const CoupleGroup& couple : couples.couples) members += couple.chairs.size();
   out << "    " << Plural(members, "member") << " in " << Plural(couples.couples.size(), "couple id") << "\n";
   for (const CoupleGroup& couple : couples.couples) {
     out << "    couple " << couple.id << " (";
-    for (std::size_t i = 0; i < couple.templates.size(); ++i)
-      out << (i ? ", " : "") << couple.templates[i];
+    for (std::size_t i = 0; i < couple.templates.size(); ++i) out << (i ? ", " : "") << couple.templates[i];
     out << "): " << Plural(couple.chairs.size(), "member") << ", chairs";
-    for (const int chair : couple.chairs)
-      out << " " << chair;
-    if (couple.OddMemberCount())
-      out << "  <- odd member count: one member has no partner on the board";
+    for (const int chair : couple.chairs) out << " " << chair;
+    if (couple.OddMemberCount()) out << "  <- odd member count: one member has no partner on the board";
     out << "\n";
   }
   if (!couples.specialChairs.empty()) {
@@ -263,14 +247,12 @@ int Check(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     bool targetError = false;
     const std::optional<ContentInspection> inspection = Inspect(path, arguments.contentFolder, err, targetError);
     anyError = anyError || targetError;
-    if (!inspection)
-      continue;
+    if (!inspection) continue;
     std::size_t levels = 0;
     std::size_t rounds = 0;
     for (const StageData& stage : inspection->content.stages) {
       levels += stage.levelData.size();
-      for (const LevelData& level : stage.levelData)
-        rounds += level.rounds.size();
+      for (const LevelData& level : stage.levelData) rounds += level.rounds.size();
     }
     const std::size_t errors = inspection->issues.Lines(IssueSeverity::Error).size();
     const std::size_t warnings = inspection->issues.Lines(IssueSeverity::Warning).size();
@@ -291,8 +273,7 @@ int Print(const Arguments& arguments, std::ostream& out, std::ostream& err, Prin
   bool anyError = false;
   const std::optional<ContentInspection> inspection =
       Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
-  if (inspection)
-    ForEachRound(*inspection, out, printRound);
+  if (inspection) ForEachRound(*inspection, out, printRound);
   return anyError ? 1 : 0;
 }
 
@@ -304,15 +285,13 @@ int Stored(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   bool anyError = false;
   const std::optional<ContentInspection> inspection =
       Inspect(arguments.paths.front(), arguments.contentFolder, err, anyError);
-  if (!inspection)
-    return 1;
+  if (!inspection) return 1;
   nlohmann::json document = nlohmann::json::object();
   for (std::size_t s = 0; s < inspection->content.stages.size(); ++s) {
     nlohmann::json levels = nlohmann::json::array();
     for (const LevelData& level : inspection->content.stages[s].levelData) {
       nlohmann::json rounds = nlohmann::json::array();
-      for (const RoundData& round : level.rounds)
-        rounds.push_back(StoredFormJson(round));
+      for (const RoundData& round : level.rounds) rounds.push_back(StoredFormJson(round));
       levels.push_back({{"levelID", level.levelID}, {"rounds", rounds}});
     }
     document[inspection->content.stageFiles[s]] = {{"levelData", levels}};
@@ -325,18 +304,15 @@ int Stored(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 
 int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const std::optional<Arguments> parsed = Parse(arguments, err);
-  if (!parsed)
-    return 2;
-  if (parsed->command == "check")
-    return Check(*parsed, out, err);
+  if (!parsed) return 2;
+  if (parsed->command == "check") return Check(*parsed, out, err);
   if (parsed->command == "show")
     return Print(*parsed, out, err,
                  [&](const RoundData& round, const Catalogue& catalogue) { ShowRound(round, catalogue, out); });
   if (parsed->command == "couples")
     return Print(*parsed, out, err,
                  [&](const RoundData& round, const Catalogue& catalogue) { CoupleRound(round, catalogue, out); });
-  if (parsed->command == "stored")
-    return Stored(*parsed, out, err);
+  if (parsed->command == "stored") return Stored(*parsed, out, err);
   if (parsed->command == "help" || parsed->command == "--help" || parsed->command == "-h") {
     out << kUsage;
     return 0;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "gameplay/features/EventData.h"
-#include "gameplay/level/content/CatalogueAsset.h"
 #include "gameplay/level/GraphicalStageData.h"
 #include "gameplay/level/MemberTemplateData.h"
 #include "gameplay/level/ProfileData.h"
+#include "gameplay/level/content/CatalogueAsset.h"
 
 namespace Managers::Level {
 

@@ -16,8 +16,7 @@ using Json = nlohmann::json;
 template <typename ReadEntry>
 void ForEachNamed(JsonObjectReader& reader, std::string_view key, ReadEntry read) {
   const Json* entries = reader.Object(key, true);
-  if (!entries)
-    return;
+  if (!entries) return;
   for (const auto& [name, value] : entries->items()) {
     const std::string path = JsonPathKey(reader.PathOf(key), name);
     if (name.empty()) {
@@ -43,15 +42,13 @@ std::array<std::array<float, 3>, 3> ReadMatrix(JsonObjectReader& reader) {
     return row.is_array() && row.size() == 3 &&
            std::all_of(row.begin(), row.end(), [](const Json& n) { return n.is_number(); });
   };
-  if (!rows)
-    return matrix;
+  if (!rows) return matrix;
   if (!rows->is_array() || rows->size() != 3 || !std::all_of(rows->begin(), rows->end(), rowIsNumbers)) {
     reader.Issues().Error(reader.PathOf("colorMatrix"), "expected 3 rows of 3 numbers");
     return matrix;
   }
   for (std::size_t row = 0; row < 3; ++row) {
-    for (std::size_t column = 0; column < 3; ++column)
-      matrix[row][column] = (*rows)[row][column].get<float>();
+    for (std::size_t column = 0; column < 3; ++column) matrix[row][column] = (*rows)[row][column].get<float>();
   }
   return matrix;
 }
@@ -110,8 +107,7 @@ std::shared_ptr<const LevelEvent::EventData> ReadEvent(std::string name, const J
         const Json& bag = (*bags)[i];
         if (bag.is_string() && !bag.get_ref<const std::string&>().empty())
           paperBag->paperBags.push_back(bag.get<std::string>());
-        else
-          issues.Error(JsonPathIndex(reader.PathOf("paperBags"), i), "expected an object template name");
+        else issues.Error(JsonPathIndex(reader.PathOf("paperBags"), i), "expected an object template name");
       }
     }
     event = std::move(paperBag);
@@ -126,8 +122,7 @@ std::shared_ptr<const LevelEvent::EventData> ReadEvent(std::string name, const J
 
 void CatalogueReader::ReadLegend(JsonObjectReader& reader, std::map<char, std::string>& legend) {
   const Json* entries = reader.Object("legend", false);
-  if (!entries)
-    return;
+  if (!entries) return;
   for (const auto& [key, value] : entries->items()) {
     const std::string path = JsonPathKey(reader.PathOf("legend"), key);
     const bool printable = key.size() == 1 && key[0] > ' ' && key[0] < 0x7f;
@@ -177,8 +172,7 @@ Catalogue CatalogueReader::Read(const Json& document, FileIssues& issues) {
     catalogue.looks[name] = ReadLook(value, path, issues);
   });
   ForEachNamed(reader, "events", [&](const std::string& name, const Json& value, const std::string& path) {
-    if (auto event = ReadEvent(name, value, path, issues))
-      catalogue.events[name] = std::move(event);
+    if (auto event = ReadEvent(name, value, path, issues)) catalogue.events[name] = std::move(event);
   });
   ReadLegend(reader, catalogue.legend);
   reader.RejectUnknownFields();

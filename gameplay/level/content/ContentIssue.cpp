@@ -20,11 +20,9 @@ void ContentIssues::Append(const ContentIssues& other) {
 }
 
 void ContentIssues::PlaceUnder(const std::string& folder) {
-  if (folder.empty())
-    return;
+  if (folder.empty()) return;
   const std::string prefix = folder.back() == '/' ? folder : folder + "/";
-  for (ContentIssue& issue : _issues)
-    issue.file = prefix + issue.file;
+  for (ContentIssue& issue : _issues) issue.file = prefix + issue.file;
 }
 
 bool ContentIssues::HasErrors() const noexcept {
@@ -35,8 +33,7 @@ bool ContentIssues::HasErrors() const noexcept {
 std::vector<std::string> ContentIssues::Lines(IssueSeverity severity) const {
   std::vector<std::string> lines;
   for (const ContentIssue& issue : _issues) {
-    if (issue.severity == severity)
-      lines.push_back(issue.Line());
+    if (issue.severity == severity) lines.push_back(issue.Line());
   }
   return lines;
 }

@@ -31,8 +31,7 @@ class DuplicateKeyFinder {
         break;
       case Json::parse_event_t::object_end:
       case Json::parse_event_t::array_end:
-        if (!_frames.empty())
-          _frames.pop_back();
+        if (!_frames.empty()) _frames.pop_back();
         ElementDone();
         break;
       case Json::parse_event_t::value:
@@ -51,8 +50,7 @@ class DuplicateKeyFinder {
   };
 
   void OnKey(std::string key) {
-    if (_frames.empty())
-      return;
+    if (_frames.empty()) return;
     Frame& object = _frames.back();
     if (!object.keys.insert(key).second)
       _issues.Error(JsonPathKey(PathOfTop(), key), "the key \"" + key + "\" is given twice in one object");
@@ -60,8 +58,7 @@ class DuplicateKeyFinder {
   }
 
   void ElementDone() {
-    if (!_frames.empty() && _frames.back().isArray)
-      ++_frames.back().index;
+    if (!_frames.empty() && _frames.back().isArray) ++_frames.back().index;
   }
 
   // The path of the innermost open object or array.

@@ -41,8 +41,7 @@ std::vector<std::string> StagesOfTuning(const ContentTuning& tuning, ContentIssu
   std::vector<std::string> files;
   const std::string path = JsonPathKey(JsonPathKey(kJsonRoot, "GameManager"), "stages");
   for (std::size_t i = 0; i < tuning.stages.size(); ++i) {
-    if (IsStageName(tuning.stages[i]))
-      files.push_back(ContentLoader::StageFilePath(tuning.stages[i]));
+    if (IsStageName(tuning.stages[i])) files.push_back(ContentLoader::StageFilePath(tuning.stages[i]));
     else
       issues.Error(TuningReader::kFileName, JsonPathIndex(path, i),
                    "a stage is named by its file under stages/, in letters, digits, '-' and '_'");
@@ -57,8 +56,7 @@ engine::Result<ContentSet> HandOver(ContentInspection inspection) {
       message += (message.empty() ? "" : "\n") + line;
     return engine::Error{std::move(message)};
   }
-  for (const std::string& line : inspection.issues.Lines(IssueSeverity::Warning))
-    engine::Log::Warning(line);
+  for (const std::string& line : inspection.issues.Lines(IssueSeverity::Warning)) engine::Log::Warning(line);
   return std::move(inspection.content);
 }
 
@@ -74,13 +72,11 @@ ContentFileReader ContentLoader::FolderReader(std::filesystem::path folder) {
       return engine::Error{"refused: the path leaves the content folder"};
     const std::filesystem::path file = folder / relative;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-      return engine::Error{"missing file"};
+    if (!std::filesystem::is_regular_file(file, error)) return engine::Error{"missing file"};
     if (std::filesystem::file_size(file, error) > kLargestFile || error)
       return engine::Error{"too large for a content file (over 8 MiB)"};
     std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open())
-      return engine::Error{"could not be read"};
+    if (!stream.is_open()) return engine::Error{"could not be read"};
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
   };
 }
@@ -101,16 +97,14 @@ ContentInspection ContentLoader::Inspect(const ContentFileReader& reader,
   const std::vector<std::string> files = stageFiles ? *stageFiles : StagesOfTuning(content.tuning, issues);
   for (const std::string& file : files) {
     const std::optional<Json> stage = ReadJson(reader, file, issues);
-    if (!stage)
-      continue;
+    if (!stage) continue;
     FileIssues fileIssues(issues, file);
     content.stages.push_back(StageReader::Read(*stage, content.catalogue, fileIssues));
     content.stageFiles.push_back(file);
   }
   // Values that failed to read stand at their fallbacks; judging them again would only repeat
   // the reading errors.
-  if (!issues.HasErrors())
-    issues.Append(ContentValidator::Validate(content));
+  if (!issues.HasErrors()) issues.Append(ContentValidator::Validate(content));
   return inspection;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/level/StageData.h"
 #include "gameplay/level/content/Catalogue.h"
 #include "gameplay/level/content/ContentTuning.h"
-#include "gameplay/level/StageData.h"
 
 namespace Managers::Level {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "gameplay/features/PaperBagEventData.h"
-#include "gameplay/level/content/CatalogueReader.h"
 #include "gameplay/level/ChairNumbering.h"
-#include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/RoundLayout.h"
+#include "gameplay/level/content/CatalogueReader.h"
+#include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/content/TuningReader.h"
 
 namespace Managers::Level {
@@ -62,16 +62,13 @@ class Checker {
   template <typename Map>
   void Resolve(const Map& entries, const std::string& name, std::string_view kind, FileIssues& issues,
                const std::string& path) const {
-    if (name.empty())
-      issues.Error(path, "names no " + std::string(kind));
-    else if (!entries.contains(name))
-      issues.Error(path, "unknown " + std::string(kind) + " " + Quoted(name));
+    if (name.empty()) issues.Error(path, "names no " + std::string(kind));
+    else if (!entries.contains(name)) issues.Error(path, "unknown " + std::string(kind) + " " + Quoted(name));
   }
 
   const MemberTemplateData* MemberTemplate(const std::string& name, FileIssues& issues, const std::string& path) const {
     const MemberTemplateData* member = Cat().FindMemberTemplate(name);
-    if (!member)
-      issues.Error(path, "unknown member template " + Quoted(name));
+    if (!member) issues.Error(path, "unknown member template " + Quoted(name));
     return member;
   }
 
@@ -149,8 +146,7 @@ class Checker {
                          "the same tint as " + Quoted(first->second) + "; their couples look alike on screen");
       }
     }
-    for (const auto& [name, look] : Cat().looks)
-      CheckLook(look, issues, JsonPathKey(JsonPathKey(root, "looks"), name));
+    for (const auto& [name, look] : Cat().looks) CheckLook(look, issues, JsonPathKey(JsonPathKey(root, "looks"), name));
     for (const auto& [name, event] : Cat().events)
       CheckEvent(*event, issues, JsonPathKey(JsonPathKey(root, "events"), name));
     for (const auto& [character, name] : Cat().legend)
@@ -175,8 +171,7 @@ class Checker {
   void CheckGoalObject(FileIssues& issues, const std::string& path, const std::string& name, MemberType type,
                        std::optional<MemberColor> color) const {
     const MemberTemplateData* member = MemberTemplate(name, issues, path);
-    if (!member)
-      return;
+    if (!member) return;
     if (member->type != type)
       issues.Error(path, Quoted(name) + " is a " + EnumText(member->type) + " template; expected " + EnumText(type));
     else if (color && member->color != *color)
@@ -190,24 +185,19 @@ class Checker {
     const auto field = [&](std::string_view section, std::string_view name) {
       return JsonPathKey(JsonPathKey(root, section), name);
     };
-    if (tuning.maxChairOnRow < 0)
-      issues.Error(field("ChairManager", "maxChairOnRow"), "must not be negative");
-    if (!(tuning.columnZDistance > 0.0f))
-      issues.Error(field("ChairManager", "columnZDistance"), "must be above 0");
-    if (!(tuning.columnYDistance > 0.0f))
-      issues.Error(field("ChairManager", "columnYDistance"), "must be above 0");
+    if (tuning.maxChairOnRow < 0) issues.Error(field("ChairManager", "maxChairOnRow"), "must not be negative");
+    if (!(tuning.columnZDistance > 0.0f)) issues.Error(field("ChairManager", "columnZDistance"), "must be above 0");
+    if (!(tuning.columnYDistance > 0.0f)) issues.Error(field("ChairManager", "columnYDistance"), "must be above 0");
     if (!(tuning.chairDistanceBetweenSameColumn > 0.0f))
       issues.Error(field("ChairManager", "chairDistanceBetweenSameColumn"), "must be above 0");
-    if (tuning.fullChairs < 0)
-      issues.Error(field("ChairPool", "fullChairs"), "must not be negative");
+    if (tuning.fullChairs < 0) issues.Error(field("ChairPool", "fullChairs"), "must not be negative");
     if (tuning.emptyChairs < kMenuStadiumChairs)
       issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(kMenuStadiumChairs) +
                                                           " decorative chairs; the pool holds " +
                                                           Number(tuning.emptyChairs));
     if (tuning.pooledMemberControllers < 0)
       issues.Error(field("MemberControllerPool", "pooledObjects"), "must not be negative");
-    if (tuning.missionSections < 0)
-      issues.Error(field("MissionManager", "missionSections"), "must not be negative");
+    if (tuning.missionSections < 0) issues.Error(field("MissionManager", "missionSections"), "must not be negative");
     CheckGoalObject(issues, field("MissionManager", "eggObject"), tuning.eggObject, MemberType::Egg, std::nullopt);
     CheckGoalObject(issues, field("MissionManager", "coalObject"), tuning.coalObject, MemberType::Coal, std::nullopt);
     CheckGoalObject(issues, field("MissionManager", "boxObject"), tuning.boxObject, MemberType::Box, std::nullopt);
@@ -233,17 +223,14 @@ class Checker {
     const bool lookFromCatalogue = std::any_of(Cat().looks.begin(), Cat().looks.end(), [&](const auto& entry) {
       return entry.second == stage.graphicalStageData;
     });
-    if (!lookFromCatalogue)
-      CheckLook(stage.graphicalStageData, issues, JsonPathKey(root, "graphicalStageData"));
-    if (stage.levelData.empty())
-      issues.Error(JsonPathKey(root, "levelData"), "a stage needs at least one level");
+    if (!lookFromCatalogue) CheckLook(stage.graphicalStageData, issues, JsonPathKey(root, "graphicalStageData"));
+    if (stage.levelData.empty()) issues.Error(JsonPathKey(root, "levelData"), "a stage needs at least one level");
     for (std::size_t i = 0; i < stage.levelData.size(); ++i)
       CheckLevel(stage.levelData[i], issues, JsonPathIndex(JsonPathKey(root, "levelData"), i));
   }
 
   void CheckLevel(const LevelData& level, FileIssues& issues, const std::string& path) {
-    if (level.levelID < 1)
-      issues.Error(JsonPathKey(path, "levelID"), "must be 1 or more");
+    if (level.levelID < 1) issues.Error(JsonPathKey(path, "levelID"), "must be 1 or more");
     else if (const auto [first, added] = _levelIds.emplace(level.levelID, issues.File() + ": " + path); !added)
       issues.Warning(JsonPathKey(path, "levelID"), "level " + Number(level.levelID) + " is also " + first->second +
                                                        "; remote level values would apply to both");
@@ -253,18 +240,14 @@ class Checker {
     if (!IsKnownValue(level.gift.item))
       issues.Error(JsonPathKey(giftPath, "item"), "gift kind " + EnumText(level.gift.item) + " is out of range 0.." +
                                                       Number(EnumCount<ItemType>() - 1));
-    if (level.gift.count < 0)
-      issues.Error(JsonPathKey(giftPath, "count"), "must not be negative");
+    if (level.gift.count < 0) issues.Error(JsonPathKey(giftPath, "count"), "must not be negative");
     if (level.gifting && level.gift.item == ItemType::Heart)
       issues.Warning(JsonPathKey(giftPath, "item"), "a Heart gift is never granted");
     else if (level.gifting && level.gift.count == 0)
       issues.Warning(JsonPathKey(giftPath, "count"), "the level grants a gift of 0");
-    if (level.moveCount < 1)
-      issues.Error(JsonPathKey(path, "moveCount"), "a level needs at least 1 move");
-    if (level.goldAward < 0)
-      issues.Error(JsonPathKey(path, "goldAward"), "must not be negative");
-    if (level.rounds.empty())
-      issues.Error(JsonPathKey(path, "rounds"), "a level needs at least one round");
+    if (level.moveCount < 1) issues.Error(JsonPathKey(path, "moveCount"), "a level needs at least 1 move");
+    if (level.goldAward < 0) issues.Error(JsonPathKey(path, "goldAward"), "must not be negative");
+    if (level.rounds.empty()) issues.Error(JsonPathKey(path, "rounds"), "a level needs at least one round");
     for (std::size_t i = 0; i < level.rounds.size(); ++i)
       CheckRound(level.rounds[i], level, issues, JsonPathIndex(JsonPathKey(path, "rounds"), i));
   }
@@ -312,17 +295,14 @@ class Checker {
     int PlayableChairs() const { return _rows * _columns; }
 
     bool Seated(int chair) const {
-      if (chair < 0)
-        return false;
-      if (Random())
-        return chair < PlayableChairs();
+      if (chair < 0) return false;
+      if (Random()) return chair < PlayableChairs();
       return static_cast<std::size_t>(chair) < _round.arrangement.size() &&
              _round.arrangement[static_cast<std::size_t>(chair)].HasTemplate();
     }
 
     int UselessChairs() const {
-      if (Random() || !_round.emptyCellsAreUselessChair)
-        return 0;
+      if (Random() || !_round.emptyCellsAreUselessChair) return 0;
       return static_cast<int>(std::count_if(_round.arrangement.begin(), _round.arrangement.end(),
                                             [](const RoundMemberData& entry) { return !entry.HasTemplate(); }));
     }
@@ -338,8 +318,7 @@ class Checker {
       int count = 0;
       for (const RoundMemberData& entry : _round.arrangement) {
         const MemberTemplateData* member = Random() ? nullptr : Cat().FindMemberTemplate(entry.thisTemplate);
-        if (member && member->type == type)
-          ++count;
+        if (member && member->type == type) ++count;
       }
       return count;
     }
@@ -348,8 +327,7 @@ class Checker {
       for (const RoundMemberDataList& group : _round.StoredMemberGroupData) {
         for (const RoundMemberData& entry : group.MyRoundMemberDataList) {
           const MemberTemplateData* member = Cat().FindMemberTemplate(entry.thisTemplate);
-          if (member && matches(*member))
-            return true;
+          if (member && matches(*member)) return true;
         }
       }
       return false;
@@ -371,13 +349,11 @@ class Checker {
       std::map<int, int> couples;  // couple id -> ordinary members on the board
       for (std::size_t chair = 0; chair < _round.arrangement.size(); ++chair) {
         const RoundMemberData& entry = _round.arrangement[chair];
-        if (!entry.HasTemplate())
-          continue;
+        if (!entry.HasTemplate()) continue;
         ++seated;
         const std::string path = RowPath("StartingPositions", static_cast<int>(chair));
         const MemberTemplateData* member = _owner.MemberTemplate(entry.thisTemplate, _issues, path);
-        if (!member || member->type != MemberType::Default)
-          continue;
+        if (!member || member->type != MemberType::Default) continue;
         ++couples[entry.id];
         if (entry.id == kNoGroupCoupleId)
           _issues.Warning(path, "chair " + Number(static_cast<long long>(chair)) + ": " + Quoted(entry.thisTemplate) +
@@ -396,8 +372,7 @@ class Checker {
     void CheckGroups() {
       const std::string groupsPath = Field("memberGroups");
       if (_round.memberGroups.empty()) {
-        if (Random())
-          _issues.Error(groupsPath, "random seating needs at least one member group");
+        if (Random()) _issues.Error(groupsPath, "random seating needs at least one member group");
         else if (!_round.stopSpawnNewPersons)
           _issues.Error(groupsPath,
                         "the refill drops new members from the groups, but the round has none "
@@ -421,8 +396,7 @@ class Checker {
         bool empty = true;
         for (int cell = 0; cell < group.MemberList.Columns(); ++cell) {
           const std::string memberTemplate = group.MemberList.Get(cell, 0);
-          if (memberTemplate.empty())
-            continue;
+          if (memberTemplate.empty()) continue;
           empty = false;
           static_cast<void>(_owner.MemberTemplate(
               memberTemplate, _issues, JsonPathIndex(JsonPathKey(path, "MemberList"), static_cast<std::size_t>(cell))));
@@ -433,8 +407,7 @@ class Checker {
       }
       // The refill draws r from 1 to the total weight - 1, so a first group of weight 1 never wins.
       int totalWeight = 0;
-      for (const RoundMemberDataList& stored : _round.StoredMemberGroupData)
-        totalWeight += std::max(stored.weight, 0);
+      for (const RoundMemberDataList& stored : _round.StoredMemberGroupData) totalWeight += std::max(stored.weight, 0);
       if (!_round.stopSpawnNewPersons && totalWeight >= 2 && !_round.memberGroups.empty() &&
           _round.memberGroups.front().spawnChanceWeight == 1)
         _issues.Warning(JsonPathKey(JsonPathIndex(groupsPath, 0), "spawnChanceWeight"),
@@ -446,11 +419,9 @@ class Checker {
       if (!inUse) {
         bool marked = false;
         for (int column = 0; column < marks.Columns(); ++column) {
-          for (int row = 0; row < marks.Rows(); ++row)
-            marked = marked || marks.Get(column, row);
+          for (int row = 0; row < marks.Rows(); ++row) marked = marked || marks.Get(column, row);
         }
-        if (marked)
-          _issues.Warning(Field(flag), "is false, so the marks of " + std::string(grid) + " are not used");
+        if (marked) _issues.Warning(Field(flag), "is false, so the marks of " + std::string(grid) + " are not used");
         return;
       }
       for (const int chair : chairs) {
@@ -485,8 +456,7 @@ class Checker {
                                                               Number(EnumCount<MissionType>() - 1));
           continue;
         }
-        if (mission.count < 1)
-          _issues.Error(JsonPathKey(path, "count"), "a goal needs a count of 1 or more");
+        if (mission.count < 1) _issues.Error(JsonPathKey(path, "count"), "a goal needs a count of 1 or more");
         if (!IsKnownValue(mission.heartColor))
           _issues.Error(JsonPathKey(path, "heartColor"), "heart colour " + EnumText(mission.heartColor) +
                                                              " is out of range 0.." +
@@ -588,8 +558,7 @@ class Checker {
     }
 
     void CheckPools() {
-      if (_rows <= 0 || _columns <= 0)
-        return;
+      if (_rows <= 0 || _columns <= 0) return;
       const ContentTuning& tuning = _owner._content.tuning;
       const long long playable = static_cast<long long>(_rows) * _columns;
       if (playable > tuning.fullChairs)

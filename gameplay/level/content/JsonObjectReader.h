@@ -68,13 +68,11 @@ class JsonObjectReader {
   [[nodiscard]] E ReadEnum(const nlohmann::json& value, const std::string& path, E fallback) {
     if (value.is_string()) {
       const auto& name = value.get_ref<const std::string&>();
-      if (const std::optional<E> found = EnumFromName<E>(name))
-        return *found;
+      if (const std::optional<E> found = EnumFromName<E>(name)) return *found;
       _issues.Error(path, "unknown name \"" + name + "\"; expected one of " + EnumNameList<E>());
       return fallback;
     }
-    if (const std::optional<int> number = AsInt(value))
-      return static_cast<E>(*number);
+    if (const std::optional<int> number = AsInt(value)) return static_cast<E>(*number);
     _issues.Error(path, "expected a name (one of " + EnumNameList<E>() + "), got " + std::string(TypeName(value)));
     return fallback;
   }

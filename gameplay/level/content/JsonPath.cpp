@@ -8,8 +8,7 @@ namespace Managers::Level {
 namespace {
 
 bool IsIdentifier(std::string_view key) {
-  if (key.empty() || std::isdigit(static_cast<unsigned char>(key.front())))
-    return false;
+  if (key.empty() || std::isdigit(static_cast<unsigned char>(key.front()))) return false;
   return std::all_of(key.begin(), key.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
 }
@@ -17,8 +16,7 @@ bool IsIdentifier(std::string_view key) {
 std::string Quoted(std::string_view key) {
   std::string text = "\"";
   for (const char c : key) {
-    if (c == '"' || c == '\\')
-      text += '\\';
+    if (c == '"' || c == '\\') text += '\\';
     text += c;
   }
   return text + "\"";

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "gameplay/level/RoundLayout.h"
 #include "gameplay/level/content/CatalogueReader.h"
 #include "gameplay/level/content/JsonObjectReader.h"
-#include "gameplay/level/RoundLayout.h"
 
 namespace Managers::Level {
 
@@ -31,10 +31,8 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 
 std::string ShapeText(const RoundData& round, GridSize size) {
   const std::string shape = std::to_string(size.columns) + " columns by " + std::to_string(size.rows) + " rows";
-  if (round.specialDimensions)
-    return shape + " (dimensions)";
-  if (round.randomizeStartingPositions)
-    return shape + " (the rows random seating fills)";
+  if (round.specialDimensions) return shape + " (dimensions)";
+  if (round.randomizeStartingPositions) return shape + " (the rows random seating fills)";
   return shape + " (the board without specialDimensions)";
 }
 
@@ -44,8 +42,7 @@ template <typename ReadCell>
 bool ReadRows(JsonObjectReader& reader, std::string_view key, const RoundData& round, GridSize size,
               ReadCell readCell) {
   const Json* rows = reader.Array(key, false);
-  if (!rows)
-    return false;
+  if (!rows) return false;
   const std::string path = reader.PathOf(key);
   if (rows->size() != static_cast<std::size_t>(size.rows)) {
     reader.Issues().Error(path, "expected " + std::to_string(size.rows) + " rows, got " + std::to_string(rows->size()) +
@@ -78,8 +75,7 @@ bool ReadRows(JsonObjectReader& reader, std::string_view key, const RoundData& r
 void ReadStartingPositions(JsonObjectReader& reader, RoundData& round, GridSize size, const Legend& legend) {
   static_cast<void>(ReadRows(
       reader, "StartingPositions", round, size, [&](int column, int row, char cell, const std::string& rowPath) {
-        if (cell == kEmptyCell)
-          return;
+        if (cell == kEmptyCell) return;
         const auto found = legend.find(cell);
         if (found == legend.end()) {
           reader.Issues().Error(
@@ -93,8 +89,7 @@ void ReadStartingPositions(JsonObjectReader& reader, RoundData& round, GridSize 
 void ReadMarks(JsonObjectReader& reader, std::string_view key, RoundData& round, GridSize size,
                EditorGrid<bool>& marks) {
   static_cast<void>(ReadRows(reader, key, round, size, [&](int column, int row, char cell, const std::string& rowPath) {
-    if (cell == 'x' || cell == 'X')
-      marks.Set(column, row, true);
+    if (cell == 'x' || cell == 'X') marks.Set(column, row, true);
     else if (cell != kEmptyCell)
       reader.Issues().Error(rowPath, "column " + std::to_string(column) + ": '" + std::string(1, cell) +
                                          "' is not a mark; use 'x' for a marked seat and '.' for none");
@@ -130,8 +125,7 @@ MemberGroup ReadGroup(const Json& value, const std::string& path, FileIssues& is
                                  " templates, got " + std::to_string(templates->size()));
     for (std::size_t i = 0; i < templates->size() && i < static_cast<std::size_t>(MemberGroup::kTemplateCells); ++i) {
       const Json& entry = (*templates)[i];
-      if (entry.is_null())
-        continue;  // an empty cell keeps the positions of the others
+      if (entry.is_null()) continue;  // an empty cell keeps the positions of the others
       if (entry.is_string() && !entry.get_ref<const std::string&>().empty())
         group.MemberList.Set(static_cast<int>(i), 0, entry.get<std::string>());
       else
@@ -145,19 +139,16 @@ MemberGroup ReadGroup(const Json& value, const std::string& path, FileIssues& is
 
 // When special dimensions are on and not written, the board's own shape gives them.
 glm::ivec2 DimensionsOfBoard(JsonObjectReader& reader) {
-  if (!reader.Has("StartingPositions"))
-    return {0, 0};
+  if (!reader.Has("StartingPositions")) return {0, 0};
   const Json& rows = *reader.Field("StartingPositions");
-  if (!rows.is_array() || rows.empty() || !rows[0].is_string())
-    return {0, 0};
+  if (!rows.is_array() || rows.empty() || !rows[0].is_string()) return {0, 0};
   return {static_cast<int>(rows[0].get_ref<const std::string&>().size()), static_cast<int>(rows.size())};
 }
 
 RoundData ReadRound(const Json& value, const std::string& path, const Legend& stageLegend, FileIssues& issues) {
   JsonObjectReader reader(value, path, issues);
   RoundData round;
-  if (!reader.IsObject())
-    return round;
+  if (!reader.IsObject()) return round;
   for (const auto& [stored, editor] : kStoredFields) {
     if (reader.Field(stored))
       issues.Error(reader.PathOf(stored),
@@ -244,19 +235,16 @@ LevelData ReadLevel(const Json& value, const std::string& path, const Catalogue&
                     FileIssues& issues) {
   JsonObjectReader reader(value, path, issues);
   LevelData level;
-  if (!reader.IsObject())
-    return level;
+  if (!reader.IsObject()) return level;
   level.levelID = reader.RequiredInt("levelID");
   if (const std::string event = reader.OptionalName("eventData"); !event.empty()) {
     const auto found = catalogue.events.find(event);
     if (found == catalogue.events.end())
       issues.Error(reader.PathOf("eventData"), "unknown event " + Quoted(event) + " (not in the catalogue's events)");
-    else
-      level.eventData = found->second;
+    else level.eventData = found->second;
   }
   level.gifting = reader.Bool("gifting", false);
-  if (const Json* gift = reader.Object("gift", false))
-    level.gift = ReadGift(*gift, reader.PathOf("gift"), issues);
+  if (const Json* gift = reader.Object("gift", false)) level.gift = ReadGift(*gift, reader.PathOf("gift"), issues);
   else if (level.gifting && !reader.Has("gift"))
     issues.Error(reader.PathOf("gift"), "missing field; the level is gifting");
   level.moveCount = reader.RequiredInt("moveCount");
@@ -275,16 +263,14 @@ LevelData ReadLevel(const Json& value, const std::string& path, const Catalogue&
 StageData StageReader::Read(const Json& document, const Catalogue& catalogue, FileIssues& issues) {
   StageData stage;
   JsonObjectReader reader(document, std::string(kJsonRoot), issues);
-  if (!reader.IsObject())
-    return stage;
+  if (!reader.IsObject()) return stage;
   stage.stageName = reader.RequiredString("stageName");
   if (const std::string look = reader.RequiredString("graphicalStageData"); !look.empty()) {
     const auto found = catalogue.looks.find(look);
     if (found == catalogue.looks.end())
       issues.Error(reader.PathOf("graphicalStageData"),
                    "unknown look " + Quoted(look) + " (not in the catalogue's looks)");
-    else
-      stage.graphicalStageData = found->second;
+    else stage.graphicalStageData = found->second;
   }
   Legend legend = catalogue.legend;
   CatalogueReader::ReadLegend(reader, legend);

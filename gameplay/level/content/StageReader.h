@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gameplay/level/StageData.h"
 #include "gameplay/level/content/Catalogue.h"
 #include "gameplay/level/content/ContentIssue.h"
-#include "gameplay/level/StageData.h"
 
 namespace Managers::Level {
 

@@ -18,14 +18,12 @@ nlohmann::json StoredFormJson(const RoundData& round) {
   nlohmann::json groups = nlohmann::json::array();
   for (const RoundMemberDataList& group : round.StoredMemberGroupData) {
     nlohmann::json templates = nlohmann::json::array();
-    for (const RoundMemberData& entry : group.MyRoundMemberDataList)
-      templates.push_back(EntryJson(entry));
+    for (const RoundMemberData& entry : group.MyRoundMemberDataList) templates.push_back(EntryJson(entry));
     groups.push_back(
         {{"memberGroupId", group.memberGroupId}, {"weight", group.weight}, {"MyRoundMemberDataList", templates}});
   }
   nlohmann::json arrangement = nlohmann::json::array();
-  for (const RoundMemberData& entry : round.arrangement)
-    arrangement.push_back(EntryJson(entry));
+  for (const RoundMemberData& entry : round.arrangement) arrangement.push_back(EntryJson(entry));
   return {{"StoredMemberGroupData", groups},
           {"frozenChairNumbers", round.frozenChairNumbers},
           {"honeyChairNumbers", round.honeyChairNumbers},

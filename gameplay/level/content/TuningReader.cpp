@@ -24,8 +24,7 @@ void Section(JsonObjectReader& root, std::string_view name, ReadSection read) {
 ContentTuning TuningReader::Read(const Json& document, FileIssues& issues) {
   ContentTuning tuning;
   JsonObjectReader root(document, std::string(kJsonRoot), issues);
-  if (!root.IsObject())
-    return tuning;
+  if (!root.IsObject()) return tuning;
   Section(root, "ChairManager", [&](JsonObjectReader& reader) {
     tuning.maxChairOnRow = reader.RequiredInt("maxChairOnRow");
     tuning.columnZDistance = reader.RequiredFloat("columnZDistance");
@@ -57,12 +56,10 @@ ContentTuning TuningReader::Read(const Json& document, FileIssues& issues) {
   });
   Section(root, "GameManager", [&](JsonObjectReader& reader) {
     const Json* stages = reader.Array("stages", true);
-    if (!stages)
-      return;
+    if (!stages) return;
     for (std::size_t i = 0; i < stages->size(); ++i) {
       const Json& stage = (*stages)[i];
-      if (stage.is_string())
-        tuning.stages.push_back(stage.get<std::string>());
+      if (stage.is_string()) tuning.stages.push_back(stage.get<std::string>());
       else
         issues.Error(JsonPathIndex(reader.PathOf("stages"), i),
                      "expected a stage file name, got " + std::string(JsonObjectReader::TypeName(stage)));

@@ -29,8 +29,8 @@ class LivesTest : public testing_support::SceneTest {
 
   // A save on file with these lives and this period text, which the next start loads.
   void Arrange(int hearts, std::optional<std::string> periodText, bool quitting = false) {
-    UserSave save = testing_support::MakeSave(25, {{0, 0, false, false}, {0, 0, false, true}, {0, 0, false, true}}, 0,
-                                              hearts);
+    UserSave save =
+        testing_support::MakeSave(25, {{0, 0, false, false}, {0, 0, false, true}, {0, 0, false, true}}, 0, hearts);
     save.SetNextHeartTimeInfo(std::move(periodText));
     testing_support::WriteSaveTo(data.SavePath(), save);
     data.Preferences().SetInt("newDataManager", 1);
@@ -162,8 +162,8 @@ TEST_P(UnreadablePeriodText, StartsThePeriodNowAndSavesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadablePeriodText,
-                         testing::Values(std::nullopt, std::optional<std::string>(""), "garbage",
-                                         "31/02/2025 10:00:00", "5/3/2025 14:07:09"));
+                         testing::Values(std::nullopt, std::optional<std::string>(""), "garbage", "31/02/2025 10:00:00",
+                                         "5/3/2025 14:07:09"));
 
 TEST_F(LivesTest, StartUpShowsTheLivesWhereAScreenListens) {
   std::vector<std::string> shown;

@@ -95,14 +95,28 @@ TEST(PlayerPrefSettingWithoutStore, IsAWiringFault) {
 }
 
 TEST(PlayerPrefKeyTable, AllKeyListsTwentyTwoKeysInItsOwnOrder) {
-  EXPECT_EQ(PlayerPrefKey::AllKey(),
-            (std::vector<std::string>{"DailyQuestCount", "isItFirstPlay", "turkeyStartDoorIsOpened", "cvdFilter",
-                                      "LastEnteredLevel", "MovieStartAnimated", "MovieEndAnimated", "TUTORIAL_START",
-                                      "TUTORIAL_STEP_", "TUTORIAL_FINISH", "TUTORIAL_SKIPPED", "GAME_OPEN_COUNT",
-                                      "PowerUpMouthUnlockAnimation", "PowerUpPanUnlockAnimation",
-                                      "PowerUpHatUnlockAnimation", "SETTINGS_MUSIC", "SETTINGS_SOUNDFX",
-                                      "SETTINGS_VIBRATION", "SETTINGS_ENERGYSAVE", "SELECTED_LOCALE",
-                                      "QUIT_WHILE_PLAYING", "LastEnteredEventLevel"}));
+  EXPECT_EQ(PlayerPrefKey::AllKey(), (std::vector<std::string>{"DailyQuestCount",
+                                                               "isItFirstPlay",
+                                                               "turkeyStartDoorIsOpened",
+                                                               "cvdFilter",
+                                                               "LastEnteredLevel",
+                                                               "MovieStartAnimated",
+                                                               "MovieEndAnimated",
+                                                               "TUTORIAL_START",
+                                                               "TUTORIAL_STEP_",
+                                                               "TUTORIAL_FINISH",
+                                                               "TUTORIAL_SKIPPED",
+                                                               "GAME_OPEN_COUNT",
+                                                               "PowerUpMouthUnlockAnimation",
+                                                               "PowerUpPanUnlockAnimation",
+                                                               "PowerUpHatUnlockAnimation",
+                                                               "SETTINGS_MUSIC",
+                                                               "SETTINGS_SOUNDFX",
+                                                               "SETTINGS_VIBRATION",
+                                                               "SETTINGS_ENERGYSAVE",
+                                                               "SELECTED_LOCALE",
+                                                               "QUIT_WHILE_PLAYING",
+                                                               "LastEnteredEventLevel"}));
   EXPECT_EQ(PlayerPrefKey::SETTINGS_PERSONALADS, "personalized_ads");
 }
 

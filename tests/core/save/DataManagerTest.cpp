@@ -53,12 +53,12 @@ class DataManagerTest : public testing_support::SceneTest {
   }
   void SetPreferences(const Preferences& preferences) {
     for (const auto& [key, value] : preferences)
-      std::visit([&, k = key](const auto& v) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>)
-          data.Preferences().SetInt(k, v);
-        else
-          data.Preferences().SetString(k, v);
-      }, value);
+      std::visit(
+          [&, k = key](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) data.Preferences().SetInt(k, v);
+            else data.Preferences().SetString(k, v);
+          },
+          value);
   }
   void CopyFixture(const std::string& name) {
     ASSERT_TRUE(storage::CreateDirectories(data.SaveFolder()));
@@ -74,10 +74,10 @@ struct StartupCase {
   const char* name;
   std::function<void(DataManagerTest&)> arrange;  // the file and the preferences before the launch
   int buildVersion;
-  UserSave expected;         // the record after start-up, and on file
-  bool written;              // the file was (re)written during start-up
-  Preferences preferences;   // the store after start-up
-  const char* infoLine;      // logged at info level
+  UserSave expected;        // the record after start-up, and on file
+  bool written;             // the file was (re)written during start-up
+  Preferences preferences;  // the store after start-up
+  const char* infoLine;     // logged at info level
 };
 
 class Startup : public DataManagerTest, public testing::WithParamInterface<StartupCase> {};
@@ -241,9 +241,8 @@ TEST_F(DataManagerTest, ASecondManagerRemovesOnlyItsOwnComponent) {
 }
 
 TEST_F(DataManagerTest, IsKeptAcrossSceneLoads) {
-  world.RegisterScene(0, "Game", [](engine::World& w) {
-    w.CreateObject("DataManager").AddComponent<DataManager>().stageCount = 3;
-  });
+  world.RegisterScene(
+      0, "Game", [](engine::World& w) { w.CreateObject("DataManager").AddComponent<DataManager>().stageCount = 3; });
   world.RegisterScene(1, "Other", [](engine::World&) {});
   world.LoadScene(0);
   DataManager* manager = DataManager::Instance();
@@ -335,13 +334,21 @@ const ReconcileCase kReconcileCases[] = {
     {"EmptyListGetsTheDefaults", MakeSave(25, {}), {}, MakeSave(25, {kOpen, kLocked, kLocked})},
     {"CurrentStagePastTheLast", MakeSave(25, {kWon, kWon, kOpen}, 7), {}, MakeSave(25, {kWon, kWon, kOpen}, 2)},
     {"NegativeCurrentStage", MakeSave(25, {kOpen, kLocked, kLocked}, -1), {}, MakeSave(25, {kOpen, kLocked, kLocked})},
-    {"NegativeLevel", MakeSave(25, {{-3, 0, false, false}, kLocked, kLocked}), {}, MakeSave(25, {kOpen, kLocked, kLocked})},
+    {"NegativeLevel",
+     MakeSave(25, {{-3, 0, false, false}, kLocked, kLocked}),
+     {},
+     MakeSave(25, {kOpen, kLocked, kLocked})},
     {"LevelPastItsStageWhenCountsAreKnown",
      MakeSave(25, {{9, 0, false, false}, {4, 0, false, false}, kLocked, {9, 0, false, true}}),
      {4, 5, 4},
      MakeSave(25, {{3, 0, false, false}, {4, 0, false, false}, kLocked, {9, 0, false, true}})},
-    {"TooManyLives", WithHearts(MakeSave(25, {kOpen, kLocked, kLocked}), 7), {}, MakeSave(25, {kOpen, kLocked, kLocked})},
-    {"NegativeLives", WithHearts(MakeSave(25, {kOpen, kLocked, kLocked}), -2), {},
+    {"TooManyLives",
+     WithHearts(MakeSave(25, {kOpen, kLocked, kLocked}), 7),
+     {},
+     MakeSave(25, {kOpen, kLocked, kLocked})},
+    {"NegativeLives",
+     WithHearts(MakeSave(25, {kOpen, kLocked, kLocked}), -2),
+     {},
      WithHearts(MakeSave(25, {kOpen, kLocked, kLocked}), 0)},
 };
 

@@ -94,9 +94,9 @@ TEST_P(ListCapacityTest, FollowsTheListGrowth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ListCapacityTest,
-                         testing::Values(CapacityCase{0, 0}, CapacityCase{1, 4}, CapacityCase{3, 4},
-                                         CapacityCase{4, 4}, CapacityCase{5, 8}, CapacityCase{8, 8},
-                                         CapacityCase{9, 16}, CapacityCase{12, 16}, CapacityCase{600, 1024}));
+                         testing::Values(CapacityCase{0, 0}, CapacityCase{1, 4}, CapacityCase{3, 4}, CapacityCase{4, 4},
+                                         CapacityCase{5, 8}, CapacityCase{8, 8}, CapacityCase{9, 16},
+                                         CapacityCase{12, 16}, CapacityCase{600, 1024}));
 
 struct RoundTripCase {
   const char* name;
@@ -134,7 +134,8 @@ TEST_P(UserSaveRoundTripTest, DecodesWhatWasEncoded) {
   // The backing array is as long as asked, with the slots past the stages empty.
   const auto graph = storage::nrbf::ReadGraph(*bytes);
   ASSERT_TRUE(graph);
-  const auto expectedLength = static_cast<std::size_t>(GetParam().capacity.value_or(ListCapacityAfterAppends(GetParam().stages)));
+  const auto expectedLength =
+      static_cast<std::size_t>(GetParam().capacity.value_or(ListCapacityAfterAppends(GetParam().stages)));
   for (const auto& [id, object] : graph->objects) {
     if (const auto* array = std::get_if<storage::nrbf::ArrayObject>(&object)) {
       ASSERT_EQ(array->items.size(), expectedLength);

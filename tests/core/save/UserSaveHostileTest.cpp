@@ -73,7 +73,8 @@ TEST(UserSaveFuzz, EveryByteSetToEachExtremeNeverCrashes) {
   for (const char* name : kFixtures) {
     const Bytes fixture = ReadSaveFixture(name);
     for (std::size_t i = 0; i < fixture.size(); ++i) {
-      for (const std::uint8_t value : {std::uint8_t{0x00}, std::uint8_t{0x7F}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
+      for (const std::uint8_t value :
+           {std::uint8_t{0x00}, std::uint8_t{0x7F}, std::uint8_t{0x80}, std::uint8_t{0xFF}}) {
         SCOPED_TRACE(testing::Message() << name << " byte " << i << " = " << int(value));
         Bytes damaged = fixture;
         damaged[i] = value;
@@ -107,7 +108,8 @@ Bytes Reshaped(const std::function<void(nrbf::Graph&)>& change) {
 
 nrbf::ClassObject& ObjectOfClass(nrbf::Graph& graph, std::string_view prefix) {
   for (auto& [id, object] : graph.objects)
-    if (auto* instance = std::get_if<nrbf::ClassObject>(&object); instance && instance->layout->name.starts_with(prefix))
+    if (auto* instance = std::get_if<nrbf::ClassObject>(&object);
+        instance && instance->layout->name.starts_with(prefix))
       return *instance;
   throw std::logic_error("no such class in the fixture");
 }
@@ -143,11 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, UserSaveHostileTest,
     testing::Values(
         HostileCase{"ReferenceToAMissingId", "missing object",
-                    [] { return Patched("fresh-3-stages.qz", {0x09, 0x03, 0, 0, 0}, {0x09, 0x63, 0, 0, 0}); }},
+                    [] {
+                      return Patched("fresh-3-stages.qz", {0x09, 0x03, 0, 0, 0}, {0x09, 0x63, 0, 0, 0});
+                    }},
         HostileCase{"LevelDataReferringToItself", "cycle",
-                    [] { return Patched("fresh-3-stages.qz", {0x09, 0x05, 0, 0, 0}, {0x09, 0x03, 0, 0, 0}); }},
+                    [] {
+                      return Patched("fresh-3-stages.qz", {0x09, 0x05, 0, 0, 0}, {0x09, 0x03, 0, 0, 0});
+                    }},
         HostileCase{"StageReferringToTheRoot", "cycle",
-                    [] { return Patched("fresh-3-stages.qz", {0x09, 0x07, 0, 0, 0}, {0x09, 0x01, 0, 0, 0}); }},
+                    [] {
+                      return Patched("fresh-3-stages.qz", {0x09, 0x07, 0, 0, 0}, {0x09, 0x01, 0, 0, 0});
+                    }},
         HostileCase{"SizeBeyondTheArray", "does not fit",
                     [] {
                       return Patched("fresh-3-stages.qz", {0x09, 0x06, 0, 0, 0, 0x03, 0, 0, 0},
@@ -170,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         HostileCase{"RootIsAString", "not a class object",
                     [] {
-                      return Reshaped([](nrbf::Graph& graph) { graph.objects.at(graph.rootId) = nrbf::StringObject{"x"}; });
+                      return Reshaped(
+                          [](nrbf::Graph& graph) { graph.objects.at(graph.rootId) = nrbf::StringObject{"x"}; });
                     }},
         HostileCase{"RootWithAMemberMissing", "member count",
                     [] {
@@ -182,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                         root.members.pop_back();
                       });
                     }},
-        HostileCase{"LevelDataOfTheWrongClass", "UserPowerUpData, not a Managers.Data.UserLevelData",
-                    [] { return Reshaped([](nrbf::Graph& graph) { Root(graph).members[1] = Root(graph).members[2]; }); }},
+        HostileCase{
+            "LevelDataOfTheWrongClass", "UserPowerUpData, not a Managers.Data.UserLevelData",
+            [] { return Reshaped([](nrbf::Graph& graph) { Root(graph).members[1] = Root(graph).members[2]; }); }},
         HostileCase{"NullLevelData", "UserLevelData is not an object",
                     [] { return Reshaped([](nrbf::Graph& graph) { Root(graph).members[1] = nrbf::NullValue{}; }); }},
         HostileCase{"NullStageList", "StageData is not an object",
@@ -223,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                         for (auto& [id, object] : graph.objects) {
                           auto* stage = std::get_if<nrbf::ClassObject>(&object);
                           if (!stage || stage->layout->name != "Managers.Data.UserStageData") continue;
-                          stage->layout = WithMemberType(*stage->layout, 3, nrbf::TypeInfo::Primitive(nrbf::PrimitiveType::Int32));
+                          stage->layout =
+                              WithMemberType(*stage->layout, 3, nrbf::TypeInfo::Primitive(nrbf::PrimitiveType::Int32));
                           stage->members[3] = nrbf::PrimitiveValue::Int32(1);
                         }
                       });
@@ -232,18 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                       return Reshaped([](nrbf::Graph& graph) {
                         auto& root = Root(graph);
-                        root.layout = WithMemberType(*root.layout, 0, nrbf::TypeInfo::Primitive(nrbf::PrimitiveType::Int64));
+                        root.layout =
+                            WithMemberType(*root.layout, 0, nrbf::TypeInfo::Primitive(nrbf::PrimitiveType::Int64));
                         root.members[0] = nrbf::PrimitiveValue{nrbf::PrimitiveType::Int64, 25};
                       });
                     }},
-        HostileCase{"TimeInfoNotAString", "NextHeartTimeInfo is not a string",
-                    [] {
-                      return Reshaped([](nrbf::Graph& graph) {
-                        auto& root = Root(graph);
-                        root.layout = WithMemberType(*root.layout, 5, nrbf::TypeInfo{nrbf::BinaryType::Object, {}, {}, {}});
-                        root.members[5] = root.members[2];
-                      });
-                    }}),
+        HostileCase{
+            "TimeInfoNotAString", "NextHeartTimeInfo is not a string",
+            [] {
+              return Reshaped([](nrbf::Graph& graph) {
+                auto& root = Root(graph);
+                root.layout = WithMemberType(*root.layout, 5, nrbf::TypeInfo{nrbf::BinaryType::Object, {}, {}, {}});
+                root.members[5] = root.members[2];
+              });
+            }}),
     [](const testing::TestParamInfo<HostileCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(UserSaveDecoding, StagesPastTheSizeAreNotPartOfTheList) {
@@ -252,7 +265,8 @@ TEST(UserSaveDecoding, StagesPastTheSizeAreNotPartOfTheList) {
   });
   const auto save = DecodeUserSave(bytes);
   ASSERT_TRUE(save) << save.GetError().message;
-  EXPECT_EQ(save->UserLevelData().StageData, (std::vector<UserStageData>{{3, 120, true, false}, {1, 40, false, false}}));
+  EXPECT_EQ(save->UserLevelData().StageData,
+            (std::vector<UserStageData>{{3, 120, true, false}, {1, 40, false, false}}));
 }
 
 TEST(UserSaveDecoding, TimeInfoMayBeAReferenceToAStringWrittenLater) {
@@ -264,7 +278,8 @@ TEST(UserSaveDecoding, TimeInfoMayBeAReferenceToAStringWrittenLater) {
   const auto found = std::search(bytes.begin(), bytes.end(), inPlace.begin(), inPlace.end());
   ASSERT_NE(found, bytes.end());
   const Bytes reference = {0x09, 0x05, 0x00, 0x00, 0x00};
-  bytes.insert(bytes.erase(found, found + static_cast<std::ptrdiff_t>(inPlace.size())), reference.begin(), reference.end());
+  bytes.insert(bytes.erase(found, found + static_cast<std::ptrdiff_t>(inPlace.size())), reference.begin(),
+               reference.end());
   bytes.insert(bytes.end() - 1, inPlace.begin(), inPlace.end());
 
   const auto save = DecodeUserSave(bytes);

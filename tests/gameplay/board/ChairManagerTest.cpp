@@ -10,9 +10,9 @@
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairPool.h"
 #include "gameplay/level/GameManager.h"
-#include "screens/CameraMover.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/members/MemberController.h"
+#include "screens/CameraMover.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -53,7 +53,8 @@ TEST_P(LevelBuild, BuildsWholeRowsPadsToTwelveAndSetsTheClamp) {
   const auto* rig = Managers::Camera::CameraMover::Instance();
   EXPECT_FLOAT_EQ(rig->maxValueY, c.clamp.x + 1);
   EXPECT_FLOAT_EQ(rig->maxValueZ, c.clamp.y - 5);
-  for (std::size_t i = 0; i < chairs.FullChairs.size(); ++i) EXPECT_EQ(chairs.FullChairs[i]->chairID, static_cast<int>(i));
+  for (std::size_t i = 0; i < chairs.FullChairs.size(); ++i)
+    EXPECT_EQ(chairs.FullChairs[i]->chairID, static_cast<int>(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, LevelBuild,

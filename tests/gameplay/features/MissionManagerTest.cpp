@@ -51,7 +51,8 @@ TEST_F(Missions, KissSurplusIsLostAndTheRoundEndsOnceEveryGoalIsDone) {
 }
 
 TEST_F(Missions, HeartsCountByExactColourAndFillTheFirstGoalFirst) {
-  Assign({Goal(MissionType::Heart, 1, MemberColor::Red), Goal(MissionType::Heart, 2, MemberColor::Red), Goal(MissionType::Egg, 1)});
+  Assign({Goal(MissionType::Heart, 1, MemberColor::Red), Goal(MissionType::Heart, 2, MemberColor::Red),
+          Goal(MissionType::Egg, 1)});
   manager.MissionProgressing({0, 0, 0}, MissionType::Heart, MemberColor::Colorless);
   EXPECT_EQ(Left(0), 1) << "a colourless heart does not count for a red goal";
   manager.MissionProgressing({0, 0, 0}, MissionType::Heart, MemberColor::Red);

@@ -60,9 +60,15 @@ TEST_P(ComboScore, AddsRemovedTimesStack) {
   std::vector<int> kisses;
   for (const Step& step : c.steps) {
     switch (step.kind) {
-      case Step::Match: kisses.push_back(Match(step.value)); break;
-      case Step::Mismatch: Mismatch(); break;
-      case Step::Wait: RunFrames(step.value); break;
+      case Step::Match:
+        kisses.push_back(Match(step.value));
+        break;
+      case Step::Mismatch:
+        Mismatch();
+        break;
+      case Step::Wait:
+        RunFrames(step.value);
+        break;
     }
   }
   EXPECT_EQ(kisses, c.kissesPerMatch);

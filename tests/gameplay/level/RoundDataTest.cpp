@@ -53,8 +53,7 @@ MemberGroup Group(int id, std::vector<std::string> templates, int weight = 100) 
   MemberGroup group;
   group.MemberGroupID = id;
   group.spawnChanceWeight = weight;
-  for (std::size_t i = 0; i < templates.size(); ++i)
-    group.MemberList.Set(static_cast<int>(i), 0, templates[i]);
+  for (std::size_t i = 0; i < templates.size(); ++i) group.MemberList.Set(static_cast<int>(i), 0, templates[i]);
   return group;
 }
 

@@ -38,9 +38,9 @@ TEST_P(FallInLoveAnimation, PicksTheClipByDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, FallInLoveAnimation,
-                         testing::Values(LoveCase{Direction::Lower, 2}, LoveCase{Direction::Right, 1}, LoveCase{Direction::Left, 3},
-                                         LoveCase{Direction::Upper, 0}, LoveCase{Direction::UpperRight, 0},
-                                         LoveCase{Direction::LowerLeft, 0}));
+                         testing::Values(LoveCase{Direction::Lower, 2}, LoveCase{Direction::Right, 1},
+                                         LoveCase{Direction::Left, 3}, LoveCase{Direction::Upper, 0},
+                                         LoveCase{Direction::UpperRight, 0}, LoveCase{Direction::LowerLeft, 0}));
 
 TEST_F(MemberModel, BoxHitsCrackTwiceThenBreakWithATimedWait) {
   BuildSeated(testing_support::Board(1, {"box"}));
@@ -63,7 +63,8 @@ TEST_F(MemberModel, HatchHoldsTokenOneAtTheRaisedSpeed) {
   level->animatorMultiplierStep = 0.5f;
   Member& egg = Model(1);
   const engine::RoutineHandle hatch = owner->StartRoutine(egg.Fetching());
-  EXPECT_EQ(level->InteractivityLockerList, (std::vector<int>{LevelManager::kEggHatchToken})) << "the hatch starts at once";
+  EXPECT_EQ(level->InteractivityLockerList, (std::vector<int>{LevelManager::kEggHatchToken}))
+      << "the hatch starts at once";
   EXPECT_FLOAT_EQ(egg.animator->Speed(), 1.5f);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"BirdFly"}));
   RunFrames(42);
@@ -147,14 +148,13 @@ TEST_P(EggGlide, HatchesOnlyOnTheLowestUsableSeat) {
   EXPECT_EQ(PooledMembers(), pooled + (c.hatches ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EggGlide,
-    testing::Values(EggCase{"NothingBelow", {"egg"}, false, false, true, true},
-                    EggCase{"OnlyUselessBelow", {"", "", "egg"}, true, false, true, true},
-                    EggCase{"EmptyPlayableSeatBelow", {"", "egg"}, false, false, false, false},
-                    EggCase{"MemberBelow", {"fan_sky", "egg"}, false, false, false, false},
-                    EggCase{"RoundAlreadyWon", {"egg"}, false, true, true, false}),
-    [](const testing::TestParamInfo<EggCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, EggGlide,
+                         testing::Values(EggCase{"NothingBelow", {"egg"}, false, false, true, true},
+                                         EggCase{"OnlyUselessBelow", {"", "", "egg"}, true, false, true, true},
+                                         EggCase{"EmptyPlayableSeatBelow", {"", "egg"}, false, false, false, false},
+                                         EggCase{"MemberBelow", {"fan_sky", "egg"}, false, false, false, false},
+                                         EggCase{"RoundAlreadyWon", {"egg"}, false, true, true, false}),
+                         [](const testing::TestParamInfo<EggCase>& param) { return std::string(param.param.name); });
 
 struct FallCase {
   const char* name;

@@ -44,7 +44,8 @@ class NeighbourReaction : public testing_support::BoardTest, public testing::Wit
 
 TEST_P(NeighbourReaction, ReactsAsItsTypeAndStateSay) {
   const ReactionCase& c = GetParam();
-  BuildSeated(testing_support::Board(3, {"fan_crimson", c.neighbour, "fan_snow"}, c.frozen ? std::vector<int>{1} : std::vector<int>{}));
+  BuildSeated(testing_support::Board(3, {"fan_crimson", c.neighbour, "fan_snow"},
+                                     c.frozen ? std::vector<int>{1} : std::vector<int>{}));
   CountReports();
   Person::MemberController* member = MemberAt(1);
   ASSERT_NE(member, nullptr);
@@ -56,9 +57,11 @@ TEST_P(NeighbourReaction, ReactsAsItsTypeAndStateSay) {
 
   RunToEnd(member->NeighbourMatching(c.couple, c.bySeal));
 
-  for (const Report& report : c.reports) EXPECT_EQ(Reported(report.type, report.color), report.count) << Managers::EnumText(report.type);
+  for (const Report& report : c.reports)
+    EXPECT_EQ(Reported(report.type, report.color), report.count) << Managers::EnumText(report.type);
   int total = 0;
-  for (const MissionType type : {MissionType::Egg, MissionType::Box, MissionType::Pearl, MissionType::Ice, MissionType::Coal})
+  for (const MissionType type :
+       {MissionType::Egg, MissionType::Box, MissionType::Pearl, MissionType::Ice, MissionType::Coal})
     total += Reported(type);
   for (int color = 0; color < 6; ++color) total += Reported(MissionType::Heart, static_cast<MemberColor>(color));
   int expected = 0;
@@ -77,21 +80,79 @@ const MemberColor Red = MemberColor::Red, Blue = MemberColor::Blue, None = Membe
 INSTANTIATE_TEST_SUITE_P(
     Table, NeighbourReaction,
     testing::Values(
-        ReactionCase{"HeartOfTheCoupleColourBursts", "heart_red", false, false, Red, false, 0, {{MissionType::Heart, Red, 1}}, true, {"HeartBurst"}},
+        ReactionCase{"HeartOfTheCoupleColourBursts",
+                     "heart_red",
+                     false,
+                     false,
+                     Red,
+                     false,
+                     0,
+                     {{MissionType::Heart, Red, 1}},
+                     true,
+                     {"HeartBurst"}},
         ReactionCase{"HeartOfAnotherColourStays", "heart_red", false, false, Blue, false, 0, {}, false, {}},
-        ReactionCase{"ColourlessHeartBurstsForAnyCouple", "heart_colorless", false, false, Blue, false, 0, {{MissionType::Heart, None, 1}}, true, {"HeartBurst"}},
-        ReactionCase{"SealBurstsAHeartOfAnyColour", "heart_red", false, false, Blue, true, 0, {{MissionType::Heart, Red, 1}}, true, {"HeartBurst"}},
+        ReactionCase{"ColourlessHeartBurstsForAnyCouple",
+                     "heart_colorless",
+                     false,
+                     false,
+                     Blue,
+                     false,
+                     0,
+                     {{MissionType::Heart, None, 1}},
+                     true,
+                     {"HeartBurst"}},
+        ReactionCase{"SealBurstsAHeartOfAnyColour",
+                     "heart_red",
+                     false,
+                     false,
+                     Blue,
+                     true,
+                     0,
+                     {{MissionType::Heart, Red, 1}},
+                     true,
+                     {"HeartBurst"}},
         ReactionCase{"BoxFirstHitOnlyCracks", "box", false, false, Red, false, 0, {}, false, {"Box"}},
-        ReactionCase{"BoxThirdHitBreaks", "box", false, false, Red, false, 2, {{MissionType::Box, None, 1}}, true, {"Box"}},
-        ReactionCase{"SealBreaksAFreshBox", "box", false, false, Red, true, 0, {{MissionType::Box, None, 1}}, true, {"Box"}},
-        ReactionCase{"PearlCountsAndStays", "pearl", false, false, Red, false, 0, {{MissionType::Pearl, None, 1}}, false, {"Pearl"}},
-        ReactionCase{"FrozenPearlThawsAndCounts", "pearl", true, false, Red, false, 0,
-                     {{MissionType::Ice, None, 1}, {MissionType::Pearl, None, 1}}, false, {"IceMelt", "Pearl"}},
+        ReactionCase{
+            "BoxThirdHitBreaks", "box", false, false, Red, false, 2, {{MissionType::Box, None, 1}}, true, {"Box"}},
+        ReactionCase{
+            "SealBreaksAFreshBox", "box", false, false, Red, true, 0, {{MissionType::Box, None, 1}}, true, {"Box"}},
+        ReactionCase{"PearlCountsAndStays",
+                     "pearl",
+                     false,
+                     false,
+                     Red,
+                     false,
+                     0,
+                     {{MissionType::Pearl, None, 1}},
+                     false,
+                     {"Pearl"}},
+        ReactionCase{"FrozenPearlThawsAndCounts",
+                     "pearl",
+                     true,
+                     false,
+                     Red,
+                     false,
+                     0,
+                     {{MissionType::Ice, None, 1}, {MissionType::Pearl, None, 1}},
+                     false,
+                     {"IceMelt", "Pearl"}},
         ReactionCase{"CoalFirstHitOnlyCracks", "coal", false, false, Red, false, 0, {}, false, {"Coal"}},
-        ReactionCase{"CoalThirdHitBreaks", "coal", false, false, Red, false, 2, {{MissionType::Coal, None, 1}}, true, {"Coal"}},
-        ReactionCase{"SealBreaksFreshCoal", "coal", false, false, Red, true, 0, {{MissionType::Coal, None, 1}}, true, {"Coal"}},
-        ReactionCase{"MemberInLoveIsMatchedInTurn", "fan_sky", false, true, Red, false, 0, {}, true, {"KissHornyCorrect"}},
-        ReactionCase{"FrozenMemberThaws", "fan_sky", true, false, Red, false, 0, {{MissionType::Ice, None, 1}}, false, {"IceMelt"}},
+        ReactionCase{
+            "CoalThirdHitBreaks", "coal", false, false, Red, false, 2, {{MissionType::Coal, None, 1}}, true, {"Coal"}},
+        ReactionCase{
+            "SealBreaksFreshCoal", "coal", false, false, Red, true, 0, {{MissionType::Coal, None, 1}}, true, {"Coal"}},
+        ReactionCase{
+            "MemberInLoveIsMatchedInTurn", "fan_sky", false, true, Red, false, 0, {}, true, {"KissHornyCorrect"}},
+        ReactionCase{"FrozenMemberThaws",
+                     "fan_sky",
+                     true,
+                     false,
+                     Red,
+                     false,
+                     0,
+                     {{MissionType::Ice, None, 1}},
+                     false,
+                     {"IceMelt"}},
         ReactionCase{"DefaultMemberDoesNothing", "fan_sky", false, false, Red, false, 0, {}, false, {}},
         ReactionCase{"EggDoesNothing", "egg", false, false, Red, false, 0, {}, false, {}}),
     [](const testing::TestParamInfo<ReactionCase>& param) { return std::string(param.param.name); });
@@ -187,6 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, RoundEndingReport,
                          testing::Values(RoundEndingCase{"Heart", "heart_red", MissionType::Heart, MemberColor::Red, 0},
                                          RoundEndingCase{"Coal", "coal", MissionType::Coal, MemberColor::Colorless, 2},
                                          RoundEndingCase{"Box", "box", MissionType::Box, MemberColor::Colorless, 2}),
-                         [](const testing::TestParamInfo<RoundEndingCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<RoundEndingCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace

@@ -50,8 +50,7 @@ std::shared_ptr<engine::AnimatorController> KissController() {
   controller->clips = {{"Idle", 1.0, true, {}}, {"Kiss", 0.5, false, {{0.5, "CloseMember"}}}};
   controller->parameters = {{"kiss", engine::ParameterKind::Trigger, 0}, {"kissType", engine::ParameterKind::Int, 0}};
   controller->states = {{"Idle", "Idle", 1}, {"Kiss", "Kiss", 1}};
-  controller->transitions = {{"", "Kiss", {{"kiss", engine::ConditionMode::If, 0}}, false},
-                             {"Kiss", "Idle", {}, true}};
+  controller->transitions = {{"", "Kiss", {{"kiss", engine::ConditionMode::If, 0}}, false}, {"Kiss", "Idle", {}, true}};
   controller->defaultState = "Idle";
   return controller;
 }

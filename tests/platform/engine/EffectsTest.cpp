@@ -22,8 +22,8 @@ class EffectsTest : public testing_support::SceneTest {
 };
 
 TEST_F(EffectsTest, TotalDurationIsTheLastElementsEnd) {
-  auto& sequence = Sequence({engine::ParticleElement{0.1f, "burst", {}, {}, 8, 0.5f}, engine::ShakeElement{0.0f, 0.3f, 0.05f, 20},
-                             engine::HapticElement{0.7f, 0.05f, 1}});
+  auto& sequence = Sequence({engine::ParticleElement{0.1f, "burst", {}, {}, 8, 0.5f},
+                             engine::ShakeElement{0.0f, 0.3f, 0.05f, 20}, engine::HapticElement{0.7f, 0.05f, 1}});
   EXPECT_FLOAT_EQ(sequence.TotalDuration(), 0.75f);
 }
 

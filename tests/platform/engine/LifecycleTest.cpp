@@ -58,8 +58,8 @@ TEST_F(LifecycleTest, SceneLoadCreatesAndEnablesEverythingBeforeAnyStart) {
   EXPECT_EQ(calls, (Calls{"Stadium.OnCreate", "Chair.OnCreate", "Stadium.OnEnable", "Chair.OnEnable"}));
   calls.clear();
   RunFrames(1);
-  EXPECT_EQ(calls, (Calls{"Stadium.OnStart", "Chair.OnStart", "Stadium.OnFrame", "Chair.OnFrame",
-                          "Stadium.OnLateFrame", "Chair.OnLateFrame"}));
+  EXPECT_EQ(calls, (Calls{"Stadium.OnStart", "Chair.OnStart", "Stadium.OnFrame", "Chair.OnFrame", "Stadium.OnLateFrame",
+                          "Chair.OnLateFrame"}));
   EXPECT_EQ(world.ActiveSceneIndex(), 1);
 }
 
@@ -119,13 +119,15 @@ TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndTheRestGo) {
     w.KeepAcrossLoads(bus);
     w.CreateObject("Loader").AddComponent<Recorder>(&calls);
   });
-  world.RegisterScene(1, "Game", [this](engine::World& w) { w.CreateObject("Stadium").AddComponent<Recorder>(&calls); });
+  world.RegisterScene(1, "Game",
+                      [this](engine::World& w) { w.CreateObject("Stadium").AddComponent<Recorder>(&calls); });
   world.LoadScene(0);
   RunFrames(1);
   calls.clear();
   world.LoadScene(1);
   RunFrames(1);
-  EXPECT_EQ(calls, (Calls{"Loader.OnDisable", "Loader.OnDestroy", "Stadium.OnCreate", "Stadium.OnEnable", "Stadium.OnStart"}));
+  EXPECT_EQ(calls,
+            (Calls{"Loader.OnDisable", "Loader.OnDestroy", "Stadium.OnCreate", "Stadium.OnEnable", "Stadium.OnStart"}));
   std::vector<std::string> roots;
   for (auto* root : world.Roots()) roots.push_back(root->Name());
   EXPECT_EQ(roots, (std::vector<std::string>{"Bus", "Stadium"}));

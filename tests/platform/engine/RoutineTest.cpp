@@ -24,7 +24,9 @@ using engine::WaitSeconds;
 struct Trace {
   engine::World* world = nullptr;
   std::vector<std::string> lines;
-  void Add(const std::string& event) { lines.push_back("f" + std::to_string(world->Time().FrameCount()) + ":" + event); }
+  void Add(const std::string& event) {
+    lines.push_back("f" + std::to_string(world->Time().FrameCount()) + ":" + event);
+  }
 };
 
 class Owner : public engine::Component {};
@@ -358,7 +360,9 @@ TEST_P(RoutineContract, FollowsTheTrace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutineContract, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<RoutineCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<RoutineCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(RoutineScheduler, StartOnAnInactiveOwnerWarnsAndReturnsAnEmptyHandle) {
   engine::World world;

@@ -113,7 +113,8 @@ const BadRecipe kBadRecipes[] = {
     {R"({"clips": {"A": {"length": -1, "layers": []}}})", "/clips/A/length: expected a number"},
     {R"({"clips": {"A": {"length": 1, "layers": []}}})", "/clips/A/layers: expected a non-empty list"},
     {R"({"clips": {"A": {"length": 1, "loop": 1, "layers": []}}})", "/clips/A/loop: expected true or false"},
-    {R"({"clips": {"A": {"length": 1, "layers": [{"wave": "sinus"}]}}})", "/clips/A/layers/0/wave: unknown wave 'sinus'"},
+    {R"({"clips": {"A": {"length": 1, "layers": [{"wave": "sinus"}]}}})",
+     "/clips/A/layers/0/wave: unknown wave 'sinus'"},
     {R"({"clips": {"A": {"length": 1, "layers": [{"frequency": 3}]}}})", "/clips/A/layers/0/wave: expected one of"},
     {R"({"clips": {"A": {"length": 1, "layers": [{"wave": "sine"}]}}})", "/clips/A/layers/0: a tone needs a frequency"},
     {R"({"clips": {"A": {"length": 1, "layers": [{"wave": "sine", "frequency": "x"}]}}})",
@@ -134,13 +135,40 @@ const BadRecipe kBadRecipes[] = {
 INSTANTIATE_TEST_SUITE_P(Recipes, SoundSynthRejects, testing::ValuesIn(kBadRecipes));
 
 // Every effect the game asks for by name, and the music loop.
-const char* const kGameClips[] = {
-    "Blob",          "Correct",        "Wrong",          "Whistle",      "Combo",           "LevelComplete",
-    "LevelFailed",   "ClickButton",    "MenuOpen",       "MenuClose",    "ClickCupid",      "ClickShuffle",
-    "ClickSeal",     "PowerUpCupid",   "PowerUpShuffle", "PowerUpSeal",  "KissHornyCorrect", "EggBreak",
-    "EggCrackle",    "BirdFly",        "SelectSnow",     "LevelStart",   "CharactersBurstSound", "FallInLove",
-    "Cupid",         "TurnFallInLove", "HeartBurst",     "ClickObstacle", "LipFlySlider",   "IceMelt",
-    "Coal",          "Pearl",          "Box",            "Idle"};
+const char* const kGameClips[] = {"Blob",
+                                  "Correct",
+                                  "Wrong",
+                                  "Whistle",
+                                  "Combo",
+                                  "LevelComplete",
+                                  "LevelFailed",
+                                  "ClickButton",
+                                  "MenuOpen",
+                                  "MenuClose",
+                                  "ClickCupid",
+                                  "ClickShuffle",
+                                  "ClickSeal",
+                                  "PowerUpCupid",
+                                  "PowerUpShuffle",
+                                  "PowerUpSeal",
+                                  "KissHornyCorrect",
+                                  "EggBreak",
+                                  "EggCrackle",
+                                  "BirdFly",
+                                  "SelectSnow",
+                                  "LevelStart",
+                                  "CharactersBurstSound",
+                                  "FallInLove",
+                                  "Cupid",
+                                  "TurnFallInLove",
+                                  "HeartBurst",
+                                  "ClickObstacle",
+                                  "LipFlySlider",
+                                  "IceMelt",
+                                  "Coal",
+                                  "Pearl",
+                                  "Box",
+                                  "Idle"};
 
 TEST(SoundSynthTest, ShippedRecipesGiveEveryGameClipAudibleAndDistinct) {
   const char* root = std::getenv("VELMORA_SOURCE_DIR");

@@ -46,13 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"VELMORA_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/home/ana"}},
                        "",
                        "/home/ana/.local/share/velmora"},
-        DataFolderCase{"RelativeXdgIgnored", {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/ana"}}, std::nullopt,
+        DataFolderCase{"RelativeXdgIgnored",
+                       {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/ana"}},
+                       std::nullopt,
                        "/home/ana/.local/share/velmora"},
         DataFolderCase{"TrailingSlashNotDoubled", {{"XDG_DATA_HOME", "/xdg/"}}, std::nullopt, "/xdg/velmora"}),
     [](const testing::TestParamInfo<DataFolderCase>& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(DataFolder, ErrorWithoutAnySource) {
-  EXPECT_FALSE(storage::ResolveDataFolder(std::nullopt, Lookup({})));
-}
+TEST(DataFolder, ErrorWithoutAnySource) { EXPECT_FALSE(storage::ResolveDataFolder(std::nullopt, Lookup({}))); }
 
 }  // namespace

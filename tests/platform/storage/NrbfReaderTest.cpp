@@ -72,54 +72,139 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"Empty", "truncated", [] { return std::vector<std::uint8_t>{}; }},
         ReadCase{"NoHeader", "no stream header", [] { return NrbfStreamBuilder().End().Bytes(); }},
-        ReadCase{"UnknownVersion", "unknown format version", [] { return NrbfStreamBuilder().Header(1, 2).End().Bytes(); }},
+        ReadCase{"UnknownVersion", "unknown format version",
+                 [] { return NrbfStreamBuilder().Header(1, 2).End().Bytes(); }},
         ReadCase{"NoMessageEnd", "truncated", [] { return NodeStream().Null().Bytes(); }},
         ReadCase{"NoObjects", "root object missing", [] { return NrbfStreamBuilder().Header().End().Bytes(); }},
         ReadCase{"RootMissing", "root object missing", [] { return NodeStream(7).Null().End().Bytes(); }},
-        ReadCase{"UnknownRecordType", "unexpected record 42", [] { return NrbfStreamBuilder().Header().Byte(0x2A).End().Bytes(); }},
-        ReadCase{"UnsupportedRecordType", "unexpected record 17",
-                 [] { return NrbfStreamBuilder().Header().Record(RecordType::ArraySingleString).Int32(1).Int32(0).End().Bytes(); }},
+        ReadCase{"UnknownRecordType", "unexpected record 42",
+                 [] { return NrbfStreamBuilder().Header().Byte(0x2A).End().Bytes(); }},
+        ReadCase{
+            "UnsupportedRecordType", "unexpected record 17",
+            [] {
+              return NrbfStreamBuilder().Header().Record(RecordType::ArraySingleString).Int32(1).Int32(0).End().Bytes();
+            }},
         ReadCase{"HugeStringLength", "string beyond the stream",
-                 [] { return NrbfStreamBuilder().Header().Record(RecordType::BinaryLibrary).Int32(2).Length(0x7FFFFFFF).End().Bytes(); }},
+                 [] {
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Record(RecordType::BinaryLibrary)
+                       .Int32(2)
+                       .Length(0x7FFFFFFF)
+                       .End()
+                       .Bytes();
+                 }},
         ReadCase{"StringLengthOver31Bits", "over 31 bits",
                  [] {
-                   return NrbfStreamBuilder().Header().Record(RecordType::BinaryLibrary).Int32(2)
-                       .Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F).End().Bytes();
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Record(RecordType::BinaryLibrary)
+                       .Int32(2)
+                       .Byte(0xFF)
+                       .Byte(0xFF)
+                       .Byte(0xFF)
+                       .Byte(0xFF)
+                       .Byte(0x0F)
+                       .End()
+                       .Bytes();
                  }},
         ReadCase{"StringLengthOfSixGroups", "over 31 bits",
                  [] {
-                   return NrbfStreamBuilder().Header().Record(RecordType::BinaryLibrary).Int32(2)
-                       .Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x00).End().Bytes();
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Record(RecordType::BinaryLibrary)
+                       .Int32(2)
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x80)
+                       .Byte(0x00)
+                       .End()
+                       .Bytes();
                  }},
         ReadCase{"StringNotUtf8", "not UTF-8",
-                 [] { return NrbfStreamBuilder().Header().Record(RecordType::BinaryObjectString).Int32(1).String("\xED\xA0\x80").End().Bytes(); }},
+                 [] {
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Record(RecordType::BinaryObjectString)
+                       .Int32(1)
+                       .String("\xED\xA0\x80")
+                       .End()
+                       .Bytes();
+                 }},
         ReadCase{"HugeMemberCount", "member count beyond",
                  [] {
-                   return NrbfStreamBuilder().Header().Library(2).Record(RecordType::ClassWithMembersAndTypes)
-                       .Int32(1).String("Node").Int32(0x7FFFFFFF).String("a").End().Bytes();
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Library(2)
+                       .Record(RecordType::ClassWithMembersAndTypes)
+                       .Int32(1)
+                       .String("Node")
+                       .Int32(0x7FFFFFFF)
+                       .String("a")
+                       .End()
+                       .Bytes();
                  }},
         ReadCase{"NegativeMemberCount", "negative member count",
                  [] {
-                   return NrbfStreamBuilder().Header().Library(2).Record(RecordType::ClassWithMembersAndTypes)
-                       .Int32(1).String("Node").Int32(-1).Int32(2).End().Bytes();
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Library(2)
+                       .Record(RecordType::ClassWithMembersAndTypes)
+                       .Int32(1)
+                       .String("Node")
+                       .Int32(-1)
+                       .Int32(2)
+                       .End()
+                       .Bytes();
                  }},
         ReadCase{"UnknownMemberType", "unknown member type",
                  [] {
-                   return NrbfStreamBuilder().Header().Library(2).Record(RecordType::ClassWithMembersAndTypes)
-                       .Int32(1).String("Node").Int32(1).String("a").Byte(8).Int32(2).Null().End().Bytes();
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Library(2)
+                       .Record(RecordType::ClassWithMembersAndTypes)
+                       .Int32(1)
+                       .String("Node")
+                       .Int32(1)
+                       .String("a")
+                       .Byte(8)
+                       .Int32(2)
+                       .Null()
+                       .End()
+                       .Bytes();
                  }},
         ReadCase{"UnsupportedPrimitive", "unsupported primitive",
                  [] {
-                   return NrbfStreamBuilder().Header().Library(2).Record(RecordType::ClassWithMembersAndTypes)
-                       .Int32(1).String("Node").Int32(1).String("a").Byte(0).Byte(5).Int32(2).String("1.5").End().Bytes();
+                   return NrbfStreamBuilder()
+                       .Header()
+                       .Library(2)
+                       .Record(RecordType::ClassWithMembersAndTypes)
+                       .Int32(1)
+                       .String("Node")
+                       .Int32(1)
+                       .String("a")
+                       .Byte(0)
+                       .Byte(5)
+                       .Int32(2)
+                       .String("1.5")
+                       .End()
+                       .Bytes();
                  }},
-        ReadCase{"HugeArrayOfNulls", "too much",
-                 [] { return ArrayStream(0x7FFFFFFF).Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes(); }},
+        ReadCase{
+            "HugeArrayOfNulls", "too much",
+            [] {
+              return ArrayStream(0x7FFFFFFF).Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes();
+            }},
         ReadCase{"NegativeArrayLength", "negative array length", [] { return ArrayStream(-1).End().Bytes(); }},
         ReadCase{"NullRunBeyondTheArray", "null run beyond",
                  [] { return ArrayStream(2).Record(RecordType::ObjectNullMultiple256).Byte(3).End().Bytes(); }},
-        ReadCase{"EmptyNullRun", "empty null run",
-                 [] { return ArrayStream(2).Record(RecordType::ObjectNullMultiple256).Byte(0).Byte(0x0D).Byte(2).End().Bytes(); }},
+        ReadCase{
+            "EmptyNullRun", "empty null run",
+            [] {
+              return ArrayStream(2).Record(RecordType::ObjectNullMultiple256).Byte(0).Byte(0x0D).Byte(2).End().Bytes();
+            }},
         ReadCase{"NullRunAsAMember", "null run outside",
                  [] { return NodeStream().Record(RecordType::ObjectNullMultiple256).Byte(1).End().Bytes(); }},
         ReadCase{"ArrayOfTwoDimensions", "array rank", [] { return ArrayStream(1, 0, 2).Null().End().Bytes(); }},
@@ -127,17 +212,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ReferenceToAMissingId", "missing object 99", [] { return NodeStream().Reference(99).End().Bytes(); }},
         ReadCase{"ReferenceToIdZero", "object id 0", [] { return NodeStream().Reference(0).End().Bytes(); }},
         ReadCase{"SelfReference", "cycle", [] { return NodeStream().Reference(1).End().Bytes(); }},
-        ReadCase{"ReferenceCycle", "cycle", [] { return NodeStream().Reference(2).NodeWithId(2).Reference(1).End().Bytes(); }},
+        ReadCase{"ReferenceCycle", "cycle",
+                 [] { return NodeStream().Reference(2).NodeWithId(2).Reference(1).End().Bytes(); }},
         ReadCase{"DeepInlineNesting", "nested too deep", [] { return InlineNesting(100000); }},
         ReadCase{"DeepReferenceChain", "nested too deep", [] { return ReferenceChain(1000); }},
-        ReadCase{"DuplicateObjectId", "used twice", [] { return NodeStream().Null().NodeWithId(1).Null().End().Bytes(); }},
-        ReadCase{"NestedObjectReusingItsParentsId", "used twice", [] { return NodeStream().NodeWithId(1).Null().End().Bytes(); }},
+        ReadCase{"DuplicateObjectId", "used twice",
+                 [] { return NodeStream().Null().NodeWithId(1).Null().End().Bytes(); }},
+        ReadCase{"NestedObjectReusingItsParentsId", "used twice",
+                 [] { return NodeStream().NodeWithId(1).Null().End().Bytes(); }},
         ReadCase{"ObjectIdZero", "object id 0", [] { return NodeStream().Null().NodeWithId(0).Null().End().Bytes(); }},
-        ReadCase{"DuplicateLibraryId", "library id used twice", [] { return NodeStream().Null().Library(2, "Other").End().Bytes(); }},
-        ReadCase{"LibraryIdNotPositive", "not positive", [] { return NrbfStreamBuilder().Header().Library(-2).End().Bytes(); }},
-        ReadCase{"UndeclaredLibrary", "not declared", [] { return NrbfStreamBuilder().Header().NodeClass(1).Null().End().Bytes(); }},
-        ReadCase{"UnknownClassMetadata", "metadata not found", [] { return NodeStream().Null().NodeWithId(2, 5).Null().End().Bytes(); }},
-        ReadCase{"TopLevelReference", "unexpected record 9", [] { return NodeStream().Null().Reference(1).End().Bytes(); }}),
+        ReadCase{"DuplicateLibraryId", "library id used twice",
+                 [] { return NodeStream().Null().Library(2, "Other").End().Bytes(); }},
+        ReadCase{"LibraryIdNotPositive", "not positive",
+                 [] { return NrbfStreamBuilder().Header().Library(-2).End().Bytes(); }},
+        ReadCase{"UndeclaredLibrary", "not declared",
+                 [] { return NrbfStreamBuilder().Header().NodeClass(1).Null().End().Bytes(); }},
+        ReadCase{"UnknownClassMetadata", "metadata not found",
+                 [] { return NodeStream().Null().NodeWithId(2, 5).Null().End().Bytes(); }},
+        ReadCase{"TopLevelReference", "unexpected record 9",
+                 [] { return NodeStream().Null().Reference(1).End().Bytes(); }}),
     [](const testing::TestParamInfo<ReadCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NrbfReader, AcceptsWhatTheFormatAllows) {

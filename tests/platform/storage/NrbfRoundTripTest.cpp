@@ -22,10 +22,10 @@ class SampleGraph {
     Add(kChildB, ClassObject{child, {PrimitiveValue::Int32(8)}});
     Add(kChildC, ClassObject{child, {PrimitiveValue::Int32(9)}});
     Add(kText, StringObject{"héllo"});
-    Add(kList, ClassObject{std::make_shared<const ClassLayout>(ClassLayout{
-                               "System.Collections.Generic.List`1[[Child, Lib]]",
-                               std::nullopt,
-                               {{"_size", TypeInfo::Primitive(PrimitiveType::Int32)}}}),
+    Add(kList, ClassObject{std::make_shared<const ClassLayout>(
+                               ClassLayout{"System.Collections.Generic.List`1[[Child, Lib]]",
+                                           std::nullopt,
+                                           {{"_size", TypeInfo::Primitive(PrimitiveType::Int32)}}}),
                            {PrimitiveValue::Int32(0)}});
 
     ArrayObject items{TypeInfo::Class("Child", "Lib"), {}};
@@ -42,26 +42,27 @@ class SampleGraph {
     nulls(424);
     Add(kArray, std::move(items));
 
-    auto sample = Layout("Sample", {{"flag", TypeInfo::Primitive(PrimitiveType::Boolean)},
-                                    {"small", TypeInfo::Primitive(PrimitiveType::Byte)},
-                                    {"short", TypeInfo::Primitive(PrimitiveType::Int16)},
-                                    {"count", TypeInfo::Primitive(PrimitiveType::Int32)},
-                                    {"wide", TypeInfo::Primitive(PrimitiveType::Int64)},
-                                    {"ratio", TypeInfo::Primitive(PrimitiveType::Double)},
-                                    {"name", TypeInfo::String()},
-                                    {"alias", TypeInfo::String()},
-                                    {"child", TypeInfo::Class("Child", "Lib")},
-                                    {"other", TypeInfo::Class("Child", "Lib")},
-                                    {"missing", TypeInfo::Class("Child", "Lib")},
-                                    {"items", TypeInfo::Class("Child[]", "Lib")},
-                                    {"list", TypeInfo::SystemClass("System.Collections.Generic.List`1[[Child, Lib]]")}});
-    Add(kRoot, ClassObject{sample,
-                           {PrimitiveValue::Boolean(true), PrimitiveValue{PrimitiveType::Byte, 0xAB},
-                            PrimitiveValue{PrimitiveType::Int16, 0xFFFE}, PrimitiveValue::Int32(-123456),
-                            PrimitiveValue{PrimitiveType::Int64, 0x8000000000000001ull},
-                            PrimitiveValue{PrimitiveType::Double, 0x3FF8000000000000ull}, ObjectRef{kText},
-                            ObjectRef{kText}, ObjectRef{kChildA}, ObjectRef{kChildB}, NullValue{}, ObjectRef{kArray},
-                            ObjectRef{kList}}});
+    auto sample =
+        Layout("Sample", {{"flag", TypeInfo::Primitive(PrimitiveType::Boolean)},
+                          {"small", TypeInfo::Primitive(PrimitiveType::Byte)},
+                          {"short", TypeInfo::Primitive(PrimitiveType::Int16)},
+                          {"count", TypeInfo::Primitive(PrimitiveType::Int32)},
+                          {"wide", TypeInfo::Primitive(PrimitiveType::Int64)},
+                          {"ratio", TypeInfo::Primitive(PrimitiveType::Double)},
+                          {"name", TypeInfo::String()},
+                          {"alias", TypeInfo::String()},
+                          {"child", TypeInfo::Class("Child", "Lib")},
+                          {"other", TypeInfo::Class("Child", "Lib")},
+                          {"missing", TypeInfo::Class("Child", "Lib")},
+                          {"items", TypeInfo::Class("Child[]", "Lib")},
+                          {"list", TypeInfo::SystemClass("System.Collections.Generic.List`1[[Child, Lib]]")}});
+    Add(kRoot,
+        ClassObject{sample,
+                    {PrimitiveValue::Boolean(true), PrimitiveValue{PrimitiveType::Byte, 0xAB},
+                     PrimitiveValue{PrimitiveType::Int16, 0xFFFE}, PrimitiveValue::Int32(-123456),
+                     PrimitiveValue{PrimitiveType::Int64, 0x8000000000000001ull},
+                     PrimitiveValue{PrimitiveType::Double, 0x3FF8000000000000ull}, ObjectRef{kText}, ObjectRef{kText},
+                     ObjectRef{kChildA}, ObjectRef{kChildB}, NullValue{}, ObjectRef{kArray}, ObjectRef{kList}}});
     graph.rootId = kRoot;
   }
 
@@ -118,9 +119,9 @@ TEST(NrbfRoundTrip, ReadingWhatWasWrittenGivesTheSameGraph) {
 TEST(NrbfRoundTrip, NullRunsFoldAsTheDotNetSerializerFoldsThem) {
   const auto bytes = WriteGraph(SampleGraph().graph);
   ASSERT_TRUE(bytes);
-  EXPECT_TRUE(Contains(*bytes, {0x0A, 0x09}));        // one null, then a reference
-  EXPECT_TRUE(Contains(*bytes, {0x0D, 0x02, 0x09}));  // two
-  EXPECT_TRUE(Contains(*bytes, {0x0D, 0xFF, 0x09}));  // 255
+  EXPECT_TRUE(Contains(*bytes, {0x0A, 0x09}));                          // one null, then a reference
+  EXPECT_TRUE(Contains(*bytes, {0x0D, 0x02, 0x09}));                    // two
+  EXPECT_TRUE(Contains(*bytes, {0x0D, 0xFF, 0x09}));                    // 255
   EXPECT_TRUE(Contains(*bytes, {0x0E, 0x00, 0x01, 0x00, 0x00, 0x09}));  // 256
   EXPECT_TRUE(Contains(*bytes, {0x0E, 0xA8, 0x01, 0x00, 0x00, 0x04}));  // 424 trailing, then the next record
 }
@@ -144,17 +145,18 @@ TEST_P(NrbfWriterErrorTest, RefusesAGraphItCannotWriteFaithfully) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, NrbfWriterErrorTest,
-    testing::Values(
-        WriterErrorCase{"MissingRoot", [](Graph& graph) { graph.rootId = 1; }},
-        WriterErrorCase{"MissingReference", [](Graph& graph) { Root(graph).members[8] = ObjectRef{999}; }},
-        WriterErrorCase{"PrimitiveOfTheWrongType",
-                        [](Graph& graph) { Root(graph).members[0] = PrimitiveValue::Int32(1); }},
-        WriterErrorCase{"NullForAPrimitive", [](Graph& graph) { Root(graph).members[3] = NullValue{}; }},
-        WriterErrorCase{"PrimitiveForAnObject", [](Graph& graph) { Root(graph).members[8] = PrimitiveValue::Int32(1); }},
-        WriterErrorCase{"MemberCountMismatch", [](Graph& graph) { Root(graph).members.pop_back(); }},
-        WriterErrorCase{"TextNotUtf8",
-                        [](Graph& graph) { graph.objects.at(SampleGraph::kText) = StringObject{"\xC3("}; }},
-        WriterErrorCase{"OneClassTwoLayouts",
+    testing::Values(WriterErrorCase{"MissingRoot", [](Graph& graph) { graph.rootId = 1; }},
+                    WriterErrorCase{"MissingReference", [](Graph& graph) { Root(graph).members[8] = ObjectRef{999}; }},
+                    WriterErrorCase{"PrimitiveOfTheWrongType",
+                                    [](Graph& graph) { Root(graph).members[0] = PrimitiveValue::Int32(1); }},
+                    WriterErrorCase{"NullForAPrimitive", [](Graph& graph) { Root(graph).members[3] = NullValue{}; }},
+                    WriterErrorCase{"PrimitiveForAnObject",
+                                    [](Graph& graph) { Root(graph).members[8] = PrimitiveValue::Int32(1); }},
+                    WriterErrorCase{"MemberCountMismatch", [](Graph& graph) { Root(graph).members.pop_back(); }},
+                    WriterErrorCase{"TextNotUtf8",
+                                    [](Graph& graph) { graph.objects.at(SampleGraph::kText) = StringObject{"\xC3("}; }},
+                    WriterErrorCase{
+                        "OneClassTwoLayouts",
                         [](Graph& graph) {
                           std::get<ClassObject>(graph.objects.at(SampleGraph::kChildB)).layout =
                               std::make_shared<const ClassLayout>(ClassLayout{

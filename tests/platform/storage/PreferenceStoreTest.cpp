@@ -131,17 +131,19 @@ TEST_P(MalformedPreferencesTest, StartsEmptyWithAWarningAndIsReplacedOnSave) {
   EXPECT_EQ(storage::PreferenceStore(StorePath()).GetInt("sound"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MalformedPreferencesTest,
-    testing::Values(MalformedCase{"NotJson", "music=1"}, MalformedCase{"Truncated", "{\"music\": 1"},
-                    MalformedCase{"Empty", ""}, MalformedCase{"Array", "[1, 2]"},
-                    MalformedCase{"FloatValue", "{\"music\": 1.5, \"sound\": 1}"},
-                    MalformedCase{"BoolValue", "{\"music\": true}"},
-                    MalformedCase{"NestedValue", "{\"music\": {\"on\": 1}}"},
-                    MalformedCase{"IntTooLarge", "{\"music\": 2147483648}"},
-                    MalformedCase{"IntTooSmall", "{\"music\": -2147483649}"},
-                    MalformedCase{"NotUtf8", "{\"music\": \"\xff\"}"}),
-    [](const testing::TestParamInfo<MalformedCase>& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, MalformedPreferencesTest,
+                         testing::Values(MalformedCase{"NotJson", "music=1"},
+                                         MalformedCase{"Truncated", "{\"music\": 1"}, MalformedCase{"Empty", ""},
+                                         MalformedCase{"Array", "[1, 2]"},
+                                         MalformedCase{"FloatValue", "{\"music\": 1.5, \"sound\": 1}"},
+                                         MalformedCase{"BoolValue", "{\"music\": true}"},
+                                         MalformedCase{"NestedValue", "{\"music\": {\"on\": 1}}"},
+                                         MalformedCase{"IntTooLarge", "{\"music\": 2147483648}"},
+                                         MalformedCase{"IntTooSmall", "{\"music\": -2147483649}"},
+                                         MalformedCase{"NotUtf8", "{\"music\": \"\xff\"}"}),
+                         [](const testing::TestParamInfo<MalformedCase>& testInfo) {
+                           return std::string(testInfo.param.name);
+                         });
 
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsUnreadable) {
   ASSERT_TRUE(storage::CreateDirectories(StorePath()));

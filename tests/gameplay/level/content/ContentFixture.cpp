@@ -12,13 +12,11 @@ Json Color() { return Json::array({0.5, 0.5, 0.5, 1.0}); }
 
 Json Catalogue() {
   Json catalogue = Json::object();
-  for (const char* section : {"materials", "sprites", "objectTemplates"})
-    catalogue[section] = Json::object();
+  for (const char* section : {"materials", "sprites", "objectTemplates"}) catalogue[section] = Json::object();
   for (const char* material : {"chair", "empty", "fg", "grad", "bg", "screen", "wall", "lights", "chain", "text"})
     catalogue["materials"][material] = {{"color", Color()}};
   catalogue["sprites"]["stadium"] = {{"color", Color()}};
-  for (const char* object : {"chick", "bag", "scenery"})
-    catalogue["objectTemplates"][object] = {{"color", Color()}};
+  for (const char* object : {"chick", "bag", "scenery"}) catalogue["objectTemplates"][object] = {{"color", Color()}};
   const Json identity = Json::array({Json::array({1, 0, 0}), Json::array({0, 1, 0}), Json::array({0, 0, 1})});
   catalogue["postProcessProfiles"] = {{"plain", {{"colorMatrix", identity}}}};
   catalogue["colorVisionProfiles"] = Json::array();
@@ -99,12 +97,10 @@ ContentFixture::ContentFixture() : catalogue(Catalogue()), tuning(Tuning()), sta
 Managers::Level::ContentFileReader ContentFixture::Reader() const {
   std::map<std::string, std::string> files{
       {"catalogue.json", catalogue.dump(2)}, {"tuning.json", tuning.dump(2)}, {"stages/stage-a.json", stage.dump(2)}};
-  for (const auto& [name, text] : rawFiles)
-    files[name] = text;
+  for (const auto& [name, text] : rawFiles) files[name] = text;
   return [files](const std::string& path) -> engine::Result<std::string> {
     const auto found = files.find(path);
-    if (found == files.end())
-      return engine::Error{"missing file"};
+    if (found == files.end()) return engine::Error{"missing file"};
     return found->second;
   };
 }

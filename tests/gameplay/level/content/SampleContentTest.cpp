@@ -39,8 +39,7 @@ class SampleContent : public testing::Test {
   static void ForEachRound(Visit visit) {
     for (const StageData& stage : _content->stages) {
       for (const LevelData& level : stage.levelData) {
-        for (const RoundData& round : level.rounds)
-          visit(level, round);
+        for (const RoundData& round : level.rounds) visit(level, round);
       }
     }
   }
@@ -69,20 +68,16 @@ TEST_F(SampleContent, ExercisesEveryMemberTypeAndHeartColour) {
   const auto add = [&](const std::string& name) {
     if (const MemberTemplateData* member = _content->catalogue.FindMemberTemplate(name)) {
       types.insert(member->type);
-      if (member->type == MemberType::Heart)
-        heartColors.insert(member->color);
+      if (member->type == MemberType::Heart) heartColors.insert(member->color);
     }
   };
   const ContentTuning& tuning = _content->tuning;
   ForEachRound([&](const LevelData&, const RoundData& round) {
-    for (const RoundMemberData& entry : round.arrangement)
-      add(entry.thisTemplate);
+    for (const RoundMemberData& entry : round.arrangement) add(entry.thisTemplate);
     // Goal objects drop in through the refill.
     for (const auto& mission : round.missions) {
-      if (mission.missionType == MissionType::Egg)
-        add(tuning.eggObject);
-      if (mission.missionType == MissionType::Coal)
-        add(tuning.coalObject);
+      if (mission.missionType == MissionType::Egg) add(tuning.eggObject);
+      if (mission.missionType == MissionType::Coal) add(tuning.coalObject);
       if (mission.missionType == MissionType::Heart)
         add(tuning.heartObjects[static_cast<std::size_t>(mission.heartColor)]);
     }
@@ -101,8 +96,7 @@ TEST_F(SampleContent, ExercisesEveryMissionTutorialAndSeatKind) {
   bool fiveBySeven = false;
   bool noNewMembers = false;
   ForEachRound([&](const LevelData&, const RoundData& round) {
-    for (const auto& mission : round.missions)
-      missions.insert(mission.missionType);
+    for (const auto& mission : round.missions) missions.insert(mission.missionType);
     tutorials.insert(round.tutorialType);
     frozen = frozen || !round.frozenChairNumbers.empty();
     honey = honey || !round.honeyChairNumbers.empty();
@@ -127,8 +121,7 @@ TEST_F(SampleContent, ExercisesBothEventsAndEveryGrantedGift) {
     for (const LevelData& level : stage.levelData) {
       paperBag = paperBag || dynamic_cast<const Managers::LevelEvent::PaperBagEventData*>(level.eventData.get());
       defaultEvent = defaultEvent || !level.eventData;
-      if (level.gifting)
-        gifts.insert(level.gift.item);
+      if (level.gifting) gifts.insert(level.gift.item);
       fallInLoveLocked = fallInLoveLocked || level.lockFallInLove;
     }
   }
