@@ -28,6 +28,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "screens/CameraMover.h"
+#include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 #include "services/AnalyticsManager.h"
@@ -66,10 +67,14 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   return mover;
 }
 
+// The light's direction is set per stage; a phone's tilt sways it a little on top (the gyroscope
+// tilts the child that carries the light).
 engine::Transform& BuildLight(World& world) {
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles({50, -30, 0});
-  light.AddComponent<engine::Light>();
+  auto& sway = world.CreateObject("Sway", &light.GetTransform());
+  sway.AddComponent<GyroController>().limit = {10, 10};
+  sway.AddComponent<engine::Light>();
   return light.GetTransform();
 }
 

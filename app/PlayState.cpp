@@ -10,6 +10,8 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/World.h"
+#include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
 #include "screens/SFXManager.h"
 
@@ -64,6 +66,14 @@ Json SoundsState() {
   if (auto* sfx = Managers::Sound::SFXManager::Instance())
     for (const auto clip : sfx->TakePlayed()) sounds.push_back(Managers::EnumText(clip));
   return sounds;
+}
+
+Json CameraState() {
+  engine::World* world = engine::World::Current();
+  const auto* rig = world ? world->FindFirst<Managers::Camera::CameraMover>() : nullptr;
+  if (!rig) return nullptr;
+  const engine::Vec3 at = rig->GetTransform().Position();
+  return Json{{"position", {at.x, at.y, at.z}}, {"gliding", rig->IsGliding()}};
 }
 
 }  // namespace app

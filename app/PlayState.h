@@ -9,5 +9,7 @@ namespace app {
 [[nodiscard]] Json LevelState();
 [[nodiscard]] Json ScreensState();
 [[nodiscard]] Json SoundsState();
+// Where the camera rig is, and whether it is gliding to its playing position.
+[[nodiscard]] Json CameraState();
 
 }  // namespace app
