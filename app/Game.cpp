@@ -112,6 +112,7 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("filter", &FilterState);
   _report.Add("camera", &CameraState);
 }
 

@@ -26,7 +26,9 @@
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
+#include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
 #include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
@@ -65,6 +67,15 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   camera.AddComponent<engine::Camera>().background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
   mover.cameraTransform = &camera.GetTransform();
   return mover;
+}
+
+// The global volume starts with the scene's own profile, the plain view; the filter switches it
+// to a colour-vision profile once the player has chosen one.
+void BuildColorFilter(World& world) {
+  auto& object = world.CreateObject("PostProcessVolume");
+  object.AddComponent<engine::PostProcessVolume>().profile =
+      std::make_shared<const engine::PostProcessProfile>(engine::PostProcessProfile{"Scene"});
+  object.AddComponent<CVDFilter>();
 }
 
 // The light's direction is set per stage; a phone's tilt sways it a little on top (the gyroscope
@@ -249,6 +260,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
+  BuildColorFilter(world);
   engine::Transform& light = BuildLight(world);
   game.cameraMover = &rig;
   Managers::ChairManager& chairs = BuildStadium(world, content.tuning, rig);
