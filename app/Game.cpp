@@ -113,6 +113,7 @@ void Game::AddBaseState() {
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
   _report.Add("filter", &FilterState);
+  _report.Add("audio", &AudioState);
   _report.Add("camera", &CameraState);
 }
 
