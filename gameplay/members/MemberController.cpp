@@ -164,8 +164,7 @@ void MemberController::Thaw() {
   if (twoHits && member && member->type == MemberType::Heart) {
     Show(iceObject, false);
   } else {
-    StartRoutine(MeltRoutine());
-    StartRoutine(GrowRoutine());
+    IceMeltRoutine();
   }
   const engine::Vec3 at = _chairBelonging ? _chairBelonging->GetTransform().Position() : GetTransform().Position();
   MissionManager::Report(at, MissionType::Ice);

@@ -34,6 +34,13 @@ constexpr int kPaddedStadiumRows = 12;
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 std::string Number(long long value) { return std::to_string(value); }
 
+// The message for a value that names no member of its enumeration, with the range it must lie
+// in: "member type 9 is out of range 0..5".
+template <typename Enum>
+std::string OutOfRange(const std::string& what, Enum value) {
+  return what + " " + EnumText(value) + " is out of range 0.." + Number(EnumCount<Enum>() - 1);
+}
+
 bool IsUnitColor(const engine::Color& color) {
   const auto unit = [](float c) { return c >= 0.0f && c <= 1.0f; };
   return unit(color.r) && unit(color.g) && unit(color.b) && unit(color.a);
@@ -128,12 +135,9 @@ class Checker {
     std::map<std::string, std::string> lookColors;  // "r,g,b" -> first default template with it
     for (const auto& [name, member] : Cat().memberTemplates) {
       const std::string path = JsonPathKey(JsonPathKey(root, "memberTemplates"), name);
-      if (!IsKnownValue(member.type))
-        issues.Error(JsonPathKey(path, "type"), "member type " + EnumText(member.type) + " is out of range 0.." +
-                                                    Number(EnumCount<MemberType>() - 1));
+      if (!IsKnownValue(member.type)) issues.Error(JsonPathKey(path, "type"), OutOfRange("member type", member.type));
       if (!IsKnownValue(member.color))
-        issues.Error(JsonPathKey(path, "color"), "member colour " + EnumText(member.color) + " is out of range 0.." +
-                                                     Number(EnumCount<MemberColor>() - 1));
+        issues.Error(JsonPathKey(path, "color"), OutOfRange("member colour", member.color));
       if (!(member.scale > 0.0f && member.scale <= 1.0f))
         issues.Error(JsonPathKey(path, "scale"), "scale must be above 0 and at most 1");
       if (!IsUnitColor(member.lookColor))
@@ -238,8 +242,7 @@ class Checker {
       CheckEvent(*level.eventData, issues, JsonPathKey(path, "eventData"));
     const std::string giftPath = JsonPathKey(path, "gift");
     if (!IsKnownValue(level.gift.item))
-      issues.Error(JsonPathKey(giftPath, "item"), "gift kind " + EnumText(level.gift.item) + " is out of range 0.." +
-                                                      Number(EnumCount<ItemType>() - 1));
+      issues.Error(JsonPathKey(giftPath, "item"), OutOfRange("gift kind", level.gift.item));
     if (level.gift.count < 0) issues.Error(JsonPathKey(giftPath, "count"), "must not be negative");
     if (level.gifting && level.gift.item == ItemType::Heart)
       issues.Warning(JsonPathKey(giftPath, "item"), "a Heart gift is never granted");
@@ -275,8 +278,7 @@ class Checker {
           !std::isfinite(_round.lightRotation.z))
         _issues.Error(Field("lightRotation"), "angles must be finite");
       if (!IsKnownValue(_round.tutorialType))
-        _issues.Error(Field("tutorialType"), "tutorial type " + EnumText(_round.tutorialType) + " is out of range 0.." +
-                                                 Number(EnumCount<TutorialType>() - 1));
+        _issues.Error(Field("tutorialType"), OutOfRange("tutorial type", _round.tutorialType));
       CheckBoard();
       CheckGroups();
       CheckMarks("FrozenList", "frozenCharacters", _round.frozenCharacters, _round.FrozenList,
@@ -451,16 +453,12 @@ class Checker {
         const Mission::MissionData& mission = _round.missions[i];
         const std::string path = JsonPathIndex(missionsPath, i);
         if (!IsKnownValue(mission.missionType)) {
-          _issues.Error(JsonPathKey(path, "missionType"), "mission type " + EnumText(mission.missionType) +
-                                                              " is out of range 0.." +
-                                                              Number(EnumCount<MissionType>() - 1));
+          _issues.Error(JsonPathKey(path, "missionType"), OutOfRange("mission type", mission.missionType));
           continue;
         }
         if (mission.count < 1) _issues.Error(JsonPathKey(path, "count"), "a goal needs a count of 1 or more");
         if (!IsKnownValue(mission.heartColor))
-          _issues.Error(JsonPathKey(path, "heartColor"), "heart colour " + EnumText(mission.heartColor) +
-                                                             " is out of range 0.." +
-                                                             Number(EnumCount<MemberColor>() - 1));
+          _issues.Error(JsonPathKey(path, "heartColor"), OutOfRange("heart colour", mission.heartColor));
         CheckMission(mission, path);
       }
     }

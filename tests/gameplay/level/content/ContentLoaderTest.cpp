@@ -136,6 +136,17 @@ const BrokenCase kBrokenCases[] = {
      RoundPath(".missions[0].missionType"), "unknown name \"Kis\"; expected one of Egg, Kiss, Heart"},
     {"EnumNumberOutOfRange", [](ContentFixture& f) { f.Round()["missions"][0]["missionType"] = 9; }, kStage,
      RoundPath(".missions[0].missionType"), "mission type 9 is out of range 0..7"},
+    {"MemberTypeOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["type"] = 6; },
+     "catalogue.json", "$.memberTemplates.red.type", "member type 6 is out of range 0..5"},
+    {"MemberColourOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["color"] = 6; },
+     "catalogue.json", "$.memberTemplates.red.color", "member colour 6 is out of range 0..5"},
+    {"GiftKindOutOfRange",
+     [](ContentFixture& f) {
+       f.Level()["gift"] = {{"item", 5}, {"count", 1}};
+     },
+     kStage, "$.levelData[0].gift.item", "gift kind 5 is out of range 0..4"},
+    {"TutorialTypeOutOfRange", [](ContentFixture& f) { f.Round()["tutorialType"] = 7; }, kStage,
+     RoundPath(".tutorialType"), "tutorial type 7 is out of range 0..6"},
     {"ColumnCountBelowOne",
      [](ContentFixture& f) {
        f.Round()["dimensions"] = {0, 2};
