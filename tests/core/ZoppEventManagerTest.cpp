@@ -107,7 +107,7 @@ TEST_F(EventBusTest, SecondBusInALaterSceneRemovesItselfAndTheFirstKeepsItsListe
   world.KeepAcrossLoads(listener->GetObject());
   ZoppEventManager::StartListening("AdFocus", Flag());
   world.RegisterScene(1, "Game", [](engine::World& w) { w.CreateObject("Bus copy").AddComponent<ZoppEventManager>(); });
-  world.LoadScene(1);
+  ASSERT_TRUE(world.LoadScene(1));
   RunFrames(1);
   EXPECT_EQ(ZoppEventManager::Instance(), bus);
   EXPECT_EQ(world.FindAll<ZoppEventManager>().size(), 1u);

@@ -244,12 +244,12 @@ TEST_F(DataManagerTest, IsKeptAcrossSceneLoads) {
   world.RegisterScene(
       0, "Game", [](engine::World& w) { w.CreateObject("DataManager").AddComponent<DataManager>().stageCount = 3; });
   world.RegisterScene(1, "Other", [](engine::World&) {});
-  world.LoadScene(0);
+  ASSERT_TRUE(world.LoadScene(0));
   DataManager* manager = DataManager::Instance();
   ASSERT_NE(manager, nullptr);
   manager->UserData()->SetGoldAmount(9);
-  world.LoadScene(1);
-  world.LoadScene(0);  // the game scene again: its new copy removes itself
+  ASSERT_TRUE(world.LoadScene(1));
+  ASSERT_TRUE(world.LoadScene(0));  // the game scene again: its new copy removes itself
   RunFrames(1);
   EXPECT_EQ(DataManager::Instance(), manager);
   EXPECT_EQ(manager->UserData()->GoldAmount(), 9);
