@@ -44,7 +44,6 @@ class GameTest : public testing::Test {
   }
 
   testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
   headless::HeadlessFrontEnd frontEnd;
   std::ostringstream out, err;
   app::ScriptRunner runner;

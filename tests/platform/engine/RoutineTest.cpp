@@ -354,7 +354,6 @@ TEST_P(RoutineContract, FollowsTheTrace) {
   Owner& a = world.CreateObject("A").AddComponent<Owner>();
   Owner& b = world.CreateObject("B").AddComponent<Owner>();
   Fixture fixture{world, trace, a, b, {}, {}};
-  testing_support::LogCapture quiet;  // scenarios that start on an inactive owner warn
   GetParam().run(fixture);
   EXPECT_EQ(trace.lines, GetParam().expected);
 }
