@@ -281,7 +281,7 @@ const NoSaveCase kNoSaveCases[] = {
 
 TEST_P(NoSave, KeepsADefaultRecordInMemory) {
   GetParam().arrange(*this);
-  LogCapture log;
+  LogCapture log(GetParam().creationFails ? std::vector<std::string>{"hata"} : std::vector<std::string>{});
   DataManager& manager = Create();
   ASSERT_TRUE(manager.UserData()) << "everything after start-up reads the record";
   EXPECT_EQ(*manager.UserData(), Defaults(25));
@@ -300,7 +300,7 @@ TEST_F(DataManagerTest, ASaveThatCannotBeReadIsNeitherWipedNorMissing) {
   testing_support::WriteText(data.SavePath(), "x");
   std::filesystem::resize_file(data.SavePath(), storage::kMaxReadBytes + 1);  // refused by the reader
   SetPreferences(kPlayedPreferences);
-  LogCapture log;
+  LogCapture log{"save file cannot be opened"};
   DataManager& manager = Create();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "save file cannot be opened"));
   ASSERT_TRUE(manager.UserData());

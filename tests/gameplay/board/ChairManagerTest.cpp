@@ -139,7 +139,7 @@ TEST_F(ChairManagerTest, DeletingReturnsEverythingIncludingSeatedMembers) {
 }
 
 TEST_F(ChairManagerTest, ZeroColumnsWithSeatsToFillBuildsNothing) {
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"nothing is built"};
   chairs.CreateChairs(0, 10);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing is built"));
   EXPECT_EQ(chairs.RowCount(), 0u);

@@ -355,7 +355,7 @@ TEST_F(GoalObjects, TemplateWithoutAMemberGivesTheControllerBack) {
   Arrange({"a."});
   const std::size_t pooled = PooledMembers();
   const engine::Template bare("bare", [](engine::SceneObject&) {});
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"makes no member"};
   Filler().SpawnSpecialObject(bare, -1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "makes no member"));
   EXPECT_EQ(PooledMembers(), pooled);

@@ -217,7 +217,7 @@ class Thrower : public engine::Component {
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   world.CreateObject("Broken").AddComponent<Thrower>();
   world.CreateObject("Fine").AddComponent<Recorder>(&calls, true);
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"frame fault"};
   RunFrames(2);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "frame fault"));

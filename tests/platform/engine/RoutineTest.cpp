@@ -299,7 +299,7 @@ const RoutineCase kCases[] = {
      {"f1:throwing", "f1:caught boom", "f2:goes on"}},
     {"UncaughtExceptionEndsOnlyItsChain",
      [](Fixture& f) {
-       testing_support::LogCapture log;
+       testing_support::LogCapture log{"boom"};
        f.a.StartRoutine(LetsChildThrow(&f.trace));
        f.b.StartRoutine(Steps(&f.trace, "other", 2));
        f.Frames(3);
