@@ -202,15 +202,20 @@ TEST_F(Refill, MovesLandAtOnceAndEachColumnChangeWaitsAFrameStep) {
 
 TEST_F(Refill, NewMembersDropFromTenUnitsAboveTheirSeat) {
   Arrange({"a."});
-  RunToEnd(Filler().UpdateMemberPositions());
+  owner->StartRoutine(Filler().UpdateMemberPositions());
+  for (int frame = 0; !MemberAt(1) && frame < 60; ++frame) RunFrames(1);
   const Person::MemberController* dropped = MemberAt(1);
-  ASSERT_NE(dropped, nullptr);
-  const Managers::Chair& chair = ChairAt(1);
-  const engine::Vec3 seat = (chair.sittingTransform ? *chair.sittingTransform : chair.GetTransform()).Position();
-  EXPECT_NEAR(dropped->GetTransform().Position().x, seat.x, 1e-4);
-  EXPECT_GT(dropped->GetTransform().Position().y, seat.y + 5) << "still dropping after the pass";
+  ASSERT_NE(dropped, nullptr) << "nobody dropped onto the empty seat";
+  const engine::Vec3 chair = ChairAt(1).GetTransform().Position();
+  const engine::Vec3 start = dropped->GetTransform().Position();
+  // Seated this frame: the eased glide has taken its first step, a few hundredths of a unit.
+  EXPECT_NEAR(start.y, chair.y + 10, 0.05);
+  EXPECT_NEAR(start.x, chair.x, 1e-4);
+  EXPECT_NEAR(start.z, chair.z, 1e-4);
   RunFrames(40);
-  EXPECT_NEAR(glm::length(dropped->GetTransform().Position() - seat), 0, 1e-3) << "the 0.5 s drop has ended";
+  const Managers::Chair& seat = ChairAt(1);
+  const engine::Vec3 sitting = (seat.sittingTransform ? *seat.sittingTransform : seat.GetTransform()).Position();
+  EXPECT_NEAR(glm::length(dropped->GetTransform().Position() - sitting), 0, 1e-3) << "the 0.5 s drop has ended";
 }
 
 // ---- the weighted group pick ----------------------------------------------------------------
