@@ -73,7 +73,8 @@ engine::Transform& BuildLight(World& world) {
   return light.GetTransform();
 }
 
-Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning) {
+Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning,
+                                     Managers::Camera::CameraMover& rig) {
   auto& root = world.CreateObject("ChairManager");
   auto& chairs = root.AddComponent<Managers::ChairManager>();
   chairs.maxChairOnRow = tuning.maxChairOnRow;
@@ -81,7 +82,9 @@ Managers::ChairManager& BuildStadium(World& world, const Managers::Level::Conten
   chairs.columnYDistance = tuning.columnYDistance;
   chairs.chairDistanceBetweenSameColumn = tuning.chairDistanceBetweenSameColumn;
   chairs.rowEmptyObject = RowTemplate();
-  if (auto* camera = world.FindByPath("Main Camera")) chairs.cameraTransform = &camera->GetTransform();
+  // New members drop in from the camera's height; the rig carries the camera.
+  chairs.cameraTransform = rig.cameraTransform;
+  chairs.cameraController = &rig.GetTransform();
 
   auto& poolObject = world.CreateObject("ChairPool", &root.GetTransform());
   auto& pool = poolObject.AddComponent<Managers::Pools::ChairPool>();
@@ -243,8 +246,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
   engine::Transform& light = BuildLight(world);
   game.cameraMover = &rig;
-  Managers::ChairManager& chairs = BuildStadium(world, content.tuning);
-  chairs.cameraController = &rig.GetTransform();
+  Managers::ChairManager& chairs = BuildStadium(world, content.tuning, rig);
   BuildEffects(world);
   auto& fillerObject = world.CreateObject("MemberFiller");
   auto& filler = fillerObject.AddComponent<Managers::Level::MemberFiller>();
