@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "gameplay/board/StadiumSize.h"
 #include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/level/ChairNumbering.h"
 #include "gameplay/level/RoundLayout.h"
@@ -27,9 +28,6 @@ using Tutorial::TutorialType;
 // templates of no group carry -1.
 constexpr int kCupidCoupleId = -5;
 constexpr int kNoGroupCoupleId = -1;
-// Decorative chairs of the menu stadium, and the rows every level stadium is padded to.
-constexpr int kMenuStadiumChairs = 91;
-constexpr int kPaddedStadiumRows = 12;
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 std::string Number(long long value) { return std::to_string(value); }
@@ -195,8 +193,8 @@ class Checker {
     if (!(tuning.chairDistanceBetweenSameColumn > 0.0f))
       issues.Error(field("ChairManager", "chairDistanceBetweenSameColumn"), "must be above 0");
     if (tuning.fullChairs < 0) issues.Error(field("ChairPool", "fullChairs"), "must not be negative");
-    if (tuning.emptyChairs < kMenuStadiumChairs)
-      issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(kMenuStadiumChairs) +
+    if (tuning.emptyChairs < Stadium::kMenuChairs)
+      issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(Stadium::kMenuChairs) +
                                                           " decorative chairs; the pool holds " +
                                                           Number(tuning.emptyChairs));
     if (tuning.pooledMemberControllers < 0)
@@ -567,10 +565,7 @@ class Checker {
         _issues.Error(_path, "needs " + Number(members) + " members; the pool holds " +
                                  Number(tuning.pooledMemberControllers) +
                                  " (MemberControllerPool.pooledObjects in tuning.json)");
-      const long long perRow = std::max(0, tuning.maxChairOnRow - _columns + 1);
-      const long long padding =
-          _rows < kPaddedStadiumRows ? static_cast<long long>(kPaddedStadiumRows - _rows) * (_columns + 8) : 0;
-      const long long decorative = _rows * perRow + padding;
+      const long long decorative = Stadium::LevelDecorativeChairs(_rows, _columns, tuning.maxChairOnRow);
       if (decorative > tuning.emptyChairs)
         _issues.Error(_path, "needs " + Number(decorative) + " decorative chairs; the pool holds " +
                                  Number(tuning.emptyChairs) + " (ChairPool.emptyChairs in tuning.json)");
