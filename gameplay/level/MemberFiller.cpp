@@ -10,6 +10,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/RoundData.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
@@ -143,7 +144,7 @@ engine::Routine MemberFiller::UpdateMemberPositions() {
 
   if (auto* missions = Mission::MissionManager::Instance()) {
     for (const engine::Template* goalObject : missions->MissionSpawnObject()) {
-      if (goalObject) SpawnSpecialObject(*goalObject, -1);
+      if (goalObject) SpawnSpecialObject(*goalObject, Person::kNoCoupleId);
       else engine::Log::Warning("MemberFiller: a goal asks for an object that has no template");
     }
   }

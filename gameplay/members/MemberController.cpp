@@ -10,6 +10,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/RoundMemberData.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "platform/engine/World.h"
 #include "screens/SFXManager.h"
@@ -150,7 +151,7 @@ void MemberController::EnterStat(MemberStat stat) {
           cupid->ResetRotations();
         }
       }
-      _id = -5;
+      _id = kCupidCoupleId;
       return;
     }
   }

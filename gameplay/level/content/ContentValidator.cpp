@@ -14,20 +14,18 @@
 #include "gameplay/level/content/CatalogueReader.h"
 #include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/content/TuningReader.h"
+#include "gameplay/members/CoupleId.h"
 
 namespace Managers::Level {
 
 namespace {
 
 using Mission::MissionType;
+using Person::kCupidCoupleId;
+using Person::kNoCoupleId;
 using Person::MemberColor;
 using Person::MemberType;
 using Tutorial::TutorialType;
-
-// Couple ids that belong to the game: cupids match each other under -5, and goal objects and
-// templates of no group carry -1.
-constexpr int kCupidCoupleId = -5;
-constexpr int kNoGroupCoupleId = -1;
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 std::string Number(long long value) { return std::to_string(value); }
@@ -355,9 +353,9 @@ class Checker {
         const MemberTemplateData* member = _owner.MemberTemplate(entry.thisTemplate, _issues, path);
         if (!member || member->type != MemberType::Default) continue;
         ++couples[entry.id];
-        if (entry.id == kNoGroupCoupleId)
+        if (entry.id == kNoCoupleId)
           _issues.Warning(path, "chair " + Number(static_cast<long long>(chair)) + ": " + Quoted(entry.thisTemplate) +
-                                    " is in no member group, so it gets couple id -1");
+                                    " is in no member group, so it gets couple id " + Number(kNoCoupleId));
       }
       if (seated < 2)
         _issues.Error(Field("StartingPositions"), "the board seats " + Number(seated) + " member" +
@@ -383,10 +381,12 @@ class Checker {
         const MemberGroup& group = _round.memberGroups[i];
         const std::string path = JsonPathIndex(groupsPath, i);
         if (group.MemberGroupID == kCupidCoupleId)
-          _issues.Error(JsonPathKey(path, "MemberGroupID"), "-5 is reserved: it is the couple id of cupids");
-        else if (group.MemberGroupID == kNoGroupCoupleId)
           _issues.Error(JsonPathKey(path, "MemberGroupID"),
-                        "-1 is reserved: it is the couple id of goal objects and of templates in no group");
+                        Number(kCupidCoupleId) + " is reserved: it is the couple id of cupids");
+        else if (group.MemberGroupID == kNoCoupleId)
+          _issues.Error(
+              JsonPathKey(path, "MemberGroupID"),
+              Number(kNoCoupleId) + " is reserved: it is the couple id of goal objects and of templates in no group");
         else if (!ids.insert(group.MemberGroupID).second)
           _issues.Warning(JsonPathKey(path, "MemberGroupID"), "another group has the id " +
                                                                   Number(group.MemberGroupID) +

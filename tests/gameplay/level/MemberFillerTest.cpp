@@ -17,6 +17,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
@@ -329,7 +330,7 @@ TEST_F(GoalObjects, LandOnTopEmptySeatsWithIdMinusOneBeforeTheFill) {
   EXPECT_EQ(counts.at('n'), 6) << "the fill takes the seats the goal objects left";
   for (int k = 0; k < _rows * _columns; ++k) {
     if (Letter(k) == 'g' || Letter(k) == 'h') {
-      EXPECT_EQ(MemberAt(k)->ID(), -1);
+      EXPECT_EQ(MemberAt(k)->ID(), Person::kNoCoupleId);
     }
   }
   ExpectOneMemberPerSeat();
@@ -350,7 +351,7 @@ TEST_F(GoalObjects, NoRoomIsLoggedAndPlacesNothing) {
   Arrange({"ab"});
   const std::size_t pooled = PooledMembers();
   testing_support::LogCapture log;
-  Filler().SpawnSpecialObject(*engine::Assets::FindTemplate("egg"), -1);
+  Filler().SpawnSpecialObject(*engine::Assets::FindTemplate("egg"), Person::kNoCoupleId);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "yer yok la"));
   EXPECT_EQ(PooledMembers(), pooled);
   EXPECT_EQ(Column(0), "ab");
@@ -361,7 +362,7 @@ TEST_F(GoalObjects, TemplateWithoutAMemberGivesTheControllerBack) {
   const std::size_t pooled = PooledMembers();
   const engine::Template bare("bare", [](engine::SceneObject&) {});
   testing_support::LogCapture log{"makes no member"};
-  Filler().SpawnSpecialObject(bare, -1);
+  Filler().SpawnSpecialObject(bare, Person::kNoCoupleId);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "makes no member"));
   EXPECT_EQ(PooledMembers(), pooled);
   EXPECT_EQ(MemberAt(1), nullptr);

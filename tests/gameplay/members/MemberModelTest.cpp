@@ -8,6 +8,7 @@
 #include "gameplay/debug/DebugManager.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/MemberController.h"
 #include "tests/support/BoardWorld.h"
 
@@ -41,6 +42,20 @@ INSTANTIATE_TEST_SUITE_P(Directions, FallInLoveAnimation,
                          testing::Values(LoveCase{Direction::Lower, 2}, LoveCase{Direction::Right, 1},
                                          LoveCase{Direction::Left, 3}, LoveCase{Direction::Upper, 0},
                                          LoveCase{Direction::UpperRight, 0}, LoveCase{Direction::LowerLeft, 0}));
+
+TEST_F(MemberModel, ACupidMatchesUnderTheCupidCoupleIdUntilItTurnsBack) {
+  BuildSeated(testing_support::Board(2, {"fan_sky", "fan_sky"}));
+  Person::MemberController& member = *MemberAt(0);
+  const int couple = member.ID();
+  ASSERT_NE(couple, Person::kCupidCoupleId);
+  member.SetMemberStat(Person::MemberStat::Cupid);
+  EXPECT_EQ(member.ID(), Person::kCupidCoupleId);
+  EXPECT_EQ(member.OldID(), couple);
+  EXPECT_EQ(member.GetMember()->GetObject().Name(), "cupid");
+  member.SetMemberStat(Person::MemberStat::Default);
+  EXPECT_EQ(member.ID(), couple);
+  EXPECT_EQ(member.GetMember()->GetObject().Name(), "fan_sky");
+}
 
 TEST_F(MemberModel, BoxHitsCrackTwiceThenBreakWithATimedWait) {
   BuildSeated(testing_support::Board(1, {"box"}));

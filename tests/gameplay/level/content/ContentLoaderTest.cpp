@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/level/content/ContentLoader.h"
+#include "gameplay/members/CoupleId.h"
 #include "tests/gameplay/level/content/ContentFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -199,8 +200,8 @@ const BrokenCase kBrokenCases[] = {
        f.Round()["memberGroups"][1]["MemberList"] = {"blue", "blue", "blue", "blue", "blue", "blue"};
      },
      kStage, RoundPath(".memberGroups[1].MemberList"), "at most 5 templates, got 6"},
-    {"CupidCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = -5; }, kStage,
-     RoundPath(".memberGroups[0].MemberGroupID"), "-5 is reserved"},
+    {"CupidCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = Person::kCupidCoupleId; },
+     kStage, RoundPath(".memberGroups[0].MemberGroupID"), "-5 is reserved"},
     {"GoalObjectCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = -1; }, kStage,
      RoundPath(".memberGroups[0].MemberGroupID"), "-1 is reserved"},
     {"NoGroupsForTheRefill", [](ContentFixture& f) { f.Round()["memberGroups"] = Json::array(); }, kStage,
