@@ -10,6 +10,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/match/MonitorClickListener.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Physics.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
@@ -29,7 +30,7 @@ engine::Status Frames(ScriptContext& context, const std::vector<std::string>& ar
 engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], false);
   if (!seconds) return seconds.GetError();
-  const double frames = std::ceil(*seconds / context.host.FrameStep() - 1e-9);
+  const double frames = std::ceil(*seconds / context.host.FrameStep() - engine::kTimeEpsilon);
   context.host.RunFrames(static_cast<int>(std::max(frames, 0.0)));
   return {};
 }

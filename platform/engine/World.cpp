@@ -327,7 +327,7 @@ void World::Step(double realDelta) {
   if (fixedStep > 0) {
     _fixedAccumulator += _clock.DeltaTime();
     int steps = 0;
-    while (_fixedAccumulator + 1e-9 >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
+    while (_fixedAccumulator + kTimeEpsilon >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
       RunOnLive("OnFixedStep", &Component::OnFixedStep);
       _fixedAccumulator -= fixedStep;
       ++steps;
