@@ -79,7 +79,8 @@ engine::Status BuildRound(ScriptContext& context, const std::vector<std::string>
   if (!round) return engine::Error{"the game scene is not loaded yet"};
   ApplyStageMaterials(stages[static_cast<std::size_t>(index[0])].graphicalStageData);
   round->BuildRound(rounds[static_cast<std::size_t>(index[2])]);
-  for (Person::MemberController* member : round->MemberControllers) member->MemberGoesToChair(0.5f, false);
+  for (Person::MemberController* member : round->MemberControllers)
+    member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   return {};
 }
 

@@ -225,7 +225,7 @@ Person::Member* MemberFiller::NewModel(const engine::Template& recipe) {
 
 void MemberFiller::DropOnto(Chair& chair, MemberController& controller) {
   chair.SetMember(&controller, chair.GetTransform());
-  controller.MemberGoesToChair(0.5f, false);
+  controller.MemberGoesToChair(MemberController::kDropSeconds, false);
   controller.GetTransform().SetLocalRotation(engine::QuatIdentity());
 }
 

@@ -123,13 +123,14 @@ class Glide : public testing_support::BoardTest {};
 TEST_F(Glide, EndsExactlyOnTheSeatAndANewGlideReplacesTheOld) {
   Build(testing_support::Board(1, {"fan_sky"}));
   Person::MemberController* member = MemberAt(0);
-  member->MemberGoesToChair(0.5f, false);
+  member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   RunFrames(10);
-  member->MemberGoesToChair(0.5f, false);
+  member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   EXPECT_EQ(world.Routines().RunningCount(member), 1u);
   RunFrames(33);
   EXPECT_EQ(member->GetTransform().LocalPosition(), (engine::Vec3{0, 0, 0}));
-  EXPECT_FALSE(member->animator->IsTriggerSet(Person::MemberController::Scaling)) << "a 0.5 s glide never scales";
+  EXPECT_FALSE(member->animator->IsTriggerSet(Person::MemberController::Scaling))
+      << "a drop ends before a glide would scale";
 }
 
 struct EggCase {
@@ -153,7 +154,7 @@ TEST_P(EggGlide, HatchesOnlyOnTheLowestUsableSeat) {
   const int top = static_cast<int>(c.column.size()) - 1;
   Person::MemberController* egg = MemberAt(top);
   const std::size_t pooled = PooledMembers();
-  egg->MemberGoesToChair(0.5f, false);
+  egg->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   RunFrames(120);
   const std::vector<std::string> sounds = Sounds();
   EXPECT_EQ(sounds.front(), "EggCrackle");
