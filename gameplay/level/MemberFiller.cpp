@@ -24,6 +24,9 @@ using Person::MemberController;
 
 namespace {
 
+// A fill drops the new members of one column at once and waits this long before the next column.
+constexpr double kColumnStaggerSeconds = 0.05;
+
 template <typename T>
 bool Contains(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -161,7 +164,7 @@ engine::Routine MemberFiller::FillMembers() {
   int lastColumn = -1;
   for (const FillMemberChairData& entry : entries) {
     if (lastColumn >= 0 && entry.columnNumber != lastColumn) {
-      co_await engine::WaitSeconds(0.05);
+      co_await engine::WaitSeconds(kColumnStaggerSeconds);
       // The board may have changed during the wait: a round end pools every chair, and another
       // pass may have seated someone on a chair listed here.
       if (!self || generation != _cacheGeneration) co_return;
