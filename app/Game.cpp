@@ -70,8 +70,7 @@ engine::Status Game::Boot() {
   if (!content) return content.GetError();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
   RegisterScenes(_world, _content);
-  _world.LoadScene(0);
-  return {};
+  return _world.LoadScene(0);
 }
 
 void Game::Shutdown() { _world.Quit(); }

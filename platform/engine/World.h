@@ -11,6 +11,7 @@
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Result.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"
@@ -116,9 +117,12 @@ class World {
   using SceneBuilder = std::function<void(World&)>;
   void RegisterScene(int index, std::string name, SceneBuilder build);
   // Loads at the end of the current frame, or at once when called from outside the frame and
-  // outside every lifecycle hook.
-  void LoadScene(int index);
-  std::shared_ptr<const SceneLoad> LoadSceneAsync(int index);
+  // outside every lifecycle hook. A scene that is not registered is an error, and nothing is
+  // scheduled: the scene that runs keeps running.
+  [[nodiscard]] Status LoadScene(int index);
+  // Loads over a few frames; the returned load reports the progress. A scene that is not
+  // registered is an error, as for LoadScene.
+  [[nodiscard]] Result<std::shared_ptr<const SceneLoad>> LoadSceneAsync(int index);
   [[nodiscard]] int ActiveSceneIndex() const noexcept { return _activeScene; }
   [[nodiscard]] std::string ActiveSceneName() const;
 
@@ -140,6 +144,7 @@ class World {
   void CreateAndEnable(const std::vector<Component*>& components);
   void Disable(Component& component);
   void TearDown(std::vector<SceneObject*> objects);
+  [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
   void AdvanceSceneLoads();
 
