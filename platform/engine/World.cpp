@@ -10,6 +10,9 @@ namespace {
 
 World* g_current = nullptr;
 
+// The frame hook lists, by the bit each hook has in Component's mask (1 << list).
+enum FrameHookList : std::size_t { kFixedStepList, kFrameList, kAnimateList, kLateFrameList };
+
 std::string Describe(std::exception_ptr exception) {
   try {
     std::rethrow_exception(std::move(exception));
@@ -55,7 +58,43 @@ void World::Guard(Component& component, const char* hook, F&& call) {
   --_callbackDepth;
 }
 
+void World::OrderedList::Insert(Component& component) {
+  const auto at = std::lower_bound(items.begin(), items.end(), component._order,
+                                   [](const Component* c, std::uint64_t order) { return c->_order < order; });
+  if (at != items.end() && *at == &component) return;
+  items.insert(at, &component);
+  ++version;
+}
+
+void World::OrderedList::Erase(Component& component) {
+  const auto at = std::lower_bound(items.begin(), items.end(), component._order,
+                                   [](const Component* c, std::uint64_t order) { return c->_order < order; });
+  if (at == items.end() || *at != &component) return;
+  items.erase(at);
+  ++version;
+}
+
+void World::JoinFrameHooks(Component& component) {
+  for (std::size_t hook = 0; hook < kFrameHookCount; ++hook)
+    if (component._frameHooks & (1u << hook)) _frameHooks[hook].Insert(component);
+}
+
+void World::Joined(Component& component) {
+  if (component._started) JoinFrameHooks(component);
+  else _awaitingStart.Insert(component);
+}
+
+void World::Left(Component& component) {
+  if (!component._started) {
+    _awaitingStart.Erase(component);
+    return;
+  }
+  for (std::size_t hook = 0; hook < kFrameHookCount; ++hook)
+    if (component._frameHooks & (1u << hook)) _frameHooks[hook].Erase(component);
+}
+
 void World::ComponentAdded(Component& component) {
+  component._order = ++_nextOrder;
   _components.push_back(&component);
   if (_batchDepth > 0) {
     component._inBatch = true;
@@ -98,12 +137,14 @@ void World::CreateAndEnable(const std::vector<Component*>& components) {
   for (Component* component : components) {
     if (!component->_created || component->_live || !component->_enabled || !eligible(*component)) continue;
     component->_live = true;
+    Joined(*component);
     Guard(*component, "OnEnable", [&] { component->OnEnable(); });
   }
 }
 
 void World::Disable(Component& component) {
   component._live = false;
+  Left(component);
   Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -132,6 +173,7 @@ void World::EnabledChanged(Component& component) {
   if (!component._created || component._pendingDestroy || !component._object->ActiveInHierarchy()) return;
   if (component._enabled && !component._live) {
     component._live = true;
+    Joined(component);
     Guard(component, "OnEnable", [&] { component.OnEnable(); });
   } else if (!component._enabled && component._live) {
     Disable(component);
@@ -281,14 +323,41 @@ std::vector<SceneObject*> World::Roots() const {
 
 // ---- frame -----------------------------------------------------------------------------------
 
-void World::RunOnLive(const char* hook, void (Component::*method)()) {
-  // New components join at the end of the list and start next frame, so the count is fixed here.
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live && component->_started && !component->_pendingDestroy && !component->_object->_pendingDestroy)
-      Guard(*component, hook, [&] { (component->*method)(); });
+template <typename Visit>
+void World::Walk(OrderedList& list, Visit&& visit) {
+  // Components made during the walk wait for the next frame, as they would at the end of a list.
+  const std::uint64_t newest = _nextOrder;
+  std::uint64_t last = 0;
+  std::size_t next = 0;
+  std::uint64_t version = list.version;
+  for (;;) {
+    if (list.version != version) {
+      version = list.version;
+      next = static_cast<std::size_t>(
+          std::upper_bound(list.items.begin(), list.items.end(), last,
+                           [](std::uint64_t order, const Component* c) { return order < c->_order; }) -
+          list.items.begin());
+    }
+    if (next >= list.items.size()) return;
+    Component& component = *list.items[next];
+    if (component._order > newest) return;
+    last = component._order;
+    ++next;
+    if (!component._pendingDestroy && !component._object->_pendingDestroy) visit(component);
   }
+}
+
+void World::RunHook(std::size_t hook, const char* name, void (Component::*method)()) {
+  Walk(_frameHooks[hook], [&](Component& component) { Guard(component, name, [&] { (component.*method)(); }); });
+}
+
+void World::RunStarts() {
+  Walk(_awaitingStart, [&](Component& component) {
+    _awaitingStart.Erase(component);
+    component._started = true;
+    JoinFrameHooks(component);
+    Guard(component, "OnStart", [&] { component.OnStart(); });
+  });
 }
 
 void World::Post(std::function<void()> command) { _input.push_back(std::move(command)); }
@@ -307,32 +376,24 @@ void World::Step(double realDelta) {
     }
   }
 
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live && !component->_started && !component->_pendingDestroy &&
-        !component->_object->_pendingDestroy) {
-      component->_started = true;
-      Guard(*component, "OnStart", [&] { component->OnStart(); });
-    }
-  }
+  RunStarts();
 
   const double fixedStep = _clock.FixedDeltaTime();
   if (fixedStep > 0) {
     _fixedAccumulator += _clock.DeltaTime();
     int steps = 0;
     while (_fixedAccumulator + 1e-9 >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
-      RunOnLive("OnFixedStep", &Component::OnFixedStep);
+      RunHook(kFixedStepList, "OnFixedStep", &Component::OnFixedStep);
       _fixedAccumulator -= fixedStep;
       ++steps;
     }
     if (steps == _settings.maxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, fixedStep);
   }
 
-  RunOnLive("OnFrame", &Component::OnFrame);
+  RunHook(kFrameList, "OnFrame", &Component::OnFrame);
   _scheduler.Tick();
-  RunOnLive("OnAnimate", &Component::OnAnimate);
-  RunOnLive("OnLateFrame", &Component::OnLateFrame);
+  RunHook(kAnimateList, "OnAnimate", &Component::OnAnimate);
+  RunHook(kLateFrameList, "OnLateFrame", &Component::OnLateFrame);
 
   _inFrame = false;
   SweepDestroyed();
