@@ -10,11 +10,16 @@
 
 namespace bench {
 
-// A data folder of the run's own: a benchmark never touches a player's saves.
+// A data folder of the run's own: a benchmark never touches a player's saves. It lives in memory
+// where the machine has a tmpfs, so a figure measures the game and not the disk's flushes.
 class ScratchDataFolder {
  public:
   ScratchDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "velmora-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data())) _path = pattern;
     ::unsetenv("VELMORA_DATA_DIR");  // it would win over the folder given
   }
