@@ -98,6 +98,7 @@ class SceneObject final : public Object {
   bool _activeSelf = true;
   bool _pendingDestroy = false;
   bool _keepAcrossLoads = false;
+  bool _tornDown = false;  // its hooks have all run; the world frees it
 };
 
 }  // namespace engine

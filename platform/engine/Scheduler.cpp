@@ -72,6 +72,7 @@ RoutineHandle Scheduler::Start(const void* owner, std::string_view ownerLabel, R
   auto chain = std::make_unique<detail::Chain>();
   chain->scheduler = this;
   chain->owner = owner;
+  ++_chainsByOwner[owner];
   chain->ownerLabel = std::string(ownerLabel);
   chain->root = routine.Release();
   chain->root.promise().chain = chain.get();
@@ -113,6 +114,8 @@ void Scheduler::Resume(detail::Chain& chain) {
 void Scheduler::Free(detail::Chain& chain) {
   Slot& slot = _slots[chain.slot];
   std::unique_ptr<detail::Chain> owned = std::move(slot.chain);
+  if (const auto count = _chainsByOwner.find(owned->owner); count != _chainsByOwner.end() && --count->second == 0)
+    _chainsByOwner.erase(count);
   ++slot.generation;
   _freeSlots.push_back(chain.slot);
   // Destroying the frames runs the destructors of their locals, which may start or stop other
@@ -139,6 +142,8 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const void* owner) {
+  // Most objects that go inactive or are destroyed run no routine: they cost one look-up.
+  if (!_chainsByOwner.contains(owner)) return;
   std::vector<RoutineHandle> handles;
   for (const auto& slot : _slots)
     if (slot.chain && slot.chain->owner == owner)

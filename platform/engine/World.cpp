@@ -1,7 +1,6 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/engine/Log.h"
 
@@ -80,11 +79,13 @@ void World::JoinFrameHooks(Component& component) {
 }
 
 void World::Joined(Component& component) {
+  _liveComponents.Insert(component);
   if (component._started) JoinFrameHooks(component);
   else _awaitingStart.Insert(component);
 }
 
 void World::Left(Component& component) {
+  _liveComponents.Erase(component);
   if (!component._started) {
     _awaitingStart.Erase(component);
     return;
@@ -95,7 +96,6 @@ void World::Left(Component& component) {
 
 void World::ComponentAdded(Component& component) {
   component._order = ++_nextOrder;
-  _components.push_back(&component);
   if (_batchDepth > 0) {
     component._inBatch = true;
     _pendingCreate.push_back(&component);
@@ -249,14 +249,10 @@ void World::TearDown(std::vector<SceneObject*> roots) {
       _scheduler.StopAll(&component);  // a routine OnDisable started would outlive its owner
       if (component._created) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
-  std::unordered_set<const SceneObject*> doomed(order.begin(), order.end());
-  std::unordered_set<const Component*> doomedComponents;
-  for (SceneObject* node : order)
-    for (const auto& component : node->_components) doomedComponents.insert(component.get());
+  for (SceneObject* node : order) node->_tornDown = true;
   for (SceneObject* root : roots) root->GetTransform().Detach();
-  std::erase_if(_components, [&](const Component* c) { return doomedComponents.count(c) > 0; });
-  std::erase_if(_pendingCreate, [&](const Component* c) { return doomedComponents.count(c) > 0; });
-  std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& o) { return doomed.count(o.get()) > 0; });
+  if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
+  std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_tornDown; });
 }
 
 void World::SweepDestroyed() {
@@ -280,7 +276,6 @@ void World::SweepDestroyed() {
       _scheduler.StopAll(component);
       if (component->_live) Disable(*component);
       if (component->_created) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
-      std::erase(_components, component);
       std::erase(_pendingCreate, component);
       auto& owned = component->_object->_components;
       std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
@@ -324,7 +319,7 @@ std::vector<SceneObject*> World::Roots() const {
 // ---- frame -----------------------------------------------------------------------------------
 
 template <typename Visit>
-void World::Walk(OrderedList& list, Visit&& visit) {
+void World::Walk(OrderedList& list, bool skipDoomed, Visit&& visit) {
   // Components made during the walk wait for the next frame, as they would at the end of a list.
   const std::uint64_t newest = _nextOrder;
   std::uint64_t last = 0;
@@ -343,16 +338,16 @@ void World::Walk(OrderedList& list, Visit&& visit) {
     if (component._order > newest) return;
     last = component._order;
     ++next;
-    if (!component._pendingDestroy && !component._object->_pendingDestroy) visit(component);
+    if (!skipDoomed || (!component._pendingDestroy && !component._object->_pendingDestroy)) visit(component);
   }
 }
 
 void World::RunHook(std::size_t hook, const char* name, void (Component::*method)()) {
-  Walk(_frameHooks[hook], [&](Component& component) { Guard(component, name, [&] { (component.*method)(); }); });
+  Walk(_frameHooks[hook], true, [&](Component& component) { Guard(component, name, [&] { (component.*method)(); }); });
 }
 
 void World::RunStarts() {
-  Walk(_awaitingStart, [&](Component& component) {
+  Walk(_awaitingStart, true, [&](Component& component) {
     _awaitingStart.Erase(component);
     component._started = true;
     JoinFrameHooks(component);
@@ -402,22 +397,16 @@ void World::Step(double realDelta) {
 
 void World::SetApplicationPaused(bool paused) {
   _paused = paused;
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live) Guard(*component, "OnPause", [&] { component->OnPause(paused); });
-  }
+  // Objects marked for destroy still hear it: they are live until the frame ends.
+  Walk(_liveComponents, false,
+       [&](Component& component) { Guard(component, "OnPause", [&] { component.OnPause(paused); }); });
   PauseChanged.Raise(paused);
 }
 
 void World::Quit() {
   if (_quit) return;
   _quit = true;
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live) Guard(*component, "OnQuit", [&] { component->OnQuit(); });
-  }
+  Walk(_liveComponents, false, [&](Component& component) { Guard(component, "OnQuit", [&] { component.OnQuit(); }); });
   Quitting.Raise();
 }
 

@@ -153,9 +153,10 @@ class World {
   template <typename F>
   void Guard(Component& component, const char* hook, F&& call);
   // Visits, in creation order, the members of `list` made before the walk began, including those
-  // that join behind the cursor during the walk; a member that leaves before its turn is skipped.
+  // that join behind the cursor during the walk; a member that leaves before its turn is skipped,
+  // and so, with `skipDoomed`, is one marked for destroy.
   template <typename Visit>
-  void Walk(OrderedList& list, Visit&& visit);
+  void Walk(OrderedList& list, bool skipDoomed, Visit&& visit);
   void RunHook(std::size_t hook, const char* name, void (Component::*method)());
   void RunStarts();
   // The component became live (joined) or stopped being live (left).
@@ -168,8 +169,8 @@ class World {
   WallClock _wall;
   Scheduler _scheduler{_clock};
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
-  std::vector<Component*> _components;                 // creation order
   std::vector<Component*> _pendingCreate;
+  OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
   OrderedList _awaitingStart;                            // live, not started
   std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
   std::uint64_t _nextOrder = 0;
