@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -11,16 +12,6 @@ namespace {
 // Frame steps are sums of doubles; without a little slack a wait of exactly k steps could
 // overshoot by a frame through rounding.
 constexpr double kTimeEpsilon = 1e-9;
-
-std::string Describe(const std::exception_ptr& exception) {
-  try {
-    std::rethrow_exception(exception);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
 
 }  // namespace
 
@@ -104,7 +95,7 @@ void Scheduler::Resume(detail::Chain& chain) {
   if (chain.root.done()) {
     if (chain.root.promise().exception)
       Log::Error("Routine on " + chain.ownerLabel +
-                 " ended by an exception: " + Describe(chain.root.promise().exception));
+                 " ended by an exception: " + DescribeException(chain.root.promise().exception));
     Free(chain);
   } else if (chain.cancelled || !chain.waiting) {
     Free(chain);

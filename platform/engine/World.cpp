@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -11,16 +12,6 @@ World* g_current = nullptr;
 
 // The frame hook lists, by the bit each hook has in Component's mask (1 << list).
 enum FrameHookList : std::size_t { kFixedStepList, kFrameList, kAnimateList, kLateFrameList };
-
-std::string Describe(std::exception_ptr exception) {
-  try {
-    std::rethrow_exception(std::move(exception));
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
 
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool onlyActiveSelf) {
   out.push_back(&object);
@@ -52,7 +43,7 @@ void World::Guard(Component& component, const char* hook, F&& call) {
   try {
     call();
   } catch (...) {
-    Log::Error(component.Label() + " " + hook + " failed: " + Describe(std::current_exception()));
+    Log::Error(component.Label() + " " + hook + " failed: " + DescribeException(std::current_exception()));
   }
   --_callbackDepth;
 }
@@ -367,7 +358,7 @@ void World::Step(double realDelta) {
     try {
       command();
     } catch (...) {
-      Log::Error("Input command failed: " + Describe(std::current_exception()));
+      Log::Error("Input command failed: " + DescribeException(std::current_exception()));
     }
   }
 
@@ -471,7 +462,7 @@ void World::LoadNow(int index) {
   try {
     Batch([&] { build(*this); });
   } catch (...) {
-    Log::Error("Scene " + std::to_string(index) + " failed to build: " + Describe(std::current_exception()));
+    Log::Error("Scene " + std::to_string(index) + " failed to build: " + DescribeException(std::current_exception()));
   }
 }
 
