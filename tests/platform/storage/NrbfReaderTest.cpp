@@ -50,6 +50,21 @@ NrbfStreamBuilder ArrayStream(std::int32_t length, std::uint8_t arrayShape = 0, 
   return stream;
 }
 
+// A root array of two items. The first names a shared node 10 directly, with a chain of `below`
+// nodes under it; the second reaches the same node through a chain of `before` nodes (100, ...).
+// The longest path from the root is before + 1 + below references.
+std::vector<std::uint8_t> SharedNodeBehindAChain(int before, int below) {
+  NrbfStreamBuilder stream = ArrayStream(2);
+  stream.Reference(10).Reference(100).NodeClass(10);
+  for (int id = 11; id <= 10 + below; ++id) stream.Reference(id).NodeWithId(id, 10);
+  stream.Null();
+  for (int id = 100; id < 100 + before; ++id) {
+    stream.NodeWithId(id, 10);
+    stream.Reference(id + 1 < 100 + before ? id + 1 : 10);
+  }
+  return stream.End().Bytes();
+}
+
 struct ReadCase {
   const char* name;
   const char* reason;  // part of the error message
@@ -216,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return NodeStream().Reference(2).NodeWithId(2).Reference(1).End().Bytes(); }},
         ReadCase{"DeepInlineNesting", "nested too deep", [] { return InlineNesting(100000); }},
         ReadCase{"DeepReferenceChain", "nested too deep", [] { return ReferenceChain(1000); }},
+        // The shared node is first met near the root: the deep path to it must still count.
+        ReadCase{"DeepPathThroughASharedObject", "nested too deep", [] { return SharedNodeBehindAChain(20, 20); }},
         ReadCase{"DuplicateObjectId", "used twice",
                  [] { return NodeStream().Null().NodeWithId(1).Null().End().Bytes(); }},
         ReadCase{"NestedObjectReusingItsParentsId", "used twice",
@@ -273,6 +290,8 @@ TEST(NrbfReader, AcceptsWhatTheFormatAllows) {
 TEST(NrbfReader, NestingWithinTheLimitIsRead) {
   EXPECT_TRUE(storage::nrbf::ReadGraph(InlineNesting(20)));
   EXPECT_TRUE(storage::nrbf::ReadGraph(ReferenceChain(20)));
+  const auto shared = storage::nrbf::ReadGraph(SharedNodeBehindAChain(5, 20));
+  EXPECT_TRUE(shared) << shared.GetError().message;
 }
 
 TEST(NrbfReader, ItemBudgetIsEnforced) {
