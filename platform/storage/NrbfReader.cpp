@@ -248,15 +248,24 @@ class GraphParser {
     if (!IsKnownBinaryType(rawType)) _in.Fail("unknown array item type");
     ArrayObject array;
     array.itemType = ReadTypeDetails(static_cast<BinaryType>(rawType));
-    Spend(length);
-    if (array.itemType.binaryType == BinaryType::Primitive &&
-        length > _in.Remaining() / *PrimitiveSize(array.itemType.primitiveType))
-      _in.Fail("array beyond the stream");
+    if (array.itemType.binaryType == BinaryType::Primitive) {
+      if (length > _in.Remaining() / *PrimitiveSize(array.itemType.primitiveType)) _in.Fail("array beyond the stream");
+      Spend(length);
+    }
 
-    array.items.reserve(length);
-    while (array.items.size() < length) {
+    // Each record costs the budget once, and so does each item held in memory: a run of nulls
+    // inside the array is held item by item, the run that ends it as a count (a list's unused
+    // capacity).
+    array.items.reserve(std::min(length, _in.Remaining()));
+    while (array.Length() < length) {
       ValueRecord record = ReadTypedValue(array.itemType, depth, true);
       if (record.count > length - array.items.size()) _in.Fail("null run beyond the array");
+      if (array.itemType.binaryType != BinaryType::Primitive) Spend(1);
+      if (record.count > 1 && record.count == length - array.items.size()) {
+        array.trailingNulls = record.count;
+        break;
+      }
+      if (record.count > 1) Spend(record.count - 1);
       array.items.insert(array.items.end(), record.count, record.value);
     }
     _graph.objects[id] = std::move(array);

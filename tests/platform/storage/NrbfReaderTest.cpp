@@ -207,11 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
                        .End()
                        .Bytes();
                  }},
-        ReadCase{
-            "HugeArrayOfNulls", "too much",
-            [] {
-              return ArrayStream(0x7FFFFFFF).Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes();
-            }},
+        ReadCase{// Nulls inside an array are held one by one, so they cost one each.
+                 "HugeRunOfNullsInsideAnArray", "too much",
+                 [] {
+                   return ArrayStream(0x7FFFFFFF)
+                       .Record(RecordType::ObjectNullMultiple)
+                       .Int32(0x7FFFFFFE)
+                       .Null()
+                       .End()
+                       .Bytes();
+                 }},
         ReadCase{"NegativeArrayLength", "negative array length", [] { return ArrayStream(-1).End().Bytes(); }},
         ReadCase{"NullRunBeyondTheArray", "null run beyond",
                  [] { return ArrayStream(2).Record(RecordType::ObjectNullMultiple256).Byte(3).End().Bytes(); }},
@@ -295,9 +300,15 @@ TEST(NrbfReader, NestingWithinTheLimitIsRead) {
 }
 
 TEST(NrbfReader, ItemBudgetIsEnforced) {
-  const auto bytes = ArrayStream(1000).Record(RecordType::ObjectNullMultiple).Int32(1000).End().Bytes();
-  EXPECT_TRUE(storage::nrbf::ReadGraph(bytes));
-  EXPECT_FALSE(storage::nrbf::ReadGraph(bytes, {.maxDepth = 32, .maxItems = 999}));
+  // Nulls held item by item cost one each: a run inside the array, ...
+  const auto inside = ArrayStream(1001).Record(RecordType::ObjectNullMultiple).Int32(1000).Null().End().Bytes();
+  EXPECT_TRUE(storage::nrbf::ReadGraph(inside));
+  EXPECT_FALSE(storage::nrbf::ReadGraph(inside, {.maxDepth = 32, .maxItems = 999}));
+  // ... while the run that ends an array is kept as a count and costs once, however long.
+  const auto ending = ArrayStream(0x7FFFFFFF).Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes();
+  const auto graph = storage::nrbf::ReadGraph(ending, {.maxDepth = 32, .maxItems = 8});
+  ASSERT_TRUE(graph) << graph.GetError().message;
+  EXPECT_EQ(std::get<storage::nrbf::ArrayObject>(*graph->Find(1)).Length(), 0x7FFFFFFFu);
 }
 
 }  // namespace
