@@ -124,8 +124,10 @@ void Game::AddPlayerDataState() {
   });
   _report.Add("prefs", [this] {
     Json prefs = Json::object();
-    for (const auto& [key, value] : _preferences->Entries())
-      std::visit([&prefs, &key](const auto& stored) { prefs[key] = stored; }, value);
+    for (const auto& [key, value] : _preferences->Entries()) {
+      const std::string& name = key;  // clang before 16 cannot capture a structured binding
+      std::visit([&prefs, &name](const auto& stored) { prefs[name] = stored; }, value);
+    }
     return prefs;
   });
 }
