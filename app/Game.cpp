@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "platform/engine/Localization.h"
+
 #include <variant>
 
 #include "app/BoardState.h"
@@ -66,8 +68,11 @@ Game::Game(GameSettings settings)
 Game::~Game() = default;
 
 engine::Status Game::Boot() {
-  auto content = Managers::Level::ContentLoader::Load(ResolveContentFolder(_settings.contentDir));
+  const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
+  auto content = Managers::Level::ContentLoader::Load(folder);
   if (!content) return content.GetError();
+  if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
+  engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
   RegisterScenes(_world, _content);
   _world.LoadScene(0);
