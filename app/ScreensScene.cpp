@@ -25,6 +25,9 @@ constexpr Color kGreen{0.25f, 0.72f, 0.38f, 1};
 constexpr Color kGrey{0.35f, 0.35f, 0.42f, 1};
 constexpr Color kShade{0.05f, 0.05f, 0.12f, 0.72f};
 constexpr Color kPlate{0.1f, 0.08f, 0.22f, 0.7f};
+constexpr Color kBox{0.16f, 0.12f, 0.3f, 0.97f};
+constexpr Color kGold{0.95f, 0.72f, 0.2f, 1};
+constexpr Color kBlue{0.25f, 0.5f, 0.9f, 1};
 
 template <typename Screen>
 Screen& ScreenObject(engine::World& world, engine::Transform& parent, const char* name, CanvasType type, int order) {
@@ -38,29 +41,118 @@ Screen& ScreenObject(engine::World& world, engine::Transform& parent, const char
 
 void Press(engine::UiButton& button, engine::Callback<> action) { button.onClick.Add(std::move(action)); }
 
+// A caption whose text comes from the selected language.
+engine::UiText& Caption(engine::Transform& parent, const std::string& name, const std::string& key, Vec2 anchor,
+                        Vec2 size, float fontSize) {
+  auto& text = UiBuilder::Text(parent, name, "", anchor, {0, 0}, size, fontSize);
+  text.localizationKey = key;
+  return text;
+}
+
+engine::UiButton& CaptionButton(engine::Transform& parent, const std::string& name, const std::string& key, Vec2 anchor,
+                                Vec2 size, Color color) {
+  auto& button = UiBuilder::Button(parent, name, "", anchor, {0, 0}, size, color);
+  button.GetObject().GetComponentInChildren<engine::UiText>(true)->localizationKey = key;
+  return button;
+}
+
+// A panel over the whole screen: a shade that takes every press, and a box in the middle.
+engine::UiImage& Dialog(engine::Transform& parent, const std::string& name, Vec2 boxSize) {
+  auto& shade = UiBuilder::Panel(parent, name, kShade);
+  shade.raycastTarget = true;
+  auto& box = UiBuilder::Image(shade.GetTransform(), "Box", {0.5f, 0.5f}, {0, 0}, boxSize, kBox);
+  shade.GetObject().SetActive(false);
+  return box;
+}
+
+// An offer button: what it gives, large, over what it costs (in gold, or a video).
+engine::UiButton& OfferButton(engine::Transform& parent, const std::string& name, Vec2 anchor, Color color,
+                              engine::UiText*& amount, engine::UiText** price) {
+  auto& button = UiBuilder::Button(parent, name, "", anchor, {0, 0}, {380, 250}, color);
+  button.GetObject().GetComponentInChildren<engine::UiText>(true)->GetObject().SetActive(false);
+  amount = &UiBuilder::Text(button.GetTransform(), "Amount", "", {0.5f, 0.3f}, {0, 0}, {380, 100}, 84);
+  if (price) {
+    *price = &UiBuilder::Text(button.GetTransform(), "Price", "", {0.5f, 0.63f}, {0, 0}, {380, 64}, 52);
+    Caption(button.GetTransform(), "PriceUnit", "gold", {0.5f, 0.85f}, {380, 44}, 34);
+  } else {
+    Caption(button.GetTransform(), "Price", "end.watchVideo", {0.5f, 0.72f}, {380, 70}, 38);
+  }
+  return button;
+}
+
 Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transform& root) {
   using Managers::Canvases::StageCanvas;
   auto& stage = ScreenObject<StageCanvas>(world, root, "Stage", CanvasType::Stage, 0);
   auto& t = stage.GetTransform();
-  UiBuilder::Panel(t, "Shade", {0.08f, 0.1f, 0.25f, 0.55f});
-  stage.stageText = &UiBuilder::Text(t, "StageName", "", {0.5f, 0.15f}, {0, 0}, {1000, 140}, 96);
-  stage.levelText = &UiBuilder::Text(t, "Level", "", {0.5f, 0.3f}, {0, 0}, {1000, 120}, 80);
-  UiBuilder::Text(t, "GoldLabel", "GOLD", {0.25f, 0.42f}, {0, 0}, {400, 80}, 48);
-  stage.goldText = &UiBuilder::Text(t, "Gold", "0", {0.25f, 0.47f}, {0, 0}, {400, 100}, 72);
-  UiBuilder::Text(t, "LivesLabel", "LIVES", {0.75f, 0.42f}, {0, 0}, {400, 80}, 48);
-  stage.heartText = &UiBuilder::Text(t, "Lives", "5", {0.75f, 0.47f}, {0, 0}, {400, 100}, 72);
-  auto& play = UiBuilder::Button(t, "PlayButton", "PLAY", {0.5f, 0.7f}, {0, 0}, {600, 200}, kGreen);
-  Press(play, engine::Callback<>::Of(&stage, &StageCanvas::PlayButtonPress));
-  auto& offer = UiBuilder::Panel(t, "LivesOffer", kShade);
-  offer.raycastTarget = true;  // the offer covers the screen behind it
-  UiBuilder::Text(offer.GetTransform(), "Title", "NO LIVES LEFT", {0.5f, 0.35f}, {0, 0}, {1000, 120}, 72);
-  auto& buy = UiBuilder::Button(offer.GetTransform(), "BuyLives", "+5 LIVES  500 GOLD", {0.5f, 0.5f}, {0, 0},
-                                {800, 160}, kPink);
-  Press(buy, engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveGoldButtonPress));
-  auto& close = UiBuilder::Button(offer.GetTransform(), "Close", "CLOSE", {0.5f, 0.62f}, {0, 0}, {500, 140}, kGrey);
-  Press(close, engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveCancelButtonPress));
-  stage.extraMoveUI = &offer.GetObject();
-  offer.GetObject().SetActive(false);
+  UiBuilder::Panel(t, "Shade", {0.08f, 0.1f, 0.25f, 0.6f});
+
+  // Gold and lives across the top.
+  auto& gold = UiBuilder::Image(t, "GoldPlate", {0.22f, 0.05f}, {0, 0}, {360, 150}, kPlate);
+  Caption(gold.GetTransform(), "GoldLabel", "stage.gold", {0.5f, 0.27f}, {360, 50}, 40).color = kGold;
+  stage.goldText = &UiBuilder::Text(gold.GetTransform(), "Gold", "0", {0.5f, 0.67f}, {0, 0}, {360, 90}, 72);
+  auto& lives = UiBuilder::Image(t, "LivesPlate", {0.78f, 0.05f}, {0, 0}, {360, 150}, kPlate);
+  Caption(lives.GetTransform(), "LivesLabel", "stage.lives", {0.5f, 0.27f}, {360, 50}, 40).color = kPink;
+  stage.heartText = &UiBuilder::Text(lives.GetTransform(), "Lives", "5", {0.5f, 0.67f}, {0, 0}, {360, 90}, 72);
+
+  // The page: the stage's name over its stadium, with its marks and the page buttons beside it.
+  stage.stageText = &UiBuilder::Text(t, "StageName", "", {0.5f, 0.15f}, {0, 0}, {1000, 130}, 92);
+  stage.stadiumImage = &UiBuilder::Image(t, "Stadium", {0.5f, 0.5f}, {0, -280}, {760, 520}, {1, 1, 1, 1});
+  auto& stadium = stage.stadiumImage->GetTransform();
+  auto& lock = UiBuilder::Image(stadium, "Lock", {0.5f, 0.42f}, {0, 0}, {200, 200}, {0.85f, 0.85f, 0.9f, 1});
+  lock.sprite = "lock";
+  stage.lockObject = &lock.GetObject();
+  stage.lockedStadiumText = &Caption(stadium, "LockedText", "stage.locked", {0.5f, 0.78f}, {700, 90}, 64);
+  auto& done = UiBuilder::Image(stadium, "Complete", {0.88f, 0.14f}, {0, 0}, {130, 130}, kGreen);
+  done.sprite = "tick";
+  stage.completeObject = &done.GetObject();
+  stage.finishedStadiumText = &Caption(stadium, "FinishedText", "stage.completed", {0.5f, 0.88f}, {700, 90}, 60);
+  stage.finishedStadiumText->color = kGreen;
+  Press(UiBuilder::Button(t, "BeforeStage", "<", {0.07f, 0.355f}, {0, 0}, {110, 200}, kGrey),
+        engine::Callback<>::Of(&stage, &StageCanvas::BeforeStageButtonPress));
+  Press(UiBuilder::Button(t, "NextStage", ">", {0.93f, 0.355f}, {0, 0}, {110, 200}, kGrey),
+        engine::Callback<>::Of(&stage, &StageCanvas::NextStageButtonPress));
+
+  // The next level and the progress through the current stage, filled by flying kisses.
+  Caption(t, "LevelLabel", "stage.level", {0.5f, 0.56f}, {600, 60}, 48);
+  stage.levelText = &UiBuilder::Text(t, "Level", "", {0.5f, 0.605f}, {0, 0}, {600, 110}, 100);
+  auto& slider = world.CreateObject("KissSlider", &t).AddComponent<engine::UiSlider>();
+  slider.anchorMin = slider.anchorMax = {0.47f, 0.675f};
+  slider.sizeDelta = {760, 70};
+  slider.color = kPink;
+  slider.interactable = false;
+  slider.raycastTarget = false;
+  stage.kissSlider = &slider;
+  auto& lips = UiBuilder::Image(t, "KissTarget", {0.88f, 0.675f}, {0, 0}, {120, 120}, kPink);
+  lips.sprite = "lips";
+  stage.kissFillUIDestinationPoint = &lips;
+  stage.lipAnimator = &lips.GetObject().AddComponent<engine::Animator>();
+  Caption(t, "ProgressHint", "stage.progress", {0.5f, 0.72f}, {900, 50}, 34).color = {1, 1, 1, 0.75f};
+  static const engine::Template kiss("StageKissImage", [](engine::SceneObject& object) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.sizeDelta = {64, 64};
+    image.color = kPink;
+    image.sprite = "kiss";
+  });
+  stage.kissImage = &kiss;
+
+  Press(CaptionButton(t, "PlayButton", "stage.play", {0.5f, 0.82f}, {600, 200}, kGreen),
+        engine::Callback<>::Of(&stage, &StageCanvas::PlayButtonPress));
+  Press(UiBuilder::Button(t, "SettingsButton", "II", {0.9f, 0.95f}, {0, 0}, {120, 120}, kGrey),
+        engine::Callback<>::Of(&stage, &StageCanvas::SettingsButtonPress));
+
+  // The lives offer: lives for gold, a life for a video, or close.
+  auto& offer = Dialog(t, "LivesOffer", {900, 820});
+  auto& o = offer.GetTransform();
+  Caption(o, "Title", "stage.outOfLives", {0.5f, 0.12f}, {860, 110}, 76).color = kPink;
+  Caption(o, "Detail", "stage.outOfLives.detail", {0.5f, 0.26f}, {820, 80}, 44);
+  Press(OfferButton(o, "BuyLives", {0.28f, 0.56f}, kGold, stage.extraHealthAmountWithGoldText,
+                    &stage.goldForExtraHealthAmountText),
+        engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveGoldButtonPress));
+  Press(OfferButton(o, "LifeForVideo", {0.72f, 0.56f}, kBlue, stage.extraHealthAmountWithAdText, nullptr),
+        engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveAdButtonPress));
+  Press(UiBuilder::Button(o, "Close", "X", {0.5f, 0.86f}, {0, 0}, {160, 140}, kGrey),
+        engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveCancelButtonPress));
+  stage.extraMoveUI = o.Parent() ? &o.Parent()->Object() : nullptr;
   return stage;
 }
 
@@ -161,24 +253,67 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
 
 Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world, engine::Transform& root) {
   using Managers::Canvases::EndLevelCanvasController;
+  using End = EndLevelCanvasController;
   auto& end = ScreenObject<EndLevelCanvasController>(world, root, "EndLevel", CanvasType::EndLevel, 1);
   auto& t = end.GetTransform();
-  UiBuilder::Panel(t, "Shade", kShade).raycastTarget = true;
-  end.titleText = &UiBuilder::Text(t, "Title", "", {0.5f, 0.3f}, {0, 0}, {1000, 140}, 96);
-  end.detailText = &UiBuilder::Text(t, "Detail", "", {0.5f, 0.4f}, {0, 0}, {1000, 100}, 56);
-  auto& success = world.CreateObject("SuccessButtons", &t).AddComponent<engine::UiElement>();
-  success.Stretch();
-  Press(UiBuilder::Button(success.GetTransform(), "Continue", "CONTINUE", {0.5f, 0.6f}, {0, 0}, {600, 180}, kGreen),
-        engine::Callback<>::Of(&end, &EndLevelCanvasController::ContinueButtonPress));
-  end.successButtons = &success.GetObject();
-  auto& fail = world.CreateObject("FailButtons", &t).AddComponent<engine::UiElement>();
-  fail.Stretch();
-  Press(UiBuilder::Button(fail.GetTransform(), "ExtraMoves", "+5 MOVES  150 GOLD", {0.5f, 0.55f}, {0, 0}, {800, 170},
-                          kPink),
-        engine::Callback<>::Of(&end, &EndLevelCanvasController::ExtraMovesForGoldButtonPress));
-  Press(UiBuilder::Button(fail.GetTransform(), "GiveUp", "GIVE UP", {0.5f, 0.68f}, {0, 0}, {500, 150}, kGrey),
-        engine::Callback<>::Of(&end, &EndLevelCanvasController::GiveUpButtonPress));
-  end.failButtons = &fail.GetObject();
+  const auto panelOf = [](engine::UiImage& box) { return &box.GetTransform().Parent()->Object(); };
+
+  // A won level: its gold, doubled for a video, or continue.
+  auto& success = Dialog(t, "SuccessUI", {900, 900});
+  auto& s = success.GetTransform();
+  end.levelTextForSuccess = &Caption(s, "Title", "end.levelComplete", {0.5f, 0.12f}, {860, 120}, 80);
+  end.levelTextForSuccess->color = kGreen;
+  Caption(s, "RewardLabel", "end.reward", {0.5f, 0.3f}, {800, 70}, 48).color = kGold;
+  end.getGoldText = &UiBuilder::Text(s, "Gold", "0", {0.5f, 0.43f}, {0, 0}, {800, 150}, 130);
+  end.getGoldText->color = kGold;
+  Press(CaptionButton(s, "DoubleReward", "end.doubleGold", {0.5f, 0.66f}, {640, 150}, kBlue),
+        engine::Callback<>::Of(&end, &End::DoubleRewardAdButtonPress));
+  Press(CaptionButton(s, "Continue", "end.continue", {0.5f, 0.86f}, {640, 150}, kGreen),
+        engine::Callback<>::Of(&end, &End::NextLevelButtonPressSuccess));
+  end.successUI = panelOf(success);
+
+  // Out of moves, once a level: moves for gold or a video, or no thanks.
+  auto& moves = Dialog(t, "ExtraMoveUI", {900, 900});
+  auto& m = moves.GetTransform();
+  Caption(m, "Title", "end.outOfMoves", {0.5f, 0.11f}, {860, 120}, 80).color = kPink;
+  Caption(m, "Detail", "end.outOfMoves.detail", {0.5f, 0.25f}, {820, 110}, 44);
+  end.extraMoveAmountText = &UiBuilder::Text(m, "Amount", "", {0.42f, 0.42f}, {0, 0}, {300, 150}, 130);
+  Caption(m, "AmountUnit", "end.moves", {0.64f, 0.43f}, {300, 80}, 56);
+  auto& forGold = UiBuilder::Button(m, "MovesForGold", "", {0.28f, 0.64f}, {0, 0}, {380, 170}, kGold);
+  forGold.GetObject().GetComponentInChildren<engine::UiText>(true)->GetObject().SetActive(false);
+  end.goldForExtraMoveAmountText =
+      &UiBuilder::Text(forGold.GetTransform(), "Price", "", {0.5f, 0.38f}, {0, 0}, {380, 90}, 72);
+  Caption(forGold.GetTransform(), "PriceUnit", "gold", {0.5f, 0.78f}, {380, 50}, 36);
+  Press(forGold, engine::Callback<>::Of(&end, &End::ExtraMoveWithGoldButtonPress));
+  Press(CaptionButton(m, "MovesForVideo", "end.watchVideo", {0.72f, 0.64f}, {380, 170}, kBlue),
+        engine::Callback<>::Of(&end, &End::ExtraMoveWithAdButtonPress));
+  Press(CaptionButton(m, "NoThanks", "end.noThanks", {0.5f, 0.85f}, {560, 140}, kGrey),
+        engine::Callback<>::Of(&end, &End::ExtraMoveContinueButtonPress));
+  end.extraMoveUI = panelOf(moves);
+
+  // The failure notice.
+  auto& failure = Dialog(t, "FailureUI", {900, 640});
+  auto& f = failure.GetTransform();
+  end.levelTextForFailure = &Caption(f, "Title", "end.levelFailed", {0.5f, 0.18f}, {860, 120}, 80);
+  end.levelTextForFailure->color = kPink;
+  Caption(f, "Detail", "end.levelFailed.detail", {0.5f, 0.42f}, {820, 100}, 48);
+  Press(CaptionButton(f, "Continue", "end.continue", {0.5f, 0.75f}, {560, 150}, kGreen),
+        engine::Callback<>::Of(&end, &End::ContinueLoseButtonPress));
+  end.failureUI = panelOf(failure);
+
+  // Keep the life: lives for gold or a video end the level without charging one; or give up.
+  auto& health = Dialog(t, "ExtraHealthUI", {900, 960});
+  auto& h = health.GetTransform();
+  Caption(h, "Title", "end.keepYourLife", {0.5f, 0.1f}, {860, 120}, 80).color = kPink;
+  Caption(h, "Detail", "end.keepYourLife.detail", {0.5f, 0.25f}, {820, 130}, 44);
+  Press(OfferButton(h, "LivesForGold", {0.28f, 0.52f}, kGold, end.extraHealthAmountWithGoldText,
+                    &end.goldForExtraHealthAmountText),
+        engine::Callback<>::Of(&end, &End::ExtraHealthGoldButtonPress));
+  Press(OfferButton(h, "LifeForVideo", {0.72f, 0.52f}, kBlue, end.extraHealthAmountWithAdText, nullptr),
+        engine::Callback<>::Of(&end, &End::ExtraLifeAdButtonPress));
+  Press(CaptionButton(h, "GiveUp", "end.giveUp", {0.5f, 0.86f}, {560, 140}, kGrey),
+        engine::Callback<>::Of(&end, &End::NextLevelButtonPress));
+  end.extraHealthUI = panelOf(health);
   return end;
 }
 

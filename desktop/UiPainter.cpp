@@ -169,7 +169,10 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
                              {arrowX + size * 0.35f, middle - size * 0.18f}, {arrowX, middle + size * 0.25f},
                              IM_COL32(60, 60, 80, 255));
     } else if (const auto* image = dynamic_cast<const engine::UiImage*>(element)) {
-      const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+      // A timer image drains as its material's "_origin" runs from 0 to 1.
+      const auto origin = image->material.floats.find("_origin");
+      const float fill = origin != image->material.floats.end() ? std::clamp(1 - origin->second, 0.0f, 1.0f)
+                                                                : std::clamp(image->fillAmount, 0.0f, 1.0f);
       // A panel across the whole screen (a shade behind a dialog) has square corners: rounded,
       // the window's corners would show through.
       const engine::UiRect area = element->Rect();

@@ -178,6 +178,8 @@ void LevelManager::RoundEnd(bool isRoundSuccess, bool forced) {
 }
 
 void LevelManager::EndLevel(bool isLevelSuccess, bool forced) {
+  // Hammer copies of the seal stay on the screen only while their level runs.
+  if (auto* inGame = CanvasManager::InGame()) inGame->ClearHammers();
   PlayerPrefSetting::SetQuitWhilePlaying(false);
   postProcessVolumeEnabled = false;
   _extraHealed = false;

@@ -140,12 +140,14 @@ TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
   EXPECT_EQ(state["screens"], app::Json::array({"EndLevel"}));
   ASSERT_FALSE(state["level"].is_null()) << "out of moves, the level waits for the player's choice";
   EXPECT_EQ(state["level"]["moves"], 0);
-  // Giving up loses the level and costs a life.
-  frontEnd.GetGame()
-      .World()
-      .FindByPath("Canvas/EndLevel/FailButtons/GiveUp")
-      ->GetComponent<engine::UiButton>()
-      ->Click();
+  // Declining the moves shows the failure notice, then the lives offer; giving up there loses
+  // the level and costs a life.
+  for (const char* path : {"Canvas/EndLevel/ExtraMoveUI/Box/NoThanks", "Canvas/EndLevel/FailureUI/Box/Continue",
+                           "Canvas/EndLevel/ExtraHealthUI/Box/GiveUp"}) {
+    engine::SceneObject* button = frontEnd.GetGame().World().FindByPath(path);
+    ASSERT_NE(button, nullptr) << path;
+    button->GetComponent<engine::UiButton>()->Click();
+  }
   const app::Json after = State();
   EXPECT_TRUE(after["level"].is_null());
   EXPECT_EQ(after["save"]["HeartCount"], 4);
