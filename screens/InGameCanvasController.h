@@ -42,6 +42,9 @@ class InGameCanvasController : public CanvasController {
   void ResetAnimations() {}
   // Shows the combo stack and its timer; a stack below 0 hides the indicator.
   void ComboIndicator(int stack, float timer);
+  // The seal's hammer strikes at a point of the canvas.
+  void InstantiateHammer(engine::Vec3 screenPosition) { _hammers.push_back(screenPosition); }
+  [[nodiscard]] const std::vector<engine::Vec3>& Hammers() const noexcept { return _hammers; }
 
   [[nodiscard]] int KissEffectsShown() const noexcept { return _kissEffects; }
 
@@ -62,6 +65,7 @@ class InGameCanvasController : public CanvasController {
 
  private:
   std::vector<ComboIndication> _comboIndications;
+  std::vector<engine::Vec3> _hammers;
 };
 
 }  // namespace Managers::Canvases
