@@ -6,6 +6,7 @@
 
 #include "app/BoardState.h"
 #include "app/ContentFolder.h"
+#include "app/FeatureState.h"
 #include "app/PlayState.h"
 #include "app/Scenes.h"
 #include "core/save/DataManager.h"
@@ -117,6 +118,7 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("powerUps", &PowerUpsState);
 }
 
 void Game::AddPlayerDataState() {

@@ -2,6 +2,7 @@
 
 #include "app/ContentTemplates.h"
 #include "app/PlaySceneParts.h"
+#include "app/PowerUpBar.h"
 #include "app/ScreensScene.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
@@ -252,6 +253,8 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   filler.staticMemberType = {Person::MemberType::Box, Person::MemberType::Coal};
   BuildMissions(world, content, filler);
   auto& powerUps = world.CreateObject("PowerUpController").AddComponent<Managers::PowerUp::PowerUpController>();
+  powerUps.canBeUsedForSealMemberType = {Person::MemberType::Heart, Person::MemberType::Box, Person::MemberType::Coal,
+                                         Person::MemberType::Pearl};
 
   // The monitor hangs under the rig in front of the camera, facing it; a tap on it drops the
   // first pick.
@@ -290,11 +293,13 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   round.memberFiller = &filler;
   round.cameraMover = &rig;
   round.powerUpController = &powerUps;
+  powerUps.roundController = &round;
   round.lightTransform = &light;
   level.roundController = &round;
   // The parts of play the screens read (the economy among them) exist before the screens.
   BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
+  BuildPowerUpBar(world, powerUps);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/GameScene.h"
 #include "app/Script.h"
+#include "app/UiScriptCommands.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/level/RoundController.h"
@@ -123,6 +124,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"play", "play", 0, 0, &Play});
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
+  AddUiCommands(commands, DirectUiPresser());
   return commands;
 }
 

@@ -352,9 +352,11 @@ void InGameCanvasController::ClearDestinationImages() {
   }
   _destinationImages.clear();
   _hammers.clear();
+  _hammerPoints.clear();
 }
 
 void InGameCanvasController::InstantiateHammer(engine::Vec3 pos) {
+  _hammerPoints.push_back(pos);
   if (!hammerObject || !parent) return;
   engine::SceneObject& copy = GetWorld().Instantiate(*hammerObject, parent);
   const auto* canvas = GetObject().GetComponent<engine::UiCanvas>();
@@ -368,6 +370,7 @@ void InGameCanvasController::ClearHammers() {
   for (const auto& hammer : _hammers)
     if (hammer) GetWorld().Destroy(*hammer);
   _hammers.clear();
+  _hammerPoints.clear();
 }
 
 engine::Routine InGameCanvasController::SettingsButtonActivator() {

@@ -86,6 +86,8 @@ class InGameCanvasController : public CanvasController {
   // A hammer copy at a screen point, for the seal; copies go at the level's end.
   void InstantiateHammer(engine::Vec3 pos);
   void ClearHammers();
+  // The screen points the hammers of this level struck at, oldest first.
+  [[nodiscard]] const std::vector<engine::Vec3>& Hammers() const noexcept { return _hammerPoints; }
   // Hides the settings button, and shows it again after 5 s.
   [[nodiscard]] engine::Routine SettingsButtonActivator();
   void SettingsButtonPress();
@@ -133,6 +135,7 @@ class InGameCanvasController : public CanvasController {
   engine::RoutineHandle _comboTimerIndicatorRoutine;
   int _kissEffects = 0;
   std::vector<ComboIndication> _comboIndications;
+  std::vector<engine::Vec3> _hammerPoints;
 };
 
 }  // namespace Managers::Canvases
