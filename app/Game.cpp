@@ -9,6 +9,7 @@
 #include "app/FeatureState.h"
 #include "app/PlayState.h"
 #include "app/Scenes.h"
+#include "app/ScreenState.h"
 #include "core/save/DataManager.h"
 #include "gameplay/level/content/ContentLoader.h"
 #include "platform/engine/Log.h"
@@ -119,6 +120,8 @@ void Game::AddBaseState() {
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
   _report.Add("powerUps", &PowerUpsState);
+  _report.Add("ui", &UiState);
+  _report.Add("stage", &StageState);
 }
 
 void Game::AddPlayerDataState() {

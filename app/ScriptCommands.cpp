@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "app/ScreenState.h"
 #include "app/Script.h"
 #include "app/UiScriptCommands.h"
 #include "gameplay/board/Chair.h"
@@ -125,6 +126,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
   AddUiCommands(commands, DirectUiPresser());
+  AddScreenCommands(commands);
   return commands;
 }
 

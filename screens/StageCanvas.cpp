@@ -187,7 +187,11 @@ void StageCanvas::UpdateStadium(int index, bool) {
   const GameManager* game = GameManager::Instance();
   if (game && game->stages && index >= 0 && index < static_cast<int>(game->stages->size())) {
     const Level::StageData& stage = (*game->stages)[static_cast<std::size_t>(index)];
-    if (stageText) stageText->text = engine::Localization::TextOr("stage." + stage.stageName, stage.stageName);
+    if (stageText) {
+      // The name follows the language when the tables have it, and stays the asset's otherwise.
+      stageText->localizationKey = "stage." + stage.stageName;
+      stageText->text = engine::Localization::TextOr(stageText->localizationKey, stage.stageName);
+    }
     if (stadiumImage) stadiumImage->sprite = stage.graphicalStageData.stadiumSprite;
   }
   SetActive(lockObject, locked);

@@ -103,7 +103,7 @@ Status Localization::LoadTables(const std::filesystem::path& folder) {
 void Localization::Apply(const World& world) {
   for (const SceneObject* root : world.Roots())
     for (UiText* text : root->GetComponentsInChildren<UiText>(true))
-      if (!text->localizationKey.empty()) text->text = Text(text->localizationKey);
+      if (!text->localizationKey.empty()) text->text = TextOr(text->localizationKey, text->text);
 }
 
 void Localization::RestoreSelection() {

@@ -41,7 +41,7 @@ class Localization {
   // The selection kept in the "language" preference ("en" or "tr"); anything else selects "en".
   static void RestoreSelection();
 
-  // Rewrites every UI text of `world` that carries a localisation key.
+  // Rewrites every UI text of `world` that carries a localisation key the tables know.
   static void Apply(const World& world);
 };
 
