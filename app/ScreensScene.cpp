@@ -1,5 +1,7 @@
 #include "app/ScreensScene.h"
 
+#include "gameplay/features/MissionManager.h"
+#include "gameplay/features/MissionSection.h"
 #include "gameplay/features/MissionUIShow.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Localization.h"
@@ -244,6 +246,10 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
   inGame.missionImage = &goal;
   inGame.hammerObject = &hammer;
   inGame.cam = world.FindFirst<engine::Camera>();
+  // The goal slots stand in the stadium under the monitor; the round's cards fly to them.
+  if (const auto* missions = world.FindFirst<Managers::Mission::MissionManager>())
+    for (Managers::Mission::MissionSection* section : missions->missionSections)
+      if (section) inGame.missionSections.push_back(&section->GetObject());
 
   auto& settings = UiBuilder::Button(t, "SettingsButton", "II", {0.92f, 0.965f}, {0, 0}, {120, 120}, kGrey);
   Press(settings, engine::Callback<>::Of(&inGame, &InGameCanvasController::SettingsButtonPress));

@@ -258,6 +258,11 @@ engine::Routine InGameCanvasController::MissionToDestinationRoutine(engine::Ref<
 
 engine::Routine InGameCanvasController::MissionSectionRoutines(
     std::vector<Mission::MissionOnPlayData> missionOnPlayData) {
+  // This round's cards replace the last round's: card i goes to goal i of the round in play.
+  for (const auto& card : _missionUIShows)
+    if (card) GetWorld().Destroy(card->GetObject());
+  _missionUIShows.clear();
+  std::erase_if(_destinationImages, [](const auto& icon) { return !icon || icon->GetObject().IsPendingDestroy(); });
   if (missionUI && missionShowSection)
     for (const Mission::MissionOnPlayData& goal : missionOnPlayData) {
       engine::SceneObject& copy = GetWorld().Instantiate(*missionUI, &missionShowSection->GetTransform());
