@@ -23,6 +23,7 @@ class ScreenWorld : public PlayTest {
           static_cast<int>(SampleContent().stages.size());
       world.CreateObject("MyHeartManager").AddComponent<Managers::Data::MyHeartManager>();
     });
+    RunFrames(1);  // their start runs before any level does
     Reopen(Managers::Canvases::CanvasType::Stage);
   }
   ~ScreenWorld() override { storage::SetPersistentDataPath(""); }
