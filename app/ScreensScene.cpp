@@ -7,6 +7,8 @@
 #include "platform/engine/Localization.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/UiWorldAnchor.h"
+#include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
 #include "screens/EndLevelCanvasController.h"
 #include "screens/InGameCanvasController.h"
@@ -188,8 +190,8 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
       &UiBuilder::Text(level.GetTransform(), "LevelNumber", "", {0.5f, 0.65f}, {0, 0}, {250, 110}, 88);
   inGame.stageTextAnimator = &level.GetObject().AddComponent<engine::Animator>();
 
-  // The combo: its multiplier over a bar that empties as the combo time runs out.
-  auto& combo = UiBuilder::Image(t, "Combo", {0.5f, 0.125f}, {0, 0}, {260, 110}, {0, 0, 0, 0});
+  // The combo under the monitor: its multiplier over a bar that empties as the combo time runs out.
+  auto& combo = UiBuilder::Image(t, "Combo", {0.5f, 0.447f}, {0, 0}, {260, 110}, {0, 0, 0, 0});
   inGame.comboSection = &combo.GetObject();
   inGame.comboText = &UiBuilder::Text(combo.GetTransform(), "ComboText", "", {0.5f, 0.4f}, {0, 0}, {260, 80}, 72);
   inGame.comboText->color = {1.0f, 0.85f, 0.2f, 1};
@@ -201,6 +203,12 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
   inGame.goalText = &UiBuilder::Text(t, "GoalsLabel", "", {0.5f, 0.185f}, {0, 0}, {600, 60}, 44);
   inGame.goalText->localizationKey = "ingame.goals";
   inGame.goalText->color.a = 0;
+  // The caption stands over the goal slots on the monitor, wherever the camera shows it.
+  if (const auto* rig = world.FindFirst<Managers::Camera::CameraMover>(); rig && rig->monitorTransform) {
+    auto& anchor = inGame.goalText->GetObject().AddComponent<engine::UiWorldAnchor>();
+    anchor.target = &rig->monitorTransform->Object();
+    anchor.offset = {0, 0.88f, 0};
+  }
 
   inGame.eventText = &UiBuilder::Text(t, "EventText", "", {0.5f, 0.45f}, {0, 0}, {1000, 200}, 88);
   inGame.eventText->GetObject().SetActive(false);

@@ -8,6 +8,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
+#include "platform/engine/UiWorldAnchor.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -102,6 +103,32 @@ TEST_F(ScreenSpace, AnElementKeepsItsCanvasPointAcrossAChangeOfParent) {
   EXPECT_NEAR(after.y, before.y, 1e-3f);
   EXPECT_NEAR(card.Rect().x + card.Rect().width / 2, before.x, 1e-3f);
   EXPECT_EQ(engine::Ui::CanvasOf(card), root.GetComponent<engine::UiCanvas>());
+}
+
+TEST_F(ScreenSpace, AnchoredCaptionFollowsItsWorldPointAfterEachFrame) {
+  auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
+  camera.fieldOfView = 90;
+  camera.screenSize = {1080, 1920};
+  auto& root = world.CreateObject("Canvas");
+  root.AddComponent<engine::UiCanvas>();
+  auto& caption = world.CreateObject("Caption", &root.GetTransform()).AddComponent<engine::UiText>();
+  auto& anchor = caption.GetObject().AddComponent<engine::UiWorldAnchor>();
+  auto& point = world.CreateObject("Point");
+  point.GetTransform().SetPosition({0, 0, 5});
+  anchor.target = &point;
+  anchor.offset = {0, 1, 0};
+  world.Step(1.0 / 64);
+  // One unit up at depth 5 through a 90 degree view: a fifth of the half height above the middle.
+  EXPECT_NEAR(caption.CanvasPosition().x, 540, 1e-2f);
+  EXPECT_NEAR(caption.CanvasPosition().y, 960 - 960 * 0.2f, 1e-2f);
+  point.GetTransform().SetPosition({0, -1, 5});
+  world.Step(1.0 / 64);
+  EXPECT_NEAR(caption.CanvasPosition().y, 960, 1e-2f);
+  // A hidden point leaves the caption where it was.
+  point.SetActive(false);
+  point.GetTransform().SetPosition({5, 5, 5});
+  world.Step(1.0 / 64);
+  EXPECT_NEAR(caption.CanvasPosition().y, 960, 1e-2f);
 }
 
 }  // namespace
