@@ -70,6 +70,11 @@ void EndLevelCanvasController::SpecialDisabling() {
   SetActive(extraMoveUI, false);
 }
 
+void EndLevelCanvasController::ShowOutcome() {
+  SpecialDisabling();
+  SpecialEnabling();
+}
+
 void EndLevelCanvasController::ExtraMoveWithGoldButtonPress() {
   Data::UserSave* save = Save();
   const auto* player = PlayerManager::Instance();

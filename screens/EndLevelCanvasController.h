@@ -38,6 +38,8 @@ class EndLevelCanvasController : public CanvasController {
   void GetDoubleGold();
   void DoubleRewardAdFail();
   void NextLevelButtonPressSuccess();
+  // Shows the panel for the level's outcome now, while the screen is open.
+  void ShowOutcome();
 
  protected:
   void SpecialEnabling() override;

@@ -188,4 +188,14 @@ TEST_F(EndLevelScreen, DoubleGoldGrantsTheAwardAgainAndSavesIt) {
   }
 }
 
+TEST_F(EndLevelScreen, GoalsFinishedAfterTheLastMoveRanOutShowTheWin) {
+  RunOutOfMoves();
+  ASSERT_EQ(Panels(), (std::vector<std::string>{"ExtraMoveUI"}));
+  Level().LevelSuccess();  // the attempt's last effects complete the round's goals
+  RunFrames(600);          // the round's end plays out
+  EXPECT_TRUE(Save().GoldAmount() > 0) << "the level was won";
+  EXPECT_EQ(Panels(), (std::vector<std::string>{"SuccessUI"}));
+  EXPECT_EQ(Open(), (std::vector<CanvasType>{CanvasType::EndLevel}));
+}
+
 }  // namespace
