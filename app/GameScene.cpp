@@ -2,6 +2,7 @@
 
 #include "app/ContentTemplates.h"
 #include "app/PlaySceneParts.h"
+#include "app/PowerUpBar.h"
 #include "app/ScreensScene.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
@@ -296,6 +297,8 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   filler.staticMemberType = {Person::MemberType::Box, Person::MemberType::Coal};
   BuildMissions(world, content, filler);
   auto& powerUps = world.CreateObject("PowerUpController").AddComponent<Managers::PowerUp::PowerUpController>();
+  powerUps.canBeUsedForSealMemberType = {Person::MemberType::Heart, Person::MemberType::Box, Person::MemberType::Coal,
+                                         Person::MemberType::Pearl};
 
   // A tap on the monitor drops the first pick.
   auto& monitor = world.CreateObject("Monitor", &rig.GetTransform());
@@ -306,6 +309,19 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   monitorCollider.size = kMonitorColliderSize;
   rig.monitorTransform = &monitor.GetTransform();
   chairs.monitorSection = &monitor;
+  // The goal slots sit in a row on the monitor's upper half, where a player watches.
+  if (auto* missions = world.FindFirst<Managers::Mission::MissionManager>()) {
+    const auto& slots = missions->missionSections;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      engine::Transform& slot = slots[k]->GetTransform();
+      slot.SetParent(&monitor.GetTransform(), false);
+      slot.SetLocalPosition(
+          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * 0.95f, 0.42f, -0.05f});
+      slot.SetLocalRotation(engine::QuatIdentity());
+      slot.SetLocalScale({0.62f, 0.62f, 0.62f});
+      slots[k]->SetMissionToSection("", "");  // a slot no goal uses shows nothing
+    }
+  }
 
   auto& levelObject = world.CreateObject("LevelManager");
   auto& level = levelObject.AddComponent<Managers::Level::LevelManager>();
@@ -333,11 +349,13 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   round.memberFiller = &filler;
   round.cameraMover = &rig;
   round.powerUpController = &powerUps;
+  powerUps.roundController = &round;
   round.lightTransform = &light;
   level.roundController = &round;
   // The parts of play the screens read (the economy among them) exist before the screens.
   BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
+  BuildPowerUpBar(world, powerUps);
 }
 
 }  // namespace app

@@ -5,7 +5,9 @@
 
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "app/ScreenState.h"
 #include "app/Script.h"
+#include "app/UiScriptCommands.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/level/RoundController.h"
@@ -148,6 +150,8 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
   commands.Add({"gyro", "gyro X Y|off", 1, 2, &Gyro});
+  AddUiCommands(commands, DirectUiPresser());
+  AddScreenCommands(commands);
   return commands;
 }
 

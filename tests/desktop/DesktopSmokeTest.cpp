@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -347,8 +349,40 @@ TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
   EXPECT_FALSE(Level().is_null()) << "PLAY started the level";
 }
 
+// The UI commands press where the element is drawn, so what covers it in the window takes the
+// press: a player's click.
+TEST_F(DesktopSmokeTest, UiScriptCommandsPressWhereTheElementIsDrawn) {
+  Run("click Stage/PlayButton");
+  frontEnd->RunFrames(2);
+  EXPECT_FALSE(Level().is_null()) << "PLAY started the level";
+
+  auto& panel = World().CreateObject("Tools");
+  panel.AddComponent<engine::UiCanvas>().sortingOrder = 5;
+  auto& toggle = World().CreateObject("Switch", &panel.GetTransform()).AddComponent<engine::UiToggle>();
+  toggle.anchorMin = toggle.anchorMax = {0.5f, 0.3f};
+  auto& dropdown = World().CreateObject("Pick", &panel.GetTransform()).AddComponent<engine::UiDropdown>();
+  dropdown.anchorMin = dropdown.anchorMax = {0.5f, 0.5f};
+  dropdown.options = {"a", "b", "c"};
+  frontEnd->RunFrames(1);
+  Run("toggle Tools/Switch on");
+  EXPECT_TRUE(toggle.IsOn());
+  Run("toggle Tools/Switch on");
+  EXPECT_TRUE(toggle.IsOn());
+  Run("select Tools/Pick 2");
+  EXPECT_EQ(dropdown.Value(), 2) << "the list opened under the box and the third option was clicked";
+
+  std::ostringstream out, err;
+  app::ScriptRunner runner(*frontEnd, desktop::WindowCommands(*frontEnd), out, err);
+  EXPECT_FALSE(runner.RunLine("click Stage/PlayButton")) << "the stage screen is closed";
+}
+
 TEST_F(DesktopSmokeTest, UiFontDrawsTurkishLetters) {
   EXPECT_TRUE(frontEnd->FontHasGlyphs("ÇİFTLERİ EŞLEŞTİR ığüşöç ĞÜŞİÖÇ"));
+  // Every text of the shipped Turkish table.
+  std::ifstream table(std::string(VELMORA_DEFAULT_CONTENT_DIR) + "/loc/tr.json");
+  const auto texts = nlohmann::json::parse(table, nullptr, false, true);
+  ASSERT_TRUE(texts.is_object());
+  for (const auto& [key, text] : texts.items()) EXPECT_TRUE(frontEnd->FontHasGlyphs(text.get<std::string>())) << key;
 }
 
 TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {
