@@ -2,6 +2,8 @@
 
 #include "gameplay/EnumNames.h"
 #include "gameplay/board/Chair.h"
+#include "gameplay/features/EventManager.h"
+#include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
 #include "gameplay/members/MemberController.h"
 
@@ -24,6 +26,36 @@ Json PowerUpsState() {
     cupids.push_back(chair ? Json(chair->chairID) : Json(nullptr));
   }
   state["cupidList"] = std::move(cupids);
+  return state;
+}
+
+Json EventState() {
+  using Managers::LevelEvent::PaperBagEventController;
+  const auto* events = Managers::LevelEvent::EventManager::Instance();
+  const auto* running = events ? events->EventOnPlay() : nullptr;
+  if (!running) return nullptr;
+  const auto chairOf = [](const Person::MemberController* member) {
+    const Managers::Chair* chair = member ? member->ChairBelonging() : nullptr;
+    return chair ? Json(chair->chairID) : Json(nullptr);
+  };
+  Json state = Json::object();
+  const auto* paperBag = dynamic_cast<const PaperBagEventController*>(running);
+  state["kind"] = paperBag ? "PaperBag" : "Default";
+  Json bagged = Json::array();
+  Json lifted = Json::array();
+  if (paperBag) {
+    const auto mode = paperBag->MainMode();
+    state["mode"] = mode ? Json(*mode ? "Main" : "B") : Json(nullptr);
+    for (const auto& entry : paperBag->eventMemberData) {
+      const engine::SceneObject* bag = entry.paperBag.Get();
+      if (bag && bag->ActiveSelf()) bagged.push_back(chairOf(entry.memberController));
+    }
+    for (const auto* member : paperBag->LiftedMembers()) lifted.push_back(chairOf(member));
+  } else {
+    state["mode"] = nullptr;
+  }
+  state["bagged"] = std::move(bagged);
+  state["lifted"] = std::move(lifted);
   return state;
 }
 

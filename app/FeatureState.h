@@ -6,5 +6,8 @@ namespace app {
 
 // `powerUps`: what is armed, the three stocks and the chairs of this round's cupids.
 [[nodiscard]] Json PowerUpsState();
+// `event`: the level event in play ("Default" or "PaperBag"), its tap mode, and the chairs whose
+// members wear a bag and whose bags are lifted.
+[[nodiscard]] Json EventState();
 
 }  // namespace app

@@ -114,6 +114,7 @@ void Game::AddBaseState() {
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
   _report.Add("powerUps", &PowerUpsState);
+  _report.Add("event", &EventState);
 }
 
 void Game::AddPlayerDataState() {

@@ -14,6 +14,7 @@
 #include "gameplay/features/DefaultEventController.h"
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelCreator.h"
@@ -284,6 +285,8 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   events.matchController = &match;
   events.events.push_back(&world.CreateObject("DefaultEvent", &eventsObject.GetTransform())
                                .AddComponent<Managers::LevelEvent::DefaultEventController>());
+  events.events.push_back(&world.CreateObject("PaperBagEvent", &eventsObject.GetTransform())
+                               .AddComponent<Managers::LevelEvent::PaperBagEventController>());
 
   auto& roundObject = world.CreateObject("RoundController");
   auto& round = roundObject.AddComponent<Managers::Level::RoundController>();
