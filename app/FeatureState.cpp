@@ -5,7 +5,10 @@
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
+#include "gameplay/level/TutorialManager.h"
+#include "gameplay/level/TutorialSectionController.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/SceneObject.h"
 
 namespace app {
 
@@ -56,6 +59,17 @@ Json EventState() {
   }
   state["bagged"] = std::move(bagged);
   state["lifted"] = std::move(lifted);
+  return state;
+}
+
+Json TutorialState() {
+  const auto* tutorial = Managers::Level::Tutorial::TutorialManager::Instance();
+  if (!tutorial) return nullptr;
+  const auto* panel = tutorial->ActiveSection();
+  Json state = Json::object();
+  state["type"] = Managers::EnumText(tutorial->RunningTutorial());
+  state["panel"] = panel && panel->GetObject().ActiveSelf() ? Json(panel->GetObject().Name()) : Json(nullptr);
+  state["locked"] = tutorial->InteractivityLockedByTutorial;
   return state;
 }
 

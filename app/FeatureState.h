@@ -9,5 +9,7 @@ namespace app {
 // `event`: the level event in play ("Default" or "PaperBag"), its tap mode, and the chairs whose
 // members wear a bag and whose bags are lifted.
 [[nodiscard]] Json EventState();
+// `tutorial`: the lesson started last, the name of its panel while shown, and the board's lock.
+[[nodiscard]] Json TutorialState();
 
 }  // namespace app

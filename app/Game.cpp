@@ -115,6 +115,7 @@ void Game::AddBaseState() {
   _report.Add("sounds", &SoundsState);
   _report.Add("powerUps", &PowerUpsState);
   _report.Add("event", &EventState);
+  _report.Add("tutorial", &TutorialState);
 }
 
 void Game::AddPlayerDataState() {

@@ -4,6 +4,7 @@
 #include "app/PlaySceneParts.h"
 #include "app/PowerUpBar.h"
 #include "app/ScreensScene.h"
+#include "app/TutorialPanels.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -240,7 +241,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
   world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
   world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
-  world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
+  auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
   engine::Transform& light = BuildLight(world);
@@ -303,6 +304,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
   BuildPowerUpBar(world, powerUps);
+  BuildTutorialPanels(world, tutorial, powerUps);
 }
 
 }  // namespace app
