@@ -2,6 +2,7 @@
 
 #include "gameplay/EnumNames.h"
 #include "gameplay/board/Chair.h"
+#include "gameplay/debug/DebugManager.h"
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
@@ -70,6 +71,21 @@ Json TutorialState() {
   state["type"] = Managers::EnumText(tutorial->RunningTutorial());
   state["panel"] = panel && panel->GetObject().ActiveSelf() ? Json(panel->GetObject().Name()) : Json(nullptr);
   state["locked"] = tutorial->InteractivityLockedByTutorial;
+  return state;
+}
+
+Json DebugState() {
+  const auto* debug = Managers::DebugManager::Instance();
+  if (!debug) return nullptr;
+  Json state = Json::object();
+  state["developer"] = debug->ActionsEnabled();
+  state["IsMainPaperBagMode"] = debug->IsMainPaperBagMode;
+  state["TwoTimesIce"] = debug->TwoTimesIce;
+  state["FallInLovesCanMakeOthersToo"] = debug->FallInLovesCanMakeOthersToo;
+  state["MultiFallInLoves"] = debug->MultiFallInLoves;
+  state["UnlimitedHealth"] = debug->UnlimitedHealth;
+  state["FastGame"] = debug->FastGame;
+  state["touchIndicator"] = debug->TouchIndicatorOn();
   return state;
 }
 

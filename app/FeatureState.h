@@ -11,5 +11,7 @@ namespace app {
 [[nodiscard]] Json EventState();
 // `tutorial`: the lesson started last, the name of its panel while shown, and the board's lock.
 [[nodiscard]] Json TutorialState();
+// `debug`: the developer switches, whether the panel's actions are on, and the touch indicator.
+[[nodiscard]] Json DebugState();
 
 }  // namespace app

@@ -60,17 +60,29 @@ Game::Game(GameSettings settings)
   storage::SetPersistentDataPath(_dataFolder);
   engine::Random::Shared().Seed(_settings.seed);
   SavePreferencesWithTheApplication();
+  CollectLog();
   AddBaseState();
   AddPlayerDataState();
 }
 
-Game::~Game() = default;
+Game::~Game() { engine::Log::SetSink(std::move(_previousSink)); }
+
+// Every warning and error still goes where it went; the state report also hands them out.
+void Game::CollectLog() {
+  engine::Log::Sink previous = engine::Log::SetSink({});
+  engine::Log::SetSink([lines = _logLines, previous](engine::LogLevel level, std::string_view message) {
+    if (level != engine::LogLevel::Info)
+      lines->push_back(std::string(engine::LogLevelName(level)) + ": " + std::string(message));
+    if (previous) previous(level, message);
+  });
+  _previousSink = std::move(previous);
+}
 
 engine::Status Game::Boot() {
   auto content = Managers::Level::ContentLoader::Load(ResolveContentFolder(_settings.contentDir));
   if (!content) return content.GetError();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content);
+  RegisterScenes(_world, _content, _settings.developer);
   _world.LoadScene(0);
   return {};
 }
@@ -116,6 +128,13 @@ void Game::AddBaseState() {
   _report.Add("powerUps", &PowerUpsState);
   _report.Add("event", &EventState);
   _report.Add("tutorial", &TutorialState);
+  _report.Add("debug", &DebugState);
+  _report.Add("log", [lines = _logLines] {
+    Json log = Json::array();
+    for (const std::string& line : *lines) log.push_back(line);
+    lines->clear();
+    return log;
+  });
 }
 
 void Game::AddPlayerDataState() {
