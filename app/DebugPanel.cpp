@@ -88,7 +88,7 @@ void BuildDebugPanel(engine::World& world, DebugManager& debug) {
   touch.GetObject().SetActive(false);
   debug.indicator = &touch;
 
-  Action(t, "Open", "DEV", {0.07f, 0.035f},
+  Action(t, "Open", "DEV", {0.92f, 0.125f},
          engine::Callback<>::Bind(d, 1,
                                   [d] {
                                     const bool open = d->debugSection && d->debugSection->ActiveSelf();
