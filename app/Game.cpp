@@ -58,7 +58,7 @@ Game::Game(GameSettings settings)
       _currentPreferences(std::make_unique<storage::ScopedCurrentPreferenceStore>(*_preferences)),
       _world(_settings.world) {
   storage::SetPersistentDataPath(_dataFolder);
-  engine::Random::Shared().Seed(_settings.seed);
+  _world.SeedRandom(_settings.seed);
   SavePreferencesWithTheApplication();
   CollectLog();
   AddBaseState();
@@ -83,8 +83,7 @@ engine::Status Game::Boot() {
   if (!content) return content.GetError();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
   RegisterScenes(_world, _content, _settings.developer);
-  _world.LoadScene(0);
-  return {};
+  return _world.LoadScene(0);
 }
 
 void Game::Shutdown() { _world.Quit(); }
@@ -125,6 +124,9 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("filter", &FilterState);
+  _report.Add("audio", &AudioState);
+  _report.Add("camera", &CameraState);
   _report.Add("powerUps", &PowerUpsState);
   _report.Add("event", &EventState);
   _report.Add("tutorial", &TutorialState);

@@ -126,8 +126,7 @@ void PaperBagEventController::PutPaperBagToMemberHeads() {
   const std::vector<std::string>& bags = _thisEventData->paperBags;
   for (MemberController* member : round->MemberControllers) {
     if (!member) continue;
-    const std::string& name =
-        bags[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(bags.size())))];
+    const std::string& name = bags[static_cast<std::size_t>(LookRandom().Range(0, static_cast<int>(bags.size())))];
     const engine::Template* recipe = engine::Assets::FindTemplate(name);
     if (!recipe) {
       engine::Log::Error("no bag template named '" + name + "'");

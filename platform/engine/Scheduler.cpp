@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-// Frame steps are sums of doubles; without a little slack a wait of exactly k steps could
-// overshoot by a frame through rounding.
-constexpr double kTimeEpsilon = 1e-9;
-
 std::string Describe(const std::exception_ptr& exception) {
   try {
     std::rethrow_exception(exception);

@@ -90,7 +90,6 @@ class ScriptedPlayer : public testing::Test {
   }
 
   testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
   headless::HeadlessFrontEnd frontEnd;
   std::ostringstream out, err;
   app::ScriptRunner runner;

@@ -198,7 +198,7 @@ TEST_F(PaperBags, StopBeforeTheEventStartedRemovesNothing) {
 
 TEST_F(PaperBags, AnEmptyBagListLogsAnErrorAndPlacesNone) {
   bags->paperBags.clear();
-  testing_support::LogCapture log;
+  testing_support::LogCapture log({"no bag to place"});
   StartBagged();
   EXPECT_TRUE(Event().eventMemberData.empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no bag to place"));
