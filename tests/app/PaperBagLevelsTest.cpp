@@ -18,6 +18,7 @@ struct BagLevel {
   int stage;  // the panel's stage option
   int level;  // the panel's level option
   int levelID;
+  bool mainMode = true;  // false: the panel's paper-bag switch is turned off before PLAY
 };
 
 class PaperBagLevels : public testing::TestWithParam<BagLevel> {
@@ -79,12 +80,19 @@ TEST_P(PaperBagLevels, AreWonThroughThePanelByLiftingBagsAndMatching) {
   Run("select Debug/Levels/Level " + std::to_string(c.level));
   Run("click Debug/Panel/Jump");
   Run("frames 120");
+  if (!c.mainMode) {
+    // The reloaded scene's switches start at their defaults: the mode is chosen on the stage screen.
+    Run("click Debug/Open");
+    Run("toggle Debug/Panel/PaperBagMode off");
+    Run("click Debug/Panel/Close");
+  }
   Run("play");
   Run("frames 400");
   app::Json state = State();
   ASSERT_FALSE(state["level"].is_null());
   ASSERT_EQ(state["level"]["levelID"], c.levelID);
   ASSERT_EQ(state["event"]["kind"], "PaperBag");
+  EXPECT_EQ(state["event"]["mode"], c.mainMode ? "Main" : "B");
   EXPECT_EQ(state["event"]["bagged"].size(), state["board"].size()) << "every seated member wears a bag";
 
   int baglessPicks = 0;
@@ -114,7 +122,8 @@ TEST_P(PaperBagLevels, AreWonThroughThePanelByLiftingBagsAndMatching) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleContent, PaperBagLevels,
-                         testing::Values(BagLevel{"Level6", 1, 1, 6}, BagLevel{"Level9", 2, 1, 9}),
+                         testing::Values(BagLevel{"Level6", 1, 1, 6}, BagLevel{"Level9", 2, 1, 9},
+                                         BagLevel{"Level6ModeB", 1, 1, 6, false}),
                          [](const testing::TestParamInfo<BagLevel>& param) { return std::string(param.param.name); });
 
 }  // namespace

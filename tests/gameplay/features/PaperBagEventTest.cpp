@@ -180,6 +180,19 @@ TEST_F(PaperBags, ModeBLiftsOneBagAndTheSecondTapPicks) {
   EXPECT_TRUE(BagOn(1)) << "unpicking puts the bag back";
 }
 
+TEST_F(PaperBags, ModeBForgetsABagPutBackByAPickWithoutOne) {
+  StartBagged(false);
+  Event().eventMemberData.erase(Event().eventMemberData.begin() + 7);  // chair 7 came in later
+  Tap(0);
+  Tap(7);
+  EXPECT_TRUE(BagOn(0)) << "picking another puts the lifted bag back";
+  EXPECT_TRUE(Lifted().empty()) << "and it is no longer counted as lifted";
+  EXPECT_TRUE(MemberAt(7)->IsSelected());
+  Tap(0);
+  EXPECT_FALSE(MemberAt(0)->IsSelected()) << "a tap on the bag lifts it again rather than picking a hidden face";
+  EXPECT_EQ(Lifted(), std::vector<int>{0});
+}
+
 TEST_F(PaperBags, TheModeIsFixedForTheRound) {
   StartBagged(true);
   Managers::DebugManager::Instance()->IsMainPaperBagMode = false;
