@@ -116,10 +116,8 @@ struct SampleLevel {
 
 void PrintTo(const SampleLevel& level, std::ostream* out) { *out << "levelID " << level.levelID; }
 
-const std::vector<SampleLevel> kSampleLevels = {{0, 0, 1}, {0, 1, 2}, {0, 2, 3},
-                                                {0, 3, 4}, {1, 0, 5}, {1, 1, 6, "the paper-bag event"},
-                                                {1, 2, 7}, {2, 0, 8}, {2, 1, 9, "the paper-bag event"},
-                                                {2, 2, 10}};
+const std::vector<SampleLevel> kSampleLevels = {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {1, 0, 5},
+                                                {1, 1, 6}, {1, 2, 7}, {2, 0, 8}, {2, 1, 9}, {2, 2, 10}};
 
 TEST(SampleLevels, TheTableNamesEveryLevelOfTheSampleContent) {
   auto content = Managers::Level::ContentLoader::Load(app::ResolveContentFolder());
