@@ -1,5 +1,7 @@
 #include "core/prefs/PlayerPrefSetting.h"
 
+#include <charconv>
+
 #include "core/ManagersExtension.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -33,7 +35,17 @@ void PlayerPrefSetting::SetIsVibrationOn(bool value) { SetBool(kVibration, value
 
 int PlayerPrefSetting::ColorBlindMode() { return Store().GetInt(kColorBlind); }
 void PlayerPrefSetting::SetColorBlindMode(int value) { Store().SetInt(kColorBlind, value); }
-int PlayerPrefSetting::IsNewDataManager() { return Store().GetInt(kNewDataManager); }
+int PlayerPrefSetting::IsNewDataManager() {
+  // A hand-edited file may hold "1"; reading that as 0 would discard the player's save.
+  const std::string text = Store().GetString(kNewDataManager);
+  int number = 0;
+  if (!text.empty()) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
+  }
+  return Store().GetInt(kNewDataManager);
+}
+bool PlayerPrefSetting::IsNewDataManagerLost() { return Store().LostOnLoad(kNewDataManager); }
 void PlayerPrefSetting::SetIsNewDataManager(int value) { Store().SetInt(kNewDataManager, value); }
 
 bool PlayerPrefSetting::QuitWhilePlaying() { return GetBool(kQuitting); }

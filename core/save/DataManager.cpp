@@ -89,12 +89,16 @@ int DataManager::CreateDatabaseIfThereIsNoDataBase() {
 void DataManager::Load() {
   auto bytes = storage::ReadFile(SavePath());
   if (!bytes) {
-    // The file is there but cannot be opened: keep it for a later launch rather than wipe it.
-    engine::Log::Error("save file cannot be opened: " + bytes.GetError().message);
-    if (!_userData) _userData = DefaultRecord();
+    // The file is there but cannot be opened: keep it for a later launch rather than wipe it, and
+    // do not write over it either, since that would wipe it just as well.
+    engine::Log::Error("save file cannot be opened: " + bytes.GetError().message +
+                       "; playing on with a default record, and the file is kept for the next launch");
+    _keepUnreadFile = true;
+    _userData = DefaultRecord();
     return;
   }
-  if (bytes->empty() || PlayerPrefSetting::IsNewDataManager() == 0) {
+  const bool freshInstall = PlayerPrefSetting::IsNewDataManager() == 0 && !PlayerPrefSetting::IsNewDataManagerLost();
+  if (bytes->empty() || freshInstall) {
     ReplaceWithDefaults();
     return;
   }
@@ -160,6 +164,12 @@ void DataManager::Reconcile(UserSave& save) const {
 
 bool DataManager::Save() {
   if (!_userData) return false;
+  if (_keepUnreadFile) {
+    if (!_warnedKeptFile)
+      engine::Log::Warning("save not written: " + SavePath() + " could not be read at start-up and is kept as it is");
+    _warnedKeptFile = true;
+    return false;
+  }
   engine::Status status = engine::Status::Ok();
   if (_fullPath.empty()) status = engine::Error{"the persistent data path is not set"};
   // A folder that could not be made at start-up is tried again at every save point.
@@ -173,9 +183,12 @@ bool DataManager::Save() {
 }
 
 void DataManager::DeleteDataBase() {
-  if (!_fullPath.empty())
-    if (const engine::Status deleted = storage::DeleteFile(SavePath()); !deleted)
-      engine::Log::Warning("save file not deleted: " + deleted.GetError().message);
+  if (!_fullPath.empty()) {
+    const engine::Status deleted = storage::DeleteFile(SavePath());
+    if (!deleted) engine::Log::Warning("save file not deleted: " + deleted.GetError().message);
+    // Once the unread file is gone on purpose there is nothing left to keep.
+    if (deleted) _keepUnreadFile = false;
+  }
   storage::PreferenceStore::Shared().DeleteAll();
   PlayerPrefSetting::SetIsNewDataManager(1);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/lives/MyHeartManager.h"
 #include "platform/engine/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -59,6 +60,11 @@ class DataManagerTest : public testing_support::SceneTest {
             else data.Preferences().SetString(k, v);
           },
           value);
+  }
+  // A preferences file on disk, read as the next launch reads it.
+  void WritePreferencesFile(const std::string& text) {
+    testing_support::WriteText(data.PreferencePath(), text);
+    data.ReopenPreferences();
   }
   void CopyFixture(const std::string& name) {
     ASSERT_TRUE(storage::CreateDirectories(data.SaveFolder()));
@@ -132,12 +138,45 @@ const StartupCase kStartupCases[] = {
        t.SetPreferences({{"music", 1}});
      },
      25, Defaults(25), true, kOnlyTheMarker, "already have"},
+    // A bad preference is no fresh install: the save stays whatever the preferences hold.
+    {"OneMalformedPreferenceKeepsTheSave",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": 1, "music": true, "language": "tr"})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"newDataManager", 1}, {"language", std::string("tr")}},
+     "already have"},
+    {"MalformedMarkerKeepsTheSave",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": true, "music": 1})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"music", 1}}, "already have"},
+    {"UnparsablePreferencesKeepTheSave",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": 1, "music")");
+     },
+     25, PlayedFiveStages(), false, Preferences{}, "already have"},
+    {"MarkerStoredAsText",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": "1"})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"newDataManager", std::string("1")}}, "already have"},
+    {"MarkerStoredAsZeroOnFile",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": 0, "music": 1})");
+     },
+     25, Defaults(25), true, kOnlyTheMarker, "already have"},
 };
 
 TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   const StartupCase& c = GetParam();
   c.arrange(*this);
   const FileStamp before = StampOf(data.SavePath());
+  const FileStamp preferencesBefore = StampOf(data.PreferencePath());
 
   LogCapture log;
   DataManager& manager = Create(c.buildVersion);
@@ -150,7 +189,7 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   EXPECT_EQ(data.Preferences().Entries(), c.preferences);
   EXPECT_TRUE(log.Contains(LogLevel::Info, c.infoLine));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_FALSE(storage::FileExists(data.PreferencePath())) << "start-up leaves flushing to the level start";
+  EXPECT_EQ(StampOf(data.PreferencePath()), preferencesBefore) << "start-up leaves flushing to the level start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Startup, testing::ValuesIn(kStartupCases),
@@ -307,6 +346,45 @@ TEST_F(DataManagerTest, ASaveThatCannotBeReadIsNeitherWipedNorMissing) {
   EXPECT_EQ(*manager.UserData(), Defaults(25));
   EXPECT_EQ(data.Preferences().Entries(), kPlayedPreferences);
   EXPECT_EQ(std::filesystem::file_size(data.SavePath()), storage::kMaxReadBytes + 1);
+}
+
+// One passing read fault must not cost the player the save: nothing in the run writes over it
+// (the lives start-up, a pause, the quit), and once it reads again it holds what it held.
+TEST_F(DataManagerTest, ASaveThatCannotBeReadIsNotOverwrittenDuringTheRun) {
+  CopyFixture("played-5-stages.qz");
+  SetPreferences(kPlayedPreferences);
+  const auto size = std::filesystem::file_size(data.SavePath());
+  std::filesystem::resize_file(data.SavePath(), storage::kMaxReadBytes + 1);  // the read now fails
+  LogCapture log;
+  DataManager* manager = nullptr;
+  world.Batch([&] {
+    manager = &Create();
+    world.CreateObject("MyHeartManager").AddComponent<MyHeartManager>();
+  });
+  RunFrames(2);
+  manager->UserData()->SetGoldAmount(7);
+  world.SetApplicationPaused(true);
+  world.SetApplicationPaused(false);
+  world.Quit();
+
+  EXPECT_EQ(manager->UserData()->GoldAmount(), 7) << "play goes on from the record in memory";
+  EXPECT_EQ(std::filesystem::file_size(data.SavePath()), storage::kMaxReadBytes + 1) << "never written over";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the skipped saves warn once";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, data.SavePath()));
+  std::filesystem::resize_file(data.SavePath(), size);  // the fault has passed by the next launch
+  EXPECT_EQ(ReadSaveBack(data.SavePath()), PlayedFiveStages());
+}
+
+// The developer panel's reset deletes the unread file on purpose: from then on the run saves.
+TEST_F(DataManagerTest, AnUnreadSaveDeletedOnPurposeIsWrittenAgain) {
+  ASSERT_TRUE(storage::CreateDirectories(data.SaveFolder()));
+  testing_support::WriteText(data.SavePath(), "x");
+  std::filesystem::resize_file(data.SavePath(), storage::kMaxReadBytes + 1);
+  LogCapture log;
+  DataManager& manager = Create();
+  manager.DeleteDataBase();
+  EXPECT_TRUE(manager.Save());
+  EXPECT_EQ(ReadSaveBack(data.SavePath()), Defaults(25));
 }
 
 // ---- reconciliation with the build's stages --------------------------------------------------
