@@ -41,6 +41,14 @@ class DuplicateKeyFinder {
     return true;
   }
 
+ public:
+  // The path of the value being read: the field after the last key, or the next array element.
+  std::string PathOfCurrent() const {
+    if (_frames.empty()) return std::string(kJsonRoot);
+    const Frame& top = _frames.back();
+    return top.isArray ? JsonPathIndex(PathOfTop(), top.index) : JsonPathKey(PathOfTop(), top.key);
+  }
+
  private:
   struct Frame {
     bool isArray;
@@ -73,19 +81,31 @@ class DuplicateKeyFinder {
   std::vector<Frame> _frames;
 };
 
+// Drops the library's "[json.exception.parse_error.101] " tag; keeps where and why.
+std::string WithoutLibraryTag(std::string message) {
+  if (const auto tagEnd = message.find("] "); message.starts_with("[json.exception") && tagEnd != std::string::npos)
+    message.erase(0, tagEnd + 2);
+  return message;
+}
+
 }  // namespace
 
 std::optional<Json> ParseContentJson(std::string_view text, FileIssues& issues) {
+  // The parser copies its callback, so the finder is handed over by reference.
+  DuplicateKeyFinder finder(issues);
+  const auto callback = [&finder](int depth, Json::parse_event_t event, Json& parsed) {
+    return finder(depth, event, parsed);
+  };
   try {
-    return Json::parse(text, DuplicateKeyFinder(issues), true, true);
+    return Json::parse(text, callback, true, true);
   } catch (const Json::parse_error& error) {
-    std::string message = error.what();
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep where and why.
-    if (const auto tagEnd = message.find("] "); message.starts_with("[json.exception") && tagEnd != std::string::npos)
-      message.erase(0, tagEnd + 2);
-    issues.Error(std::string(kJsonRoot), "not valid JSON: " + message);
-    return std::nullopt;
+    issues.Error(std::string(kJsonRoot), "not valid JSON: " + WithoutLibraryTag(error.what()));
+  } catch (const Json::exception& error) {
+    // A number past the range of a double (1e400, a 400-digit integer): the text is JSON, so the
+    // value is named where it stands.
+    issues.Error(finder.PathOfCurrent(), "a number out of range: " + WithoutLibraryTag(error.what()));
   }
+  return std::nullopt;
 }
 
 std::string_view JsonTypeName(const Json& value) noexcept {

@@ -105,6 +105,13 @@ TEST_P(BrokenContent, StopsTheLoadNamingFilePathAndReason) {
       << content.GetError().message;
 }
 
+// The stage file's text with its level's move count written as given.
+std::string WithMoveCount(const ContentFixture& f, const std::string& number) {
+  std::string text = f.stage.dump(2);
+  const std::string field = "\"moveCount\": 20";
+  return text.replace(text.find(field), field.size(), "\"moveCount\": " + number);
+}
+
 Json KissGoal() { return {{"missionType", "Kiss"}, {"count", 1}}; }
 
 const BrokenCase kBrokenCases[] = {
@@ -346,6 +353,37 @@ const BrokenCase kBrokenCases[] = {
        f.rawFiles[kStage] = text;
      },
      kStage, "$.levelData[0].moveCount", "given twice"},
+    // Numbers past what their field, or the parser, can hold are errors where they stand.
+    {"NumberPastDoubleRange", [](ContentFixture& f) { f.rawFiles[kStage] = WithMoveCount(f, "1e400"); }, kStage,
+     "$.levelData[0].moveCount", "a number out of range"},
+    {"IntegerOf400Digits", [](ContentFixture& f) { f.rawFiles[kStage] = WithMoveCount(f, std::string(400, '9')); },
+     kStage, "$.levelData[0].moveCount", "a number out of range"},
+    {"NumberPastDoubleRangeInAnArray",
+     [](ContentFixture& f) {
+       f.catalogue["memberTemplates"]["red"]["lookColor"] = {1.0, 0.0, 0.0, 1.0};
+       std::string text = f.catalogue.dump();
+       const std::string colour = "[1.0,0.0,0.0,1.0]";
+       text.replace(text.find(colour), colour.size(), "[1.0,-1e400,0.0,1.0]");
+       f.rawFiles["catalogue.json"] = text;
+     },
+     "catalogue.json", "$.memberTemplates.red.lookColor[1]", "a number out of range"},
+    {"FloatPastFloatRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["scale"] = 1e39; },
+     "catalogue.json", "$.memberTemplates.red.scale", "expected a number, got a number out of range"},
+    {"ColourPastFloatRange",
+     [](ContentFixture& f) {
+       f.catalogue["memberTemplates"]["red"]["lookColor"] = {1.0, 1e39, 0.0, 1.0};
+     },
+     "catalogue.json", "$.memberTemplates.red.lookColor", "expected an array of 4 numbers"},
+    {"LightRotationPastFloatRange",
+     [](ContentFixture& f) {
+       f.Round()["lightRotation"] = {0.0, -1e300, 0.0};
+     },
+     kStage, RoundPath(".lightRotation"), "expected an array of 3 numbers"},
+    {"ColourMatrixPastFloatRange",
+     [](ContentFixture& f) {
+       f.catalogue["postProcessProfiles"]["plain"]["colorMatrix"] = {{1, 0, 0}, {0, 1e39, 0}, {0, 0, 1}};
+     },
+     "catalogue.json", "$.postProcessProfiles.plain.colorMatrix", "expected 3 rows of 3 numbers"},
     {"MissingStageFile", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"stage-b"}; },
      "stages/stage-b.json", "$", "missing file"},
     {"StageNameThatIsAPath", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"../secrets"}; },
