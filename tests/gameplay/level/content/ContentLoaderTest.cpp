@@ -489,6 +489,27 @@ TEST(ContentLoader, DeeplyNestedTextIsRejectedWithoutHarm) {
   EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$", "expected an object, got an array"));
 }
 
+// Keys given twice at every depth: the first few are named where they stand, the rest counted,
+// so a file of nothing else costs no more than its size to judge (see the content benchmark).
+TEST(ContentLoader, KeysGivenTwiceAreNamedAFewTimesThenCounted) {
+  constexpr std::size_t kDepth = 3000;
+  std::string nested;
+  for (std::size_t i = 0; i < kDepth; ++i) nested += R"({"a": 1, "a": )";
+  nested += "1" + std::string(kDepth, '}');
+  ContentFixture fixture;
+  fixture.rawFiles[kStage] = R"({"x": )" + nested + "}";
+
+  const ContentInspection inspection = fixture.Inspect();
+  std::vector<std::string> named;
+  for (const ContentIssue& issue : inspection.issues.All())
+    if (issue.reason.find("\"a\" is given twice") != std::string::npos) named.push_back(issue.path);
+  ASSERT_EQ(named.size(), 20u) << "the first twenty are named";
+  EXPECT_EQ(named[0], "$.x.a");
+  EXPECT_EQ(named[2], "$.x.a.a.a");
+  EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$", "2980 more keys are given twice"))
+      << AllLines(inspection.issues);
+}
+
 TEST(ContentLoader, FolderReaderStaysInsideTheFolder) {
   const ContentFileReader reader = ContentLoader::FolderReader("/nonexistent-content");
   for (const std::string path : {"../tuning.json", "/etc/passwd", "stages/../../x.json", ""}) {
