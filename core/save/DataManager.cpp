@@ -98,13 +98,14 @@ void DataManager::Load() {
     return;
   }
   const bool freshInstall = PlayerPrefSetting::IsNewDataManager() == 0 && !PlayerPrefSetting::IsNewDataManagerLost();
+  if (bytes->empty() && !freshInstall) LogReset("an empty save");
   if (bytes->empty() || freshInstall) {
     ReplaceWithDefaults();
     return;
   }
   auto save = DecodeUserSave(*bytes);
   if (!save) {
-    engine::Log::Info(save.GetError().message);
+    LogReset(save.GetError().message);
     ReplaceWithDefaults();
     return;
   }
@@ -114,9 +115,19 @@ void DataManager::Load() {
 
 void DataManager::UpdateDatabase() {
   if (_userData->Version() == Version) return;
-  if (_userData->Version() <= kLastDiscardedVersion) ReplaceWithDefaults();
+  if (_userData->Version() <= kLastDiscardedVersion) {
+    LogReset("a save of data version " + std::to_string(_userData->Version()) + ", " +
+             std::to_string(kLastDiscardedVersion) + " or older");
+    ReplaceWithDefaults();
+  }
   _userData->SetVersion(Version);
   static_cast<void>(Save());
+}
+
+// Says which file is discarded, why, and what goes with it, so a player's report of lost progress
+// can be traced in the log.
+void DataManager::LogReset(const std::string& why) const {
+  engine::Log::Info(SavePath() + ": " + why + "; the save and the preferences are reset to their defaults");
 }
 
 // The default record goes into memory before the file is touched, so a file that cannot be

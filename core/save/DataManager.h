@@ -61,6 +61,7 @@ class DataManager : public engine::Component {
   void LoadSaveData();
   void Load();
   void UpdateDatabase();
+  void LogReset(const std::string& why) const;
 
  protected:
   void OnCreate() override;

@@ -84,6 +84,8 @@ struct StartupCase {
   bool written;             // the file was (re)written during start-up
   Preferences preferences;  // the store after start-up
   const char* infoLine;     // logged at info level
+  // Why the save was reset, logged at info level with the file's path; null when it was not.
+  const char* resetReason = nullptr;
 };
 
 class Startup : public DataManagerTest, public testing::WithParamInterface<StartupCase> {};
@@ -107,7 +109,7 @@ const StartupCase kStartupCases[] = {
        WriteSaveTo(t.data.SavePath(), PlayedAt(21));
        t.SetPreferences(kPlayedPreferences);
      },
-     22, Defaults(22), true, kOnlyTheMarker, "already have"},
+     22, Defaults(22), true, kOnlyTheMarker, "already have", "a save of data version 21, 21 or older"},
     {"Version23UnderBuild25",
      [](DataManagerTest& t) {
        WriteSaveTo(t.data.SavePath(), PlayedAt(23));
@@ -125,13 +127,13 @@ const StartupCase kStartupCases[] = {
        t.CopyFixture("empty.qz");
        t.SetPreferences(kPlayedPreferences);
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", "an empty save"},
     {"OtherClass",
      [](DataManagerTest& t) {
        t.CopyFixture("other-class.qz");
        t.SetPreferences(kPlayedPreferences);
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", "unreadable save"},
     {"ValidSaveWithoutTheMarker",
      [](DataManagerTest& t) {
        t.CopyFixture("played-5-stages.qz");
@@ -188,6 +190,11 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   EXPECT_EQ(StampOf(data.SavePath()) != before, c.written);
   EXPECT_EQ(data.Preferences().Entries(), c.preferences);
   EXPECT_TRUE(log.Contains(LogLevel::Info, c.infoLine));
+  if (c.resetReason)
+    EXPECT_TRUE(log.Contains(LogLevel::Info, data.SavePath() + ": " + c.resetReason))
+        << "the reset names the file and why";
+  const bool resetLogged = log.Contains(LogLevel::Info, "the save and the preferences are reset");
+  EXPECT_EQ(resetLogged, c.resetReason != nullptr) << "the reset is logged when, and only when, a save was reset";
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(StampOf(data.PreferencePath()), preferencesBefore) << "start-up leaves flushing to the level start";
 }
