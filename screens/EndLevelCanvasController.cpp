@@ -30,7 +30,10 @@ void EndLevelCanvasController::ExtraMovesForGoldButtonPress() {
   auto* data = Data::DataManager::Instance();
   const auto* player = PlayerManager::Instance();
   auto* level = Level::LevelManager::Instance();
-  if (!data || !data->UserData() || !player || !level || level->ExtraHealed()) return;
+  // The offer stands only while its level is in play and out of moves.
+  if (!data || !data->UserData() || !player || !level || !level->InLevel() || level->IsSuccess() ||
+      level->ExtraHealed())
+    return;
   auto& save = *data->UserData();
   if (save.GoldAmount() < player->goldAmountForMove) return;
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
@@ -41,7 +44,7 @@ void EndLevelCanvasController::ExtraMovesForGoldButtonPress() {
 
 void EndLevelCanvasController::GiveUpButtonPress() {
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
-  if (auto* level = Level::LevelManager::Instance()) level->LevelFailed();
+  if (auto* level = Level::LevelManager::Instance(); level && level->InLevel()) level->LevelFailed();
   if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::Stage});
 }
 

@@ -77,6 +77,9 @@ class LevelManager : public engine::Component {
   [[nodiscard]] bool IsAutoFill() const;
   [[nodiscard]] bool UselessChairs() const;
   [[nodiscard]] bool IsInteractivityLocked() const noexcept { return !InteractivityLockerList.empty(); }
+  // No sequence holds a lock and no member on the board is dropping, gliding or hatching: nothing
+  // that could still change the round's outcome is under way.
+  [[nodiscard]] bool IsBoardSettled() const;
   [[nodiscard]] int RoundCountsOfLevel() const;
   [[nodiscard]] int RoundNumberOnPlay() const noexcept { return _roundCounter + 1; }
   [[nodiscard]] bool IsFallInLoveLocked() const noexcept;
