@@ -57,7 +57,7 @@ Game::Game(GameSettings settings)
       _currentPreferences(std::make_unique<storage::ScopedCurrentPreferenceStore>(*_preferences)),
       _world(_settings.world) {
   storage::SetPersistentDataPath(_dataFolder);
-  engine::Random::Shared().Seed(_settings.seed);
+  _world.SeedRandom(_settings.seed);
   SavePreferencesWithTheApplication();
   AddBaseState();
   AddPlayerDataState();
@@ -112,6 +112,8 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("filter", &FilterState);
+  _report.Add("camera", &CameraState);
 }
 
 void Game::AddPlayerDataState() {

@@ -8,9 +8,9 @@
 namespace Managers::Sound {
 namespace {
 
-SFXManager::Clip RandomFrom(const SFXManager::Clips& clips) {
+SFXManager::Clip RandomFrom(engine::Random& random, const SFXManager::Clips& clips) {
   if (clips.empty()) return nullptr;
-  return clips[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(clips.size())))];
+  return clips[static_cast<std::size_t>(random.Range(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace
@@ -18,15 +18,15 @@ SFXManager::Clip RandomFrom(const SFXManager::Clips& clips) {
 SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
   switch (clipType) {
     case SfxClip::Blob:
-      return RandomFrom(blob);
+      return RandomFrom(LookRandom(), blob);
     case SfxClip::Correct:
-      return RandomFrom(correct);
+      return RandomFrom(LookRandom(), correct);
     case SfxClip::Wrong:
-      return RandomFrom(wrong);
+      return RandomFrom(LookRandom(), wrong);
     case SfxClip::Whistle:
       return whistle;
     case SfxClip::Combo:
-      return RandomFrom(combo);
+      return RandomFrom(LookRandom(), combo);
     case SfxClip::LevelComplete:
       return levelComplete;
     case SfxClip::LevelFailed:
@@ -55,7 +55,7 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
       return kissHorny[static_cast<std::size_t>(kissHornyIndex++)];
     }
     case SfxClip::EggBreak:
-      return RandomFrom(eggBreak);
+      return RandomFrom(LookRandom(), eggBreak);
     case SfxClip::EggCrackle:
       return eggCrackle;
     case SfxClip::BirdFly:
@@ -65,7 +65,7 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
     case SfxClip::LevelStart:
       return levelStart;
     case SfxClip::CharactersBurstSound:
-      return RandomFrom(charactersBurstSound);
+      return RandomFrom(LookRandom(), charactersBurstSound);
     case SfxClip::FallInLove:
       return fallInLove;
     case SfxClip::TurnFallInLove:
@@ -79,11 +79,11 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
     case SfxClip::IceMelt:
       return iceMelt;
     case SfxClip::Coal:
-      return RandomFrom(coal);
+      return RandomFrom(LookRandom(), coal);
     case SfxClip::Pearl:
-      return RandomFrom(pearl);
+      return RandomFrom(LookRandom(), pearl);
     case SfxClip::Box:
-      return RandomFrom(box);
+      return RandomFrom(LookRandom(), box);
     case SfxClip::Cupid:
       break;
   }
