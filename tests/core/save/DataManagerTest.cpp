@@ -190,9 +190,10 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   EXPECT_EQ(StampOf(data.SavePath()) != before, c.written);
   EXPECT_EQ(data.Preferences().Entries(), c.preferences);
   EXPECT_TRUE(log.Contains(LogLevel::Info, c.infoLine));
-  if (c.resetReason)
+  if (c.resetReason) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, data.SavePath() + ": " + c.resetReason))
         << "the reset names the file and why";
+  }
   const bool resetLogged = log.Contains(LogLevel::Info, "the save and the preferences are reset");
   EXPECT_EQ(resetLogged, c.resetReason != nullptr) << "the reset is logged when, and only when, a save was reset";
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
