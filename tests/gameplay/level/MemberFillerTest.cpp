@@ -362,7 +362,7 @@ TEST_F(GoalObjects, AnObjectWithoutRoomStaysOwedForALaterPass) {
   int covered = 0;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed=" << seed);
-    engine::Random::Shared().Seed(seed);
+    world.PlayRandom().Seed(seed);
     Arrange({"a.."}, [](RoundData& round) { round.stopSpawnNewPersons = true; });
     missions->AssignMissions({MissionData{MissionType::Coal, 1, {0, 0}, {0, 0}, Person::MemberColor::Colorless, {0, 1}},
                               MissionData{MissionType::Heart, 1, {0, 0}, {0, 1}, Person::MemberColor::Red, {0, 0}}});
