@@ -114,6 +114,7 @@ void Game::AddBaseState() {
   _report.Add("sounds", &SoundsState);
   _report.Add("filter", &FilterState);
   _report.Add("camera", &CameraState);
+  _report.Add("log", [this] { return _notes->Take(); });
 }
 
 void Game::AddPlayerDataState() {

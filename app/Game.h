@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/StateLog.h"
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Result.h"
@@ -42,6 +43,8 @@ class Game {
 
   [[nodiscard]] engine::World& World() noexcept { return _world; }
   [[nodiscard]] StateReport& Report() noexcept { return _report; }
+  // What the next state line's "log" section shows.
+  [[nodiscard]] StateLog& Notes() noexcept { return *_notes; }
   [[nodiscard]] Json State() const { return _report.Build(); }
   [[nodiscard]] const GameSettings& Settings() const noexcept { return _settings; }
   [[nodiscard]] const Managers::Level::ContentSet& Content() const noexcept { return *_content; }
@@ -57,6 +60,8 @@ class Game {
   // Declared before the world: the store outlives the world's teardown.
   std::unique_ptr<storage::PreferenceStore> _preferences;
   std::unique_ptr<storage::ScopedCurrentPreferenceStore> _currentPreferences;
+  // Before the world: input posted to the world may still hold it.
+  std::unique_ptr<StateLog> _notes = std::make_unique<StateLog>();
   engine::World _world;
   StateReport _report;
 };
