@@ -45,6 +45,7 @@ std::optional<std::string> WhyTheChairIgnoresIt(const Managers::Chair& chair) {
       tokens += (tokens.empty() ? "" : ", ") + std::to_string(token);
     return "input is locked by [" + tokens + "]";
   }
+  if (level && level->IsOutOfMoves()) return "no moves are left";
   if (Managers::Level::Tutorial::TutorialManager::LockedByTutorial()) return "the tutorial locks input";
   return std::nullopt;
 }

@@ -87,6 +87,9 @@ class LevelManager : public engine::Component {
   void SetInstantLevelData(const LevelData* level) noexcept { _instantLevelData = level; }
   // True from StartLevel until the level has ended.
   [[nodiscard]] bool InLevel() const noexcept { return _inLevel; }
+  // The level's moves are spent: no tap is taken while the board settles before the end-of-level
+  // screen opens, nor behind it.
+  [[nodiscard]] bool IsOutOfMoves() const noexcept { return _inLevel && _moveCounter <= 0; }
 
   // Clamped to 1..5; each store restarts a 1 s reset back to 1.
   [[nodiscard]] float AnimatorSpeedMultiplier() const noexcept { return _animatorSpeedMultiplier; }

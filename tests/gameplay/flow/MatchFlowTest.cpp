@@ -191,6 +191,27 @@ TEST_F(MatchFlow, OutOfMovesOpensTheEndOfLevelScreenAsAFailure) {
   EXPECT_EQ(Manager().MoveCounter(), 5);
 }
 
+// With the last move spent, the board may still be settling before the end-of-level screen opens:
+// no lock is held then, but no tap is taken either, or a move would be spent below 0.
+TEST_F(MatchFlow, NoTapIsTakenWhileTheBoardSettlesAfterTheLastMove) {
+  auto round = testing_support::Board(4, {"fan_crimson", "fan_sky", "fan_lemon", "fan_mint",  //
+                                          "fan_mint", "fan_lemon", "fan_sky", "fan_crimson"});
+  round.missions = {Goal(MissionType::Kiss, 50)};
+  StartLevel({round}, 1);
+  MemberAt(5)->MemberGoesToChair(3.0f, false);  // a member still on its way to its seat
+  Tap(0);
+  Tap(1);
+  RunFrames(40);
+  ASSERT_EQ(Manager().MoveCounter(), 0);
+  ASSERT_FALSE(Manager().IsInteractivityLocked());
+  Tap(0);
+  Tap(7);
+  RunFrames(300);
+  EXPECT_EQ(Manager().MoveCounter(), 0) << "no attempt after the last";
+  EXPECT_EQ(Managers::Canvases::CanvasManager::Instance()->OpenCanvases(),
+            (std::vector<Managers::Canvases::CanvasType>{Managers::Canvases::CanvasType::EndLevel}));
+}
+
 // The last move matches the front couple; the eggs behind drop into the emptied seats and one
 // hatches after the move is spent, which wins the level. Until the board has settled the player
 // may not be told the moves ran out, and once the level is won the offer of moves does nothing.
