@@ -166,6 +166,12 @@ const StartupCase kStartupCases[] = {
        t.WritePreferencesFile(R"({"newDataManager": "1"})");
      },
      25, PlayedFiveStages(), false, Preferences{{"newDataManager", std::string("1")}}, "already have"},
+    {"MarkerStoredAsTextWithoutANumber",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": "yes"})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"newDataManager", std::string("yes")}}, "already have"},
     {"MarkerStoredAsZeroOnFile",
      [](DataManagerTest& t) {
        t.CopyFixture("played-5-stages.qz");
