@@ -108,9 +108,9 @@ engine::Status Tap(ScriptContext& context, const std::vector<std::string>& args)
 }
 
 engine::Status TapMonitor(ScriptContext& context, const std::vector<std::string>&) {
-  auto* monitor = context.host.GetGame().World().FindFirst<Managers::MonitorClickListener>();
-  if (!monitor) return engine::Error{"the game scene has no monitor"};
-  engine::PointerRouter::Tap(monitor->GetObject());
+  Game& game = context.host.GetGame();
+  if (!game.World().FindFirst<Managers::MonitorClickListener>()) return engine::Error{"the game scene has no monitor"};
+  PostMonitorTap(game.World(), game.Notes());
   return {};
 }
 

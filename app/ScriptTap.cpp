@@ -8,6 +8,7 @@
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/match/MonitorClickListener.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
@@ -50,6 +51,15 @@ std::optional<std::string> WhyTheChairIgnoresIt(const Managers::Chair& chair) {
   return std::nullopt;
 }
 
+// True when a screen over the stadium took the press, which then reaches nothing behind it.
+bool TakenByAScreen(engine::World& world, const std::string& tap, StateLog& log) {
+  const engine::UiElement* cover = ScreenOverTheStadium(world);
+  if (!cover) return false;
+  log.Note(tap + PathOf(cover->GetObject()) + ", a screen over the stadium, takes the press");
+  engine::PointerRouter::Tap(cover->GetObject());
+  return true;
+}
+
 void TapChair(engine::World& world, int chairID, StateLog& log) {
   const std::string tap = "tap " + std::to_string(chairID) + ": ";
   const auto* chairs = Managers::ChairManager::Instance();
@@ -58,11 +68,7 @@ void TapChair(engine::World& world, int chairID, StateLog& log) {
     log.Note(tap + "no chair " + std::to_string(chairID) + " on the board any more");
     return;
   }
-  if (const engine::UiElement* cover = ScreenOverTheStadium(world)) {
-    log.Note(tap + PathOf(cover->GetObject()) + ", a screen over the stadium, takes the press");
-    engine::PointerRouter::Tap(cover->GetObject());
-    return;
-  }
+  if (TakenByAScreen(world, tap, log)) return;
   Managers::Chair& chair = *chairs->FullChairs[static_cast<std::size_t>(chairID)];
   const std::optional<std::string> ignored = WhyTheChairIgnoresIt(chair);
   engine::PointerRouter::Tap(chair.GetObject());
@@ -80,6 +86,15 @@ const engine::UiElement* ScreenOverTheStadium(const engine::World& world) {
 
 void PostChairTap(engine::World& world, int chairID, StateLog& log) {
   world.Post([&world, chairID, &log] { TapChair(world, chairID, log); });
+}
+
+void PostMonitorTap(engine::World& world, StateLog& log) {
+  world.Post([&world, &log] {
+    if (TakenByAScreen(world, "tap-monitor: ", log)) return;
+    if (auto* monitor = world.FindFirst<Managers::MonitorClickListener>())
+      engine::PointerRouter::Tap(monitor->GetObject());
+    else log.Note("tap-monitor: no monitor in the scene any more");
+  });
 }
 
 }  // namespace app

@@ -19,4 +19,7 @@ class StateLog;
 // stadium, an empty chair, input locked) says why in `log`.
 void PostChairTap(engine::World& world, int chairID, StateLog& log);
 
+// Taps the monitor the same way.
+void PostMonitorTap(engine::World& world, StateLog& log);
+
 }  // namespace app

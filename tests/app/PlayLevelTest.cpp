@@ -174,14 +174,16 @@ TEST_F(ScriptedPlayer, ATapUnderTheOutOfMovesScreenReachesNoChair) {
   ASSERT_TRUE(couple);
   Run("tap " + std::to_string(couple->first));
   Run("tap " + std::to_string(couple->second));
+  Run("tap-monitor");
   Run("frames 60");
   const app::Json after = State();
   EXPECT_EQ(after["level"]["moves"], 0);
   EXPECT_EQ(after["level"]["rooms"], app::Json::array({nullptr, nullptr})) << "nobody was picked";
   EXPECT_EQ(after["screens"], app::Json::array({"EndLevel"}));
   const std::string taken = "EndLevel/Shade, a screen over the stadium, takes the press";
-  EXPECT_EQ(after["log"], app::Json::array({"tap " + std::to_string(couple->first) + ": " + taken,
-                                            "tap " + std::to_string(couple->second) + ": " + taken}));
+  EXPECT_EQ(after["log"],
+            app::Json::array({"tap " + std::to_string(couple->first) + ": " + taken,
+                              "tap " + std::to_string(couple->second) + ": " + taken, "tap-monitor: " + taken}));
 }
 
 // The state's log holds what went wrong since the previous state line: warnings and errors, and
