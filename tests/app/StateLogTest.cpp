@@ -9,7 +9,7 @@
 namespace {
 
 TEST(StateLog, KeepsWarningsAndErrorsOnceAndPassesEveryLineOn) {
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"louder"};
   app::StateLog notes;
   engine::Log::Info("quiet");
   engine::Log::Warning("loud");

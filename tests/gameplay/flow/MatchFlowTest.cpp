@@ -47,8 +47,9 @@ TEST_F(MatchFlow, IntroHoldsTokenFourUntilHalfASecondAfterTheLastSeatFills) {
     RunFrames(1);
     ++frames;
   }
-  // The opening text (1.5 s), the camera's reset time (1 s), two glides 0.05 s apart and 0.5 s.
-  EXPECT_NEAR(frames / 64.0, 1.5 + 1.0 + 2 * 0.05 + 0.5, 4.0 / 64);
+  // The opening text's pop-up (0.25 s), the camera's reset time (1 s), two glides 0.05 s apart
+  // and 0.5 s.
+  EXPECT_NEAR(frames / 64.0, 0.25 + 1.0 + 2 * 0.05 + 0.5, 4.0 / 64);
   const auto sounds = Sounds();
   EXPECT_EQ(sounds.back(), "LevelStart");
 }
@@ -249,7 +250,7 @@ TEST_F(LastMoveTest, TheFailureScreenWaitsForTheBoardAndNeverOpensOverAWin) {
 
   auto& save = *Managers::Data::DataManager::Instance()->UserData();
   save.SetGoldAmount(500);
-  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMovesForGoldButtonPress();
+  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMoveWithGoldButtonPress();
   EXPECT_EQ(save.GoldAmount(), 500) << "no level is left to add moves to";
   EXPECT_EQ(Manager().MoveCounter(), 0);
 }
@@ -265,7 +266,7 @@ TEST_F(LastMoveTest, TheOfferOfMovesActsWhileItsLevelIsInPlay) {
   ASSERT_TRUE(FailureScreenOpen());
   auto& save = *Managers::Data::DataManager::Instance()->UserData();
   save.SetGoldAmount(500);
-  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMovesForGoldButtonPress();
+  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMoveWithGoldButtonPress();
   EXPECT_EQ(save.GoldAmount(), 350);
   EXPECT_EQ(Manager().MoveCounter(), 5);
   EXPECT_TRUE(Manager().InLevel());
