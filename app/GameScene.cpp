@@ -311,6 +311,19 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   monitorCollider.size = kMonitorColliderSize;
   rig.monitorTransform = &monitor.GetTransform();
   chairs.monitorSection = &monitor;
+  // The goal slots sit in a row on the monitor's upper half, where a player watches.
+  if (auto* missions = world.FindFirst<Managers::Mission::MissionManager>()) {
+    const auto& slots = missions->missionSections;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+      engine::Transform& slot = slots[k]->GetTransform();
+      slot.SetParent(&monitor.GetTransform(), false);
+      slot.SetLocalPosition(
+          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * 0.95f, 0.42f, -0.05f});
+      slot.SetLocalRotation(engine::QuatIdentity());
+      slot.SetLocalScale({0.62f, 0.62f, 0.62f});
+      slots[k]->SetMissionToSection("", "");  // a slot no goal uses shows nothing
+    }
+  }
 
   auto& levelObject = world.CreateObject("LevelManager");
   auto& level = levelObject.AddComponent<Managers::Level::LevelManager>();

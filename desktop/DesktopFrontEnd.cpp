@@ -19,6 +19,7 @@
 #include "desktop/UiPainter.h"
 #include "desktop/Window.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SoundSynth.h"
 
 namespace desktop {
@@ -253,6 +254,9 @@ void DesktopFrontEnd::PumpEvents() {
 void DesktopFrontEnd::Render(float realDelta) {
   const Viewport viewport = _window->DrawableSize();
   const engine::World& world = _game->World();
+  // The game maps world points to the screen (icons that fly from a seat) at this size.
+  if (engine::Camera* camera = engine::Camera::Main())
+    camera->screenSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
   _target->Begin(viewport);
   const CameraView view = CameraView::FromWorld(world, viewport);
   _lastDrawCalls = _scene->Draw(world, view);

@@ -54,14 +54,12 @@ bool Contains(const std::vector<T>& list, T value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The point of the canvas (1080 x 1920 units, y down) where the camera sees `world`.
+// The screen point (pixels from the top left) where the camera sees `world`; the middle of the
+// screen when the point is behind the camera.
 engine::Vec3 ScreenPoint(const engine::Camera* cam, engine::Vec3 world) {
-  constexpr float kWidth = 1080, kHeight = 1920;
-  if (!cam) return {kWidth / 2, kHeight / 2, 0};
-  const engine::Vec3 local = cam->GetTransform().InverseTransformPoint(world);
-  if (local.z <= 0) return {kWidth / 2, kHeight / 2, local.z};
-  const float focal = (kHeight / 2) / std::tan(cam->fieldOfView * 3.14159265f / 360);
-  return {kWidth / 2 + local.x / local.z * focal, kHeight / 2 - local.y / local.z * focal, local.z};
+  if (!cam) return {540, 960, 0};
+  if (const auto point = cam->WorldToScreenPoint(world)) return *point;
+  return {cam->screenSize.x / 2, cam->screenSize.y / 2, 0};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/engine/World.h"
 #include "platform/storage/PreferenceStore.h"
 #include "screens/CanvasManager.h"
+#include "screens/EndLevelCanvasController.h"
 #include "screens/SFXManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteManager.h"
@@ -190,6 +191,8 @@ void LevelManager::RoundEnd(bool isRoundSuccess, bool forced) {
 void LevelManager::EndLevel(bool isLevelSuccess, bool forced) {
   // However the level is left (won, lost, or quit from the settings), no lesson outlives it.
   if (auto* tutorial = Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
+  // Hammer copies of the seal stay on the screen only while their level runs.
+  if (auto* inGame = CanvasManager::InGame()) inGame->ClearHammers();
   PlayerPrefSetting::SetQuitWhilePlaying(false);
   postProcessVolumeEnabled = false;
   _extraHealed = false;
@@ -202,7 +205,12 @@ void LevelManager::EndLevel(bool isLevelSuccess, bool forced) {
       if (level && level->gifting) player->ReceiveGift(level->gift);
       player->ReceiveGift(Gift{ItemType::Gold, false, GoldAwardOnLevel});
     }
-    if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::EndLevel});
+    if (auto* canvases = CanvasManager::Instance()) {
+      // The last move ran out on the very attempt whose effects then finished the goals: the
+      // end-of-level screen is open on the loss already, and shows the win instead.
+      if (auto* end = canvases->endLevelCanvasController; end && end->IsEnabled) end->ShowOutcome();
+      else canvases->ActivateCanvases({CanvasType::EndLevel});
+    }
   } else if (!_isImmune) {
     if (auto* hearts = Data::MyHeartManager::Instance()) hearts->SpendHeart();
   }

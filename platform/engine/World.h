@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +44,11 @@ struct SceneLoad {
 // One frame, in order: the clocks advance; posted input runs; OnStart of components that have
 // not started; fixed steps; OnFrame; due routines; animators; OnLateFrame; destroys marked this
 // frame are carried out; a requested scene load happens.
+//
+// A frame visits only what runs: the world keeps, in creation order, the live components that
+// await their start, and for each frame hook the live, started components whose class overrides
+// it. The lists change when a component is enabled, disabled, started or destroyed, so pooled and
+// inactive objects cost a frame nothing.
 class World {
  public:
   explicit World(WorldSettings settings = {});
@@ -148,9 +155,29 @@ class World {
   void LoadNow(int index);
   void AdvanceSceneLoads();
 
+  // Components in creation order. `version` changes with every insert and erase, so a walk that
+  // calls out can find its place again.
+  struct OrderedList {
+    std::vector<Component*> items;
+    std::uint64_t version = 0;
+    void Insert(Component& component);
+    void Erase(Component& component);
+  };
+  static constexpr std::size_t kFrameHookCount = 4;
+
   template <typename F>
   void Guard(Component& component, const char* hook, F&& call);
-  void RunOnLive(const char* hook, void (Component::*method)());
+  // Visits, in creation order, the members of `list` made before the walk began, including those
+  // that join behind the cursor during the walk; a member that leaves before its turn is skipped,
+  // and so, with `skipDoomed`, is one marked for destroy.
+  template <typename Visit>
+  void Walk(OrderedList& list, bool skipDoomed, Visit&& visit);
+  void RunHook(std::size_t hook, const char* name, void (Component::*method)());
+  void RunStarts();
+  // The component became live (joined) or stopped being live (left).
+  void Joined(Component& component);
+  void Left(Component& component);
+  void JoinFrameHooks(Component& component);
 
   WorldSettings _settings;
   Clock _clock;
@@ -159,8 +186,11 @@ class World {
   Random _playRandom;
   Random _lookRandom;
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
-  std::vector<Component*> _components;                 // creation order
   std::vector<Component*> _pendingCreate;
+  OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
+  OrderedList _awaitingStart;                            // live, not started
+  std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
+  std::uint64_t _nextOrder = 0;
   std::vector<Object*> _destroyQueue;
   std::vector<std::function<void()>> _input;
   std::map<int, SceneDefinition> _scenes;

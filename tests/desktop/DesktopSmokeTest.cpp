@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -376,6 +378,11 @@ TEST_F(DesktopSmokeTest, UiScriptCommandsPressWhereTheElementIsDrawn) {
 
 TEST_F(DesktopSmokeTest, UiFontDrawsTurkishLetters) {
   EXPECT_TRUE(frontEnd->FontHasGlyphs("ÇİFTLERİ EŞLEŞTİR ığüşöç ĞÜŞİÖÇ"));
+  // Every text of the shipped Turkish table.
+  std::ifstream table(std::string(VELMORA_DEFAULT_CONTENT_DIR) + "/loc/tr.json");
+  const auto texts = nlohmann::json::parse(table, nullptr, false, true);
+  ASSERT_TRUE(texts.is_object());
+  for (const auto& [key, text] : texts.items()) EXPECT_TRUE(frontEnd->FontHasGlyphs(text.get<std::string>())) << key;
 }
 
 TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {

@@ -280,4 +280,98 @@ TEST_F(LifecycleTest, FindByPathFollowsActiveNames) {
   EXPECT_EQ(play.Path(), "Canvas/Stage/PlayButton");
 }
 
+// The frame keeps a list per hook; these cases pin what a list kept by hand could get wrong.
+
+TEST_F(LifecycleTest, ReenabledComponentKeepsItsCreationOrder) {
+  auto& first = world.CreateObject("First").AddComponent<Recorder>(&calls, true);
+  world.CreateObject("Second").AddComponent<Recorder>(&calls, true);
+  RunFrames(1);
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  first.GetObject().SetActive(false);
+  first.GetObject().SetActive(true);
+  calls.clear();
+  RunFrames(1);
+  EXPECT_EQ(calls, (Calls{"First.OnFixedStep", "Second.OnFixedStep", "First.OnFrame", "Second.OnFrame",
+                          "First.OnLateFrame", "Second.OnLateFrame"}));
+}
+
+// On its first frame hook, enables and disables the components it was given.
+class Switcher : public engine::Component {
+ public:
+  std::vector<engine::Component*> enable, disable;
+
+ protected:
+  void OnFrame() override {
+    for (auto* component : enable) component->SetEnabled(true);
+    for (auto* component : disable) component->SetEnabled(false);
+    enable.clear();
+    disable.clear();
+  }
+};
+
+TEST_F(LifecycleTest, ComponentSwitchedDuringAHookRunsByItsPlaceInTheOrder) {
+  auto& before = world.CreateObject("Before").AddComponent<Recorder>(&calls, true);
+  auto& switcher = world.CreateObject("Switcher").AddComponent<Switcher>();
+  auto& leaving = world.CreateObject("Leaving").AddComponent<Recorder>(&calls, true);
+  auto& returning = world.CreateObject("Returning").AddComponent<Recorder>(&calls, true);
+  RunFrames(1);
+  before.SetEnabled(false);
+  returning.SetEnabled(false);
+  switcher.enable = {&before, &returning};
+  switcher.disable = {&leaving};
+  calls.clear();
+  RunFrames(1);
+  // The one enabled ahead of the switcher waits for the next hook; the one behind it runs now.
+  EXPECT_EQ(calls, (Calls{"Leaving.OnFixedStep", "Before.OnEnable", "Returning.OnEnable", "Leaving.OnDisable",
+                          "Returning.OnFrame", "Before.OnLateFrame", "Returning.OnLateFrame"}));
+}
+
+TEST_F(LifecycleTest, ComponentEnabledInAnotherStartStartsInTheSameFrame) {
+  class Enabler : public engine::Component {
+   public:
+    engine::Component* target = nullptr;
+
+   protected:
+    void OnStart() override { target->SetEnabled(true); }
+  };
+  auto& enabler = world.CreateObject("Enabler").AddComponent<Enabler>();
+  auto& later = world.CreateObject("Later").AddComponent<Recorder>(&calls, true);
+  later.SetEnabled(false);
+  enabler.target = &later;
+  calls.clear();
+  RunFrames(1);
+  EXPECT_EQ(calls, (Calls{"Later.OnEnable", "Later.OnStart", "Later.OnFrame", "Later.OnLateFrame"}));
+}
+
+// A hook overridden in a private section, and one inherited from a base that overrides it.
+class PrivateLateFrame : public engine::Component {
+ public:
+  explicit PrivateLateFrame(Calls* calls) : _calls(calls) {}
+
+ private:
+  void OnLateFrame() override { _calls->push_back(GetObject().Name() + ".OnLateFrame"); }
+  Calls* _calls;
+};
+class InheritedLateFrame : public PrivateLateFrame {
+ public:
+  using PrivateLateFrame::PrivateLateFrame;
+};
+class AnimateOnly : public engine::Component {
+ public:
+  explicit AnimateOnly(Calls* calls) : _calls(calls) {}
+
+ protected:
+  void OnAnimate() override { _calls->push_back(GetObject().Name() + ".OnAnimate"); }
+  Calls* _calls;
+};
+
+TEST_F(LifecycleTest, EveryWayOfOverridingAHookIsHeard) {
+  world.CreateObject("Private").AddComponent<PrivateLateFrame>(&calls);
+  world.CreateObject("Inherited").AddComponent<InheritedLateFrame>(&calls);
+  world.CreateObject("Animated").AddComponent<AnimateOnly>(&calls);
+  RunFrames(1);
+  EXPECT_EQ(calls, (Calls{"Animated.OnAnimate", "Private.OnLateFrame", "Inherited.OnLateFrame"}));
+}
+
 }  // namespace
