@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "tests/app/TestDataFolder.h"
 
@@ -138,6 +139,21 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   EXPECT_EQ(state["powerUps"]["sealCount"], seals);
   EXPECT_EQ(state["powerUps"]["armed"], "Seal");
   EXPECT_EQ(state["log"], app::Json::array());
+}
+
+// A jump in the middle of a round rebuilds the scene: nothing of the old controllers stays on the
+// hooks, and the new round starts idle.
+TEST_F(PowerUpScript, AJumpMidRoundLeavesNoHandlerOfTheOldScene) {
+  using Managers::PowerUp::PowerUpController;
+  JumpAndPlay(1, 0);
+  Run("click Tutorial/Seal");
+  ASSERT_EQ(PowerUpController::UnTouchableChairClick.Count(), 1u);
+  JumpAndPlay(2, 0);
+  EXPECT_EQ(State()["level"]["levelID"], 8);
+  EXPECT_EQ(PowerUpController::UnTouchableChairClick.Count(), 0u);
+  EXPECT_EQ(PowerUpController::ChairClick.Count(), 0u);
+  EXPECT_EQ(PowerUpController::CupidsMatched.Count(), 1u) << "the new round's own subscription only";
+  EXPECT_EQ(State()["save"]["HeartCount"], 5) << "the jump charged no life";
 }
 
 }  // namespace
