@@ -23,7 +23,6 @@
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Log.h"
 #include "tests/app/TestDataFolder.h"
-#include "tests/support/LogCapture.h"
 #include "tools/player/CouplePlayer.h"
 
 namespace {
@@ -72,7 +71,14 @@ std::pair<int, int> PlaceSaveAt(app::Game& game, int turn) {
 
 TEST(Soak, ManyLevelsLeaveNothingBehind) {
   testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;  // warnings of play are expected; errors still count below
+  // Warnings of play are expected and dropped (kept, they would be the heap's growth); errors
+  // are counted and the first few kept.
+  int errors = 0;
+  std::vector<std::string> firstErrors;
+  engine::Log::SetSink([&](engine::LogLevel logLevel, std::string_view message) {
+    if (logLevel != engine::LogLevel::Error) return;
+    if (++errors <= 5) firstErrors.emplace_back(message);
+  });
   app::GameSettings settings;
   settings.seed = 5;
   settings.dataDir = data.Path();
@@ -142,7 +148,7 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
     }
     peak.heapBytes = std::max(peak.heapBytes, now.heapBytes);
   }
-  EXPECT_EQ(quiet.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(errors, 0) << testing::PrintToString(firstErrors);
   EXPECT_GT(wins, 0);
   EXPECT_GT(losses, 0);
   const Footprint end = Measure(game);
