@@ -24,4 +24,6 @@ void AnalyticsManager::FailProgress(int levelID, int score, const std::vector<st
   Send(std::move(line));
 }
 
+void AnalyticsManager::Event(const std::string& name, const std::string& value) { _sent.push_back(name + " " + value); }
+
 }  // namespace Analytics

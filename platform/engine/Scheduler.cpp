@@ -7,13 +7,6 @@
 #include "platform/engine/Log.h"
 
 namespace engine {
-namespace {
-
-// Frame steps are sums of doubles; without a little slack a wait of exactly k steps could
-// overshoot by a frame through rounding.
-constexpr double kTimeEpsilon = 1e-9;
-
-}  // namespace
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
   auto& promise = finished.promise();

@@ -23,6 +23,7 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool on
 
 World::World(WorldSettings settings) : _settings(settings), _clock(settings.clock) {
   if (!g_current) g_current = this;
+  SeedRandom(settings.randomSeed);
 }
 
 World::~World() {
@@ -34,6 +35,11 @@ World::~World() {
 }
 
 World* World::Current() noexcept { return g_current; }
+
+void World::SeedRandom(std::uint64_t seed) {
+  _playRandom.Seed(seed);
+  _lookRandom.Seed(Random::Derive(seed));
+}
 
 // ---- lifecycle -------------------------------------------------------------------------------
 
@@ -368,7 +374,7 @@ void World::Step(double realDelta) {
   if (fixedStep > 0) {
     _fixedAccumulator += _clock.DeltaTime();
     int steps = 0;
-    while (_fixedAccumulator + 1e-9 >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
+    while (_fixedAccumulator + kTimeEpsilon >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
       RunHook(kFixedStepList, "OnFixedStep", &Component::OnFixedStep);
       _fixedAccumulator -= fixedStep;
       ++steps;
@@ -412,21 +418,29 @@ std::string World::ActiveSceneName() const {
   return it == _scenes.end() ? std::string{} : it->second.name;
 }
 
-void World::LoadScene(int index) {
+Status World::CheckRegistered(int index) const {
+  if (!_scenes.contains(index)) return Error{"Scene " + std::to_string(index) + " is not registered"};
+  return {};
+}
+
+Status World::LoadScene(int index) {
+  if (Status registered = CheckRegistered(index); !registered) return registered;
   if (!_inFrame && _batchDepth == 0 && _callbackDepth == 0) {
     LoadNow(index);
-    return;
+    return {};
   }
   _pendingLoad = std::make_shared<SceneLoad>();
   _pendingLoad->sceneIndex = index;
   _pendingLoadFrames = -1;  // at the end of this frame
+  return {};
 }
 
-std::shared_ptr<const SceneLoad> World::LoadSceneAsync(int index) {
+Result<std::shared_ptr<const SceneLoad>> World::LoadSceneAsync(int index) {
+  if (Status registered = CheckRegistered(index); !registered) return registered.GetError();
   _pendingLoad = std::make_shared<SceneLoad>();
   _pendingLoad->sceneIndex = index;
   _pendingLoadFrames = 0;
-  return _pendingLoad;
+  return std::shared_ptr<const SceneLoad>(_pendingLoad);
 }
 
 void World::AdvanceSceneLoads() {
@@ -445,11 +459,8 @@ void World::AdvanceSceneLoads() {
 }
 
 void World::LoadNow(int index) {
-  const auto it = _scenes.find(index);
-  if (it == _scenes.end()) {
-    Log::Error("Scene " + std::to_string(index) + " is not registered");
-    return;
-  }
+  // LoadScene and LoadSceneAsync let only registered scenes through, and none is ever removed.
+  const SceneBuilder build = _scenes.at(index).build;
   SweepDestroyed();
   std::vector<SceneObject*> unloaded;
   for (SceneObject* root : Roots())
@@ -458,7 +469,6 @@ void World::LoadNow(int index) {
   // Static hooks hold handlers of the scene that just went.
   StaticHookRegistry::ClearAll();
   _activeScene = index;
-  const SceneBuilder build = it->second.build;
   try {
     Batch([&] { build(*this); });
   } catch (...) {

@@ -12,6 +12,8 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Result.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"
@@ -25,6 +27,8 @@ struct WorldSettings {
   int asyncLoadFrames = 30;
   // At most this many fixed steps per frame, so a slow frame cannot snowball.
   int maxFixedStepsPerFrame = 8;
+  // Seeds both random streams; one seed gives one game.
+  std::uint64_t randomSeed = 0;
 };
 
 // The progress of a background scene load.
@@ -68,6 +72,13 @@ class World {
   [[nodiscard]] const Clock& Time() const noexcept { return _clock; }
   [[nodiscard]] WallClock& Wall() noexcept { return _wall; }
   [[nodiscard]] Scheduler& Routines() noexcept { return _scheduler; }
+
+  // Two random streams. What happens in a game (level creation, refill, goals, power-ups) draws
+  // from the play stream; how it looks and sounds (idle variants, sound variants) from the look
+  // stream, so a change to a look never changes a game played from the same seed.
+  [[nodiscard]] Random& PlayRandom() noexcept { return _playRandom; }
+  [[nodiscard]] Random& LookRandom() noexcept { return _lookRandom; }
+  void SeedRandom(std::uint64_t seed);
 
   // Raised after the components heard a pause change, and on quit: for platform services
   // (the preference store saves itself here).
@@ -113,9 +124,12 @@ class World {
   using SceneBuilder = std::function<void(World&)>;
   void RegisterScene(int index, std::string name, SceneBuilder build);
   // Loads at the end of the current frame, or at once when called from outside the frame and
-  // outside every lifecycle hook.
-  void LoadScene(int index);
-  std::shared_ptr<const SceneLoad> LoadSceneAsync(int index);
+  // outside every lifecycle hook. A scene that is not registered is an error, and nothing is
+  // scheduled: the scene that runs keeps running.
+  [[nodiscard]] Status LoadScene(int index);
+  // Loads over a few frames; the returned load reports the progress. A scene that is not
+  // registered is an error, as for LoadScene.
+  [[nodiscard]] Result<std::shared_ptr<const SceneLoad>> LoadSceneAsync(int index);
   [[nodiscard]] int ActiveSceneIndex() const noexcept { return _activeScene; }
   [[nodiscard]] std::string ActiveSceneName() const;
 
@@ -137,6 +151,7 @@ class World {
   void CreateAndEnable(const std::vector<Component*>& components);
   void Disable(Component& component);
   void TearDown(std::vector<SceneObject*> objects);
+  [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
   void AdvanceSceneLoads();
 
@@ -168,6 +183,8 @@ class World {
   Clock _clock;
   WallClock _wall;
   Scheduler _scheduler{_clock};
+  Random _playRandom;
+  Random _lookRandom;
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<Component*> _pendingCreate;
   OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
