@@ -306,6 +306,7 @@ void World::Step(double realDelta) {
       Log::Error("Input command failed: " + Describe(std::current_exception()));
     }
   }
+  _mainThread->Pump(_clock.RealTime());
 
   const std::size_t count = _components.size();
   for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
