@@ -5,10 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "app/BootScene.h"
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/AnalyticsBackends.h"
+#include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/LocalRemoteConfigClient.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace app {
@@ -18,6 +22,7 @@ struct GameSettings {
   std::optional<std::string> dataDir;
   std::optional<std::string> contentDir;
   engine::WorldSettings world;
+  BootOptions boot;
 };
 
 // The composition root: the data folder and the preference store, one world with the game's
@@ -49,6 +54,9 @@ class Game {
  private:
   void AddBaseState();
   void AddPlayerDataState();
+  void AddServicesState();
+  [[nodiscard]] sdk::LocalRemoteConfigSettings RemoteSettings() const;
+  void ConnectAnalytics();
   void SavePreferencesWithTheApplication();
 
   GameSettings _settings;
@@ -58,6 +66,16 @@ class Game {
   std::unique_ptr<storage::PreferenceStore> _preferences;
   std::unique_ptr<storage::ScopedCurrentPreferenceStore> _currentPreferences;
   engine::World _world;
+  // After the world: its workers post to the world's queue, and are joined before it goes.
+  std::unique_ptr<sdk::LocalRemoteConfigClient> _remoteClient;
+  std::unique_ptr<sdk::ScopedRemoteConfigClient> _currentRemoteClient;
+  // Each back end writes its file in the data folder ("analytics/product.jsonl" and
+  // "analytics/game.jsonl") and hands its reports to the recorder the state reads.
+  sdk::AnalyticsRecorder _recentReports{1000};
+  std::vector<std::unique_ptr<sdk::IAnalyticsSink>> _analyticsSinks;
+  std::unique_ptr<sdk::LocalProductAnalytics> _productAnalytics;
+  std::unique_ptr<sdk::LocalGameAnalytics> _gameAnalytics;
+  std::unique_ptr<sdk::ScopedAnalyticsBackends> _currentAnalytics;
   StateReport _report;
 };
 

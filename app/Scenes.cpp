@@ -1,14 +1,12 @@
 #include "app/Scenes.h"
 
-#include "app/BootStep.h"
+#include "app/BootScene.h"
 #include "app/GameScene.h"
 #include "core/lives/MyHeartManager.h"
 #include "core/save/DataManager.h"
 
 namespace app {
 namespace {
-
-void BuildBoot(engine::World& world) { world.CreateObject("BootStep").AddComponent<BootStep>(); }
 
 // The save manager comes first: the lives manager and everything after it read its record. The
 // lives manager stays ahead of the level manager to come, so the flush at the level start also
@@ -24,8 +22,9 @@ void BuildGame(engine::World& world, const Managers::Level::ContentSet& content)
 
 }  // namespace
 
-void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content) {
-  world.RegisterScene(0, "Boot", &BuildBoot);
+void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content,
+                    BootLoader loader) {
+  world.RegisterScene(0, "Boot", [loader](engine::World& w) { BuildBootScene(w, loader); });
   world.RegisterScene(1, "Game", [content](engine::World& w) { BuildGame(w, *content); });
 }
 

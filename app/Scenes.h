@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "app/BootScene.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/World.h"
 
 namespace app {
 
 // Scene 0 boots and loads scene 1, which holds the game.
-void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content);
+void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content,
+                    BootLoader loader = BootLoader::Intro);
 
 }  // namespace app

@@ -34,6 +34,17 @@ engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args
   return {};
 }
 
+// Runs frames until the boot scene has handed over to the game scene; the boot waits at most
+// about 10 s of game time for the remote values, so half a minute is more than enough.
+engine::Status Boot(ScriptContext& context, const std::vector<std::string>&) {
+  constexpr double kLongestBootSeconds = 30;
+  const engine::World& world = context.host.GetGame().World();
+  const int limit = static_cast<int>(std::ceil(kLongestBootSeconds / context.host.FrameStep()));
+  for (int frame = 0; frame < limit && world.ActiveSceneIndex() != 1; ++frame) context.host.RunFrames(1);
+  if (world.ActiveSceneIndex() != 1) return engine::Error{"the game scene did not load within 30 s"};
+  return {};
+}
+
 engine::Status Clock(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], true);
   if (!seconds) return seconds.GetError();
@@ -115,6 +126,7 @@ ScriptCommands ScriptCommands::Default() {
   ScriptCommands commands;
   commands.Add({"frames", "frames N", 1, 1, &Frames});
   commands.Add({"wait", "wait SECONDS", 1, 1, &Wait});
+  commands.Add({"boot", "boot", 0, 0, &Boot});
   commands.Add({"clock", "clock +SECONDS|-SECONDS", 1, 1, &Clock});
   commands.Add({"state", "state", 0, 0, &State});
   commands.Add({"pause", "pause on|off", 1, 1, &Pause});

@@ -72,7 +72,7 @@ Task LocalRemoteConfigClient::FetchAsync(double /*cacheExpirySeconds*/) {
       queue->Fill(ticket, [source]() mutable { source.SetFaulted("the fetch was set to fail"); });
       return;
     }
-    auto values = ReadValues(settings.path);
+    auto values = settings.path.empty() ? engine::Result<RemoteValues>(RemoteValues{}) : ReadValues(settings.path);
     queue->Fill(ticket, [source, store, values = std::move(values)]() mutable {
       if (!values) {
         source.SetFaulted(values.GetError().message);

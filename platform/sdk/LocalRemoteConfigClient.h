@@ -21,7 +21,8 @@ enum class FetchOutcome { Ok, Faulted, Canceled, Never };
 
 struct LocalRemoteConfigSettings {
   // A JSON object from key to value. A string value is the remote text as it stands; any other
-  // value is written back to JSON text. A key the file leaves out reads its default.
+  // value is written back to JSON text. A key the file leaves out reads its default. With no path
+  // the source has no values, and every key reads its default.
   std::string path;
   // Seconds of real time between the fetch and its end.
   double latencySeconds = 0;
