@@ -34,8 +34,9 @@ engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args
   return {};
 }
 
-// Runs frames until the boot scene has handed over to the game scene; the boot waits at most
-// about 10 s of game time for the remote values, so half a minute is more than enough.
+// Runs frames until the boot scene has handed over to the game scene: the game scene is built,
+// and its start-up steps run with the next frame. The boot waits at most about 10 s of game time
+// for the remote values, so half a minute is more than enough.
 engine::Status Boot(ScriptContext& context, const std::vector<std::string>&) {
   constexpr double kLongestBootSeconds = 30;
   const engine::World& world = context.host.GetGame().World();

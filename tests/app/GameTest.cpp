@@ -52,7 +52,8 @@ class GameTest : public testing::Test {
 
 TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
   EXPECT_TRUE(State()["save"].is_null()) << "before the game scene";
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   const app::Json state = State();
   EXPECT_EQ(state["scene"], 1);
   const app::Json& save = state["save"];
@@ -72,7 +73,8 @@ TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
 }
 
 TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   DataManager::Instance()->UserData()->SetGoldAmount(321);
   frontEnd.GetGame().Preferences().SetString("language", "en");
 
@@ -87,7 +89,8 @@ TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
 }
 
 TEST_F(GameTest, QuittingSavesTheRecordAndThePreferences) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   DataManager::Instance()->UserData()->SetGoldAmount(654);
   frontEnd.GetGame().Shutdown();
   EXPECT_EQ(GoldOnFile(), 654);
@@ -118,6 +121,7 @@ TEST(GameWithoutDataFolder, ComplainsAndKeepsPlayingInMemory) {
     testing_support::LogCapture log;
     app::Game game(app::GameSettings{});
     ASSERT_TRUE(game.Boot());
+    for (int frame = 0; frame < 60 && game.World().ActiveSceneIndex() != 1; ++frame) game.Step(1.0 / 60);
     game.Step(1.0 / 60);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no data folder"));
     ASSERT_NE(DataManager::Instance(), nullptr);

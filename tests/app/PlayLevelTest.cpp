@@ -97,7 +97,8 @@ class ScriptedPlayer : public testing::Test {
 };
 
 TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   int attempts = 0;
   for (app::Json state = WaitForInput(); !state["level"].is_null() && attempts < 40; state = WaitForInput()) {
@@ -125,7 +126,8 @@ TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
 }
 
 TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   for (int attempt = 0; attempt < 40; ++attempt) {
     const app::Json state = WaitForInput();
