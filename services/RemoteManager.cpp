@@ -111,7 +111,7 @@ void RemoteManager::FetchDataAsync() {
 }
 
 void RemoteManager::FetchComplete(const sdk::Task& task) {
-  Log::Info("RemoteManager: the fetch has ended");
+  Log::Info("RemoteManager: the fetch has ended: " + task.ToString());
   if (task.IsCanceled() || task.IsFaulted()) Log::Error("FAIL => Remote Manager...");
   StartRoutine(Do());
 }

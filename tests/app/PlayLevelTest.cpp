@@ -2,6 +2,8 @@
 // from a fresh data folder, and a level lost by spending every move on mismatches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -16,12 +18,15 @@ namespace {
 
 class ScriptedPlayer : public testing::Test {
  protected:
-  ScriptedPlayer() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+  using Prepare = void (*)(const testing_support::TestDataFolder& data, app::GameSettings& settings);
+  explicit ScriptedPlayer(Prepare prepare = nullptr)
+      : frontEnd(Settings(prepare), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
 
-  app::GameSettings Settings() {
+  app::GameSettings Settings(Prepare prepare) {
     app::GameSettings settings;
     settings.seed = 11;
     settings.dataDir = data.Path();
+    if (prepare) prepare(data, settings);
     return settings;
   }
   void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
@@ -71,6 +76,13 @@ class ScriptedPlayer : public testing::Test {
       if (!any) any = std::make_pair(list[0], list[1]);
     }
     return any;
+  }
+
+  std::vector<app::Json> ReadReports(const std::string& file) const {
+    std::vector<app::Json> reports;
+    std::istringstream lines(testing_support::ReadText(data.File(file)));
+    for (std::string line; std::getline(lines, line);) reports.push_back(app::Json::parse(line));
+    return reports;
   }
 
   static std::optional<std::pair<int, int>> FindMismatch(const app::Json& board) {
@@ -123,6 +135,19 @@ TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
   EXPECT_EQ(onFile.save->UserLevelData().StageData[0].InstantLevelNumber, 1) << "the level's end wrote the save";
   EXPECT_GT(onFile.save->GoldAmount(), 0) << "the level's gold was granted";
   EXPECT_EQ(onFile.save->HeartCount(), 5);
+  // The product back end's file tells the run: app-open once, the tutorial's start, and one pair
+  // of progress events per won round (tutorial steps may come between them).
+  const std::vector<app::Json> product = ReadReports("analytics/product.jsonl");
+  std::vector<std::string> names;
+  for (const app::Json& report : product)
+    if (report["kind"] == "event" && report["name"] != "tutorial_step") names.push_back(report["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"app_open", "tutorial_begin", "progress_completion", "completed_lvl_1",
+                                             "progress_completion", "completed_lvl_1"}));
+  for (const app::Json& report : product) {
+    if (report["name"] == "progress_completion") {
+      EXPECT_EQ(report["params"][0], app::Json::parse(R"({"n":"progress_value","t":"s","v":"1"})"));
+    }
+  }
 }
 
 TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
@@ -152,6 +177,62 @@ TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
   EXPECT_TRUE(after["level"].is_null());
   EXPECT_EQ(after["save"]["HeartCount"], 4);
   EXPECT_EQ(after["save"]["StageData"][0]["InstantLevelNumber"], 0);
+}
+
+// A player whose first level asks for ten kisses in its first round, with remote values that
+// leave the level three moves.
+class PlayerWithTenKissesToGo : public ScriptedPlayer {
+ protected:
+  PlayerWithTenKissesToGo() : ScriptedPlayer(&Prepare) {}
+
+  static void Prepare(const testing_support::TestDataFolder& data, app::GameSettings& settings) {
+    const std::filesystem::path content = data.File("content");
+    std::filesystem::copy(VELMORA_DEFAULT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string stage = (content / "stages" / "stage-0.json").string();
+    std::string text = testing_support::ReadText(stage);
+    const std::string four = R"("missions": [{"missionType": "Kiss", "count": 4}])";
+    const auto at = text.find(four);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, four.size(), R"("missions": [{"missionType": "Kiss", "count": 10}])");
+    testing_support::WriteText(stage, text);
+    settings.contentDir = content.string();
+    testing_support::WriteText(data.File("remote.json"), R"({"LevelConfigs": [{"ID": 1, "MoveCount": 3}]})");
+    settings.boot.remoteFile = data.File("remote.json");
+  }
+};
+
+// The remote moves apply at the level start, and the lost round reports its open goal, whose
+// count ends in 0, under its place in the list.
+TEST_F(PlayerWithTenKissesToGo, LosingReportsEveryOpenGoal) {
+  Run("boot");
+  Run("frames 1");
+  Run("play");
+  app::Json state = WaitForInput();
+  ASSERT_FALSE(state["level"].is_null());
+  EXPECT_EQ(state["level"]["moves"], 3);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    state = WaitForInput();
+    if (state["screens"] == app::Json::array({"EndLevel"})) break;
+    const auto pair = FindMismatch(state["board"]);
+    ASSERT_TRUE(pair);
+    Run("tap " + std::to_string(pair->first));
+    Run("tap " + std::to_string(pair->second));
+    Run("frames 30");
+  }
+  // Out of moves, the level waits for the player's choice; giving up loses the round.
+  ASSERT_EQ(State()["screens"], app::Json::array({"EndLevel"})) << State()["level"].dump();
+  auto* giveUp = frontEnd.GetGame().World().FindByPath("Canvas/EndLevel/FailButtons/GiveUp");
+  ASSERT_TRUE(giveUp);
+  giveUp->GetComponent<engine::UiButton>()->Click();
+  const std::vector<app::Json> written = ReadReports("analytics/product.jsonl");
+  const auto fail = std::find_if(written.begin(), written.end(),
+                                 [](const app::Json& report) { return report["name"] == "progress_fail"; });
+  ASSERT_NE(fail, written.end());
+  EXPECT_EQ((*fail)["params"], app::Json::parse(R"([{"n":"progress_value","t":"s","v":"1"},
+      {"n":"revive_count","t":"i","v":0},{"n":"score","t":"i","v":0},
+      {"n":"unreached_target_1","t":"s","v":"kiss_10"}])"));
+  ASSERT_NE(fail + 1, written.end());
+  EXPECT_EQ((*(fail + 1))["name"], "failed_lvl_1");
 }
 
 }  // namespace
