@@ -10,6 +10,9 @@ namespace {
 
 // A configuration is a handful of keys; anything far larger is not one.
 constexpr std::streamsize kLargestFile = 1 << 20;
+// Values nest a few levels at most. Writing a value back to text recurses once a level, so a
+// file nested far deeper (a megabyte of "[") must be refused before that, not crash the game.
+constexpr int kDeepestNesting = 64;
 
 }  // namespace
 
@@ -39,7 +42,17 @@ engine::Result<RemoteValues> LocalRemoteConfigClient::ReadValues(const std::stri
   text.resize(static_cast<std::size_t>(file.gcount()));
   if (static_cast<std::streamsize>(text.size()) > kLargestFile)
     return engine::Error{"the remote configuration file " + path + " is larger than 1 MiB"};
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  bool tooDeep = false;
+  const nlohmann::json document = nlohmann::json::parse(
+      text,
+      [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kDeepestNesting) tooDeep = true;
+        return !tooDeep;  // once too deep, keep nothing more
+      },
+      false);
+  if (tooDeep)
+    return engine::Error{"the remote configuration file " + path + " nests deeper than " +
+                         std::to_string(kDeepestNesting) + " levels"};
   if (document.is_discarded()) return engine::Error{"the remote configuration file " + path + " is not JSON"};
   if (!document.is_object())
     return engine::Error{"the remote configuration file " + path + " holds no object of keys and values"};

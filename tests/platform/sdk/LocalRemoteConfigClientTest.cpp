@@ -102,10 +102,13 @@ TEST_F(LocalRemote, EachOutcomeEndsTheFetchItsWay) {
                         Case{"never", FetchOutcome::Never, "{}", TaskStatus::Running, ""},
                         Case{"no file", FetchOutcome::Ok, nullptr, TaskStatus::Faulted, "cannot read"},
                         Case{"not JSON", FetchOutcome::Ok, "{\"AdDensity\": ", TaskStatus::Faulted, "is not JSON"},
-                        Case{"no object", FetchOutcome::Ok, "[1, 2]", TaskStatus::Faulted, "no object"}}) {
+                        Case{"no object", FetchOutcome::Ok, "[1, 2]", TaskStatus::Faulted, "no object"},
+                        Case{"nested too deeply", FetchOutcome::Ok, nullptr, TaskStatus::Faulted, "nests deeper"}}) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(folder.File("remote_config.json"));
     if (c.file) WriteConfig(c.file);
+    if (std::string(c.name) == "nested too deeply")
+      WriteConfig("{\"AdDensity\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
     auto client = Client(c.outcome);
     const Task fetch = client.FetchAsync(120);
     (void)FramesUntilEnded(fetch, 20);
