@@ -62,7 +62,7 @@ Game::Game(GameSettings settings)
       _remoteClient(std::make_unique<sdk::LocalRemoteConfigClient>(RemoteSettings(), _world.MainThread())),
       _currentRemoteClient(std::make_unique<sdk::ScopedRemoteConfigClient>(*_remoteClient)) {
   storage::SetPersistentDataPath(_dataFolder);
-  engine::Random::Shared().Seed(_settings.seed);
+  _world.SeedRandom(_settings.seed);
   ConnectAnalytics();
   SavePreferencesWithTheApplication();
   AddBaseState();
@@ -144,6 +144,8 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("filter", &FilterState);
+  _report.Add("camera", &CameraState);
 }
 
 void Game::AddPlayerDataState() {

@@ -26,8 +26,11 @@
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
+#include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
+#include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 #include "services/RewardedAd.h"
@@ -65,14 +68,28 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   return mover;
 }
 
+// The global volume starts with the scene's own profile, the plain view; the filter switches it
+// to a colour-vision profile once the player has chosen one.
+void BuildColorFilter(World& world) {
+  auto& object = world.CreateObject("PostProcessVolume");
+  object.AddComponent<engine::PostProcessVolume>().profile =
+      std::make_shared<const engine::PostProcessProfile>(engine::PostProcessProfile{"Scene"});
+  object.AddComponent<CVDFilter>();
+}
+
+// The light's direction is set per stage; a phone's tilt sways it a little on top (the gyroscope
+// tilts the child that carries the light).
 engine::Transform& BuildLight(World& world) {
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles({50, -30, 0});
-  light.AddComponent<engine::Light>();
+  auto& sway = world.CreateObject("Sway", &light.GetTransform());
+  sway.AddComponent<GyroController>().limit = {10, 10};
+  sway.AddComponent<engine::Light>();
   return light.GetTransform();
 }
 
-Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning) {
+Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning,
+                                     Managers::Camera::CameraMover& rig) {
   auto& root = world.CreateObject("ChairManager");
   auto& chairs = root.AddComponent<Managers::ChairManager>();
   chairs.maxChairOnRow = tuning.maxChairOnRow;
@@ -80,7 +97,9 @@ Managers::ChairManager& BuildStadium(World& world, const Managers::Level::Conten
   chairs.columnYDistance = tuning.columnYDistance;
   chairs.chairDistanceBetweenSameColumn = tuning.chairDistanceBetweenSameColumn;
   chairs.rowEmptyObject = RowTemplate();
-  if (auto* camera = world.FindByPath("Main Camera")) chairs.cameraTransform = &camera->GetTransform();
+  // New members drop in from the camera's height; the rig carries the camera.
+  chairs.cameraTransform = rig.cameraTransform;
+  chairs.cameraController = &rig.GetTransform();
 
   auto& poolObject = world.CreateObject("ChairPool", &root.GetTransform());
   auto& pool = poolObject.AddComponent<Managers::Pools::ChairPool>();
@@ -239,10 +258,10 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
+  BuildColorFilter(world);
   engine::Transform& light = BuildLight(world);
   game.cameraMover = &rig;
-  Managers::ChairManager& chairs = BuildStadium(world, content.tuning);
-  chairs.cameraController = &rig.GetTransform();
+  Managers::ChairManager& chairs = BuildStadium(world, content.tuning, rig);
   BuildEffects(world);
   auto& fillerObject = world.CreateObject("MemberFiller");
   auto& filler = fillerObject.AddComponent<Managers::Level::MemberFiller>();

@@ -10,6 +10,9 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/World.h"
+#include "screens/CVDFilter.h"
+#include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
 #include "screens/SFXManager.h"
 
@@ -64,6 +67,23 @@ Json SoundsState() {
   if (auto* sfx = Managers::Sound::SFXManager::Instance())
     for (const auto clip : sfx->TakePlayed()) sounds.push_back(Managers::EnumText(clip));
   return sounds;
+}
+
+Json CameraState() {
+  engine::World* world = engine::World::Current();
+  const auto* rig = world ? world->FindFirst<Managers::Camera::CameraMover>() : nullptr;
+  if (!rig) return nullptr;
+  const engine::Vec3 at = rig->GetTransform().Position();
+  return Json{{"position", {at.x, at.y, at.z}}, {"gliding", rig->IsGliding()}};
+}
+
+Json FilterState() {
+  const CVDFilter* filter = CVDFilter::Instance();
+  const engine::PostProcessVolume* volume = filter ? filter->postProcessVolume : nullptr;
+  const auto* level = Managers::Level::LevelManager::Instance();
+  const bool staged = level && level->postProcessVolumeEnabled && !level->postProcessProfile.empty();
+  return Json{{"profile", volume && volume->profile ? Json(volume->profile->name) : Json(nullptr)},
+              {"stage", staged ? Json(level->postProcessProfile) : Json(nullptr)}};
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The script commands every front end understands.
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/Game.h"
@@ -10,6 +11,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/match/MonitorClickListener.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/Gyroscope.h"
 #include "platform/engine/Physics.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
@@ -34,15 +36,8 @@ engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args
   return {};
 }
 
-// Runs frames until the boot scene has handed over to the game scene: the game scene is built,
-// and its start-up steps run with the next frame. The boot waits at most about 10 s of game time
-// for the remote values, so half a minute is more than enough.
 engine::Status Boot(ScriptContext& context, const std::vector<std::string>&) {
-  constexpr double kLongestBootSeconds = 30;
-  const engine::World& world = context.host.GetGame().World();
-  const int limit = static_cast<int>(std::ceil(kLongestBootSeconds / context.host.FrameStep()));
-  for (int frame = 0; frame < limit && world.ActiveSceneIndex() != 1; ++frame) context.host.RunFrames(1);
-  if (world.ActiveSceneIndex() != 1) return engine::Error{"the game scene did not load within 30 s"};
+  if (!RunUntilGameScene(context.host)) return engine::Error{"the game scene did not load within 30 s"};
   return {};
 }
 
@@ -121,7 +116,35 @@ engine::Status TapMonitor(ScriptContext& context, const std::vector<std::string>
   return {};
 }
 
+// The gyroscope's rotation rate in radians per second about X and Y, or off for none.
+engine::Status Gyro(ScriptContext&, const std::vector<std::string>& args) {
+  if (args.size() == 1) {
+    if (args[0] != "off") return engine::Error{"gyro needs X Y or off, not '" + args[0] + "'"};
+    engine::Gyroscope::SetRate({0, 0, 0});
+    return {};
+  }
+  float rate[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    char* end = nullptr;
+    const std::string& text = args[static_cast<std::size_t>(i)];
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value))
+      return engine::Error{"gyro needs a rate in radians per second, not '" + text + "'"};
+    rate[i] = static_cast<float>(value);
+  }
+  engine::Gyroscope::SetRate({rate[0], rate[1], 0});
+  return {};
+}
+
 }  // namespace
+
+bool RunUntilGameScene(ScriptHost& host) {
+  constexpr double kLongestBootSeconds = 30;
+  const engine::World& world = host.GetGame().World();
+  const int limit = static_cast<int>(std::ceil(kLongestBootSeconds / host.FrameStep()));
+  for (int frame = 0; frame < limit && world.ActiveSceneIndex() != 1; ++frame) host.RunFrames(1);
+  return world.ActiveSceneIndex() == 1;
+}
 
 ScriptCommands ScriptCommands::Default() {
   ScriptCommands commands;
@@ -136,6 +159,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"play", "play", 0, 0, &Play});
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
+  commands.Add({"gyro", "gyro X Y|off", 1, 2, &Gyro});
   return commands;
 }
 

@@ -212,7 +212,7 @@ std::vector<std::vector<Chair*>> ChairManager::GetNeighboursWithLayers(const Cha
 
 engine::Routine ChairManager::EndRoundAutoBlowOnChairs() {
   std::vector<Chair*> chairs = FullChairs;  // a copy: the walk outlives changes to the list
-  Extension::Shuffle(chairs);
+  Extension::Shuffle(PlayRandom(), chairs);
   int counter = 5;
   for (Chair* chair : chairs) {
     Person::MemberController* member = chair->memberControllerOnTile;

@@ -182,9 +182,9 @@ int MemberFiller::GroupForDraw(const std::vector<RandomMemberData>& groups, int 
 
 int MemberFiller::PickMemberGroup() const {
   if (_randomMemberData.empty()) return -1;
-  const int picked = GroupForDraw(_randomMemberData, engine::Random::Shared().Range(1, topWieght));
+  const int picked = GroupForDraw(_randomMemberData, PlayRandom().Range(1, topWieght));
   if (picked >= 0) return picked;
-  return ::Extension::GetRandom(_randomMemberData).index;
+  return ::Extension::GetRandom(PlayRandom(), _randomMemberData).index;
 }
 
 std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair& chair) const {
@@ -210,7 +210,7 @@ std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair
     engine::Log::Warning("MemberFiller: member group " + std::to_string(group.memberGroupId) + " has no templates");
     return std::nullopt;
   }
-  const auto& entry = ::Extension::GetRandom(templates);
+  const auto& entry = ::Extension::GetRandom(PlayRandom(), templates);
   return NewMember{entry.thisTemplate, group.memberGroupId};
 }
 
@@ -258,7 +258,7 @@ void MemberFiller::SpawnSpecialObject(const engine::Template& instantiatingObjec
     engine::Log::Info("yer yok la");
     return;
   }
-  Chair& chair = *::Extension::GetRandom(entries).chair;
+  Chair& chair = *::Extension::GetRandom(PlayRandom(), entries).chair;
   auto* pool = Pools::MemberControllerPool::Instance();
   MemberController* controller = pool ? pool->PullLastFromPool() : nullptr;
   if (!controller) return;

@@ -58,6 +58,9 @@ class Component : public Object {
   virtual void OnQuit() {}
 
   [[nodiscard]] const Clock& Time() const noexcept;
+  // The world's random streams: play for what happens, look for how it looks and sounds.
+  [[nodiscard]] Random& PlayRandom() const noexcept;
+  [[nodiscard]] Random& LookRandom() const noexcept;
 
  private:
   friend class World;

@@ -30,6 +30,7 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool on
 
 World::World(WorldSettings settings) : _settings(settings), _clock(settings.clock) {
   if (!g_current) g_current = this;
+  SeedRandom(settings.randomSeed);
 }
 
 World::~World() {
@@ -41,6 +42,11 @@ World::~World() {
 }
 
 World* World::Current() noexcept { return g_current; }
+
+void World::SeedRandom(std::uint64_t seed) {
+  _playRandom.Seed(seed);
+  _lookRandom.Seed(Random::Derive(seed));
+}
 
 // ---- lifecycle -------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Delegate.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"
@@ -24,6 +25,8 @@ struct WorldSettings {
   int asyncLoadFrames = 30;
   // At most this many fixed steps per frame, so a slow frame cannot snowball.
   int maxFixedStepsPerFrame = 8;
+  // Seeds both random streams; one seed gives one game.
+  std::uint64_t randomSeed = 0;
 };
 
 // The progress of a background scene load.
@@ -67,6 +70,13 @@ class World {
   [[nodiscard]] const Clock& Time() const noexcept { return _clock; }
   [[nodiscard]] WallClock& Wall() noexcept { return _wall; }
   [[nodiscard]] Scheduler& Routines() noexcept { return _scheduler; }
+
+  // Two random streams. What happens in a game (level creation, refill, goals, power-ups) draws
+  // from the play stream; how it looks and sounds (idle variants, sound variants) from the look
+  // stream, so a change to a look never changes a game played from the same seed.
+  [[nodiscard]] Random& PlayRandom() noexcept { return _playRandom; }
+  [[nodiscard]] Random& LookRandom() noexcept { return _lookRandom; }
+  void SeedRandom(std::uint64_t seed);
 
   // Raised after the components heard a pause change, and on quit: for platform services
   // (the preference store saves itself here).
@@ -148,6 +158,8 @@ class World {
   WallClock _wall;
   Scheduler _scheduler{_clock};
   std::shared_ptr<MainThreadQueue> _mainThread = std::make_shared<MainThreadQueue>();
+  Random _playRandom;
+  Random _lookRandom;
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::vector<Component*> _components;                 // creation order
   std::vector<Component*> _pendingCreate;

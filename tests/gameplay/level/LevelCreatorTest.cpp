@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RandomSeating,
                                          RandomShape{{0, 6}, false, 0, 13}, RandomShape{{6, 5}, true, 30, 12}));
 
 TEST_F(LevelCreation, RandomSeatingIgnoresTheWeights) {
-  engine::Random::Shared().Seed(99);
+  world.SeedRandom(99);
   std::map<int, int> seen;
   for (int build = 0; build < 20; ++build) {
     Build(Random({5, 6}, false, {Group(0, 100, "fan_crimson"), Group(2, 10, "fan_sky"), Group(4, 1, "fan_lemon")}));
