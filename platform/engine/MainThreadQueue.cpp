@@ -7,13 +7,6 @@
 #include "platform/engine/Log.h"
 
 namespace engine {
-namespace {
-
-// A worker that reads a small file is done long before this; past it the pump stops waiting and
-// tries again next frame rather than freeze the game.
-constexpr auto kLongestWorkerWait = std::chrono::seconds(5);
-
-}  // namespace
 
 void MainThreadQueue::Post(Work work) {
   const std::lock_guard lock(_mutex);
@@ -23,7 +16,7 @@ void MainThreadQueue::Post(Work work) {
 MainThreadQueue::Ticket MainThreadQueue::Reserve(double dueRealTime) {
   const std::lock_guard lock(_mutex);
   const Ticket ticket = _nextTicket++;
-  _reserved[ticket] = Reservation{dueRealTime, false, {}};
+  _reserved[ticket].due = dueRealTime;
   return ticket;
 }
 
@@ -71,15 +64,20 @@ void MainThreadQueue::Pump(double realTime) {
     std::multimap<double, Ticket> due;
     for (const auto& [ticket, reservation] : _reserved)
       if (reservation.due <= realTime) due.emplace(reservation.due, ticket);
+    // A worker that reads a small file is done long before the longest wait; past it the game
+    // goes on rather than freeze, and takes the result whenever it comes.
     for (const auto& [when, ticket] : due) {
-      const bool landed = _filled.wait_for(lock, kLongestWorkerWait, [&] {
-        const auto found = _reserved.find(ticket);
-        return found == _reserved.end() || found->second.filled;
+      const auto before = _reserved.find(ticket);
+      if (before == _reserved.end()) continue;
+      const bool landed = before->second.late ? before->second.filled : _filled.wait_for(lock, _longestWait, [&] {
+        const auto waited = _reserved.find(ticket);
+        return waited == _reserved.end() || waited->second.filled;
       });
       const auto found = _reserved.find(ticket);
       if (found == _reserved.end()) continue;  // dropped by its worker
       if (!landed) {
-        Log::Warning("A worker is late with its result; the game goes on and takes it later");
+        if (!found->second.late) Log::Warning("A worker is late with its result; the game goes on and takes it later");
+        found->second.late = true;
         continue;
       }
       ready.push_back(std::move(found->second.work));

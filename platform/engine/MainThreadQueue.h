@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -18,11 +19,16 @@ namespace engine {
 // - Reserve, then Fill: for work that must land at a known real time, whatever the speed of the
 //   worker that prepares it. The pump of the first frame whose real time reaches the due time runs
 //   it; when the worker has not filled its ticket by then, that pump waits for it, so a run is
-//   repeatable. A worker that gives up calls Drop instead.
+//   repeatable. A worker that gives up calls Drop instead. A worker still not done after the
+//   longest wait is late: the game goes on, no pump waits for it again, and its work runs at the
+//   first pump after it is filled.
 class MainThreadQueue {
  public:
   using Work = std::function<void()>;
   using Ticket = std::uint64_t;
+
+  explicit MainThreadQueue(std::chrono::milliseconds longestWait = std::chrono::seconds(5))
+      : _longestWait(longestWait) {}
 
   void Post(Work work);
   // Main thread. `dueRealTime` is on the clock the pump is given.
@@ -41,11 +47,13 @@ class MainThreadQueue {
   struct Reservation {
     double due = 0;
     bool filled = false;
+    bool late = false;
     Work work;
   };
 
   static void Run(const Work& work);
 
+  std::chrono::milliseconds _longestWait;
   mutable std::mutex _mutex;
   std::condition_variable _filled;
   std::vector<Work> _posted;

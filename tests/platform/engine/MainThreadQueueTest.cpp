@@ -59,6 +59,24 @@ TEST_F(MainThread, AReservedResultLandsInTheFrameItFallsDueHoweverSlowTheWorker)
   }
 }
 
+// A worker that never fills its ticket in time costs one wait and one warning; the game goes on
+// without waiting for it again, and takes its work at the first frame after it comes.
+TEST(MainThreadQueue, ALateWorkerIsWaitedForOnceThenTakenWhenItComes) {
+  testing_support::LogCapture log;
+  engine::MainThreadQueue queue(std::chrono::milliseconds(10));
+  std::vector<int> ran;
+  const auto ticket = queue.Reserve(0.5);
+  queue.Pump(0.25);  // not due yet: no wait
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  for (int frame = 0; frame < 5; ++frame) queue.Pump(1.0 + frame);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 1u);
+  queue.Fill(ticket, [&] { ran.push_back(1); });
+  EXPECT_TRUE(ran.empty());
+  queue.Pump(7.0);
+  EXPECT_EQ(ran, std::vector<int>{1});
+  EXPECT_EQ(queue.PendingCount(), 0u);
+}
+
 TEST_F(MainThread, ADroppedTicketNeverRuns) {
   const auto ticket = queue.Reserve(0);
   queue.Drop(ticket);
