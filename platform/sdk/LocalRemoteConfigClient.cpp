@@ -1,5 +1,6 @@
 #include "platform/sdk/LocalRemoteConfigClient.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -34,6 +35,11 @@ LocalRemoteConfigClient::~LocalRemoteConfigClient() {
 }
 
 engine::Result<RemoteValues> LocalRemoteConfigClient::ReadValues(const std::string& path) {
+  // Only a plain file: opening a pipe would hold the worker (and the exit that joins it) until
+  // someone writes to it.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error))
+    return engine::Error{"cannot read the remote configuration file " + path + ": not a file"};
   std::ifstream file(path, std::ios::binary);
   if (!file) return engine::Error{"cannot read the remote configuration file " + path};
   std::string text;
