@@ -72,6 +72,24 @@ TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
       app::Json::parse(R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"sound":1,"vibration":1})"));
 }
 
+// The boot scene's loader, the remote values, and each analytics report once: in the first state
+// after it was made.
+TEST_F(GameTest, StateTellsTheBootTheRemoteValuesAndTheReportsSinceTheLastState) {
+  Run("frames 1");
+  const app::Json booting = State();
+  EXPECT_EQ(booting["scene"], 0);
+  EXPECT_EQ(booting["boot"], app::Json::parse(R"({"loadingText":null,"progress":null})")) << "no loading screen";
+  EXPECT_EQ(booting["remote"]["complete"], false);
+  EXPECT_EQ(booting["analytics"], app::Json::parse(R"([{"kind":"session_start","name":"","params":[]},
+      {"kind":"collection","name":"enabled","params":[]},{"kind":"event","name":"app_open","params":[]}])"));
+  Run("boot");
+  const app::Json booted = State();
+  EXPECT_TRUE(booted["boot"].is_null());
+  EXPECT_EQ(booted["remote"], app::Json::parse(R"({"complete":true,"LevelConfigs":0,
+      "AdDensity":{"minutes":1,"count":3,"firstBlockMinutes":1},"LatestVersion":15})"));
+  EXPECT_EQ(booted["analytics"], app::Json::array());
+}
+
 TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
   Run("boot");
   Run("frames 1");
