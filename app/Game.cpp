@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
+#include "platform/engine/Localization.h"
+
 #include <variant>
 
 #include "app/BoardState.h"
 #include "app/ContentFolder.h"
+#include "app/FeatureState.h"
 #include "app/PlayState.h"
 #include "app/Scenes.h"
+#include "app/ScreenState.h"
 #include "core/save/DataManager.h"
 #include "gameplay/level/content/ContentLoader.h"
 #include "platform/engine/Log.h"
@@ -98,12 +102,14 @@ sdk::LocalRemoteConfigSettings Game::RemoteSettings() const {
 }
 
 engine::Status Game::Boot() {
-  auto content = Managers::Level::ContentLoader::Load(ResolveContentFolder(_settings.contentDir));
+  const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
+  auto content = Managers::Level::ContentLoader::Load(folder);
   if (!content) return content.GetError();
+  if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
+  engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
   RegisterScenes(_world, _content, _settings.boot.loader);
-  _world.LoadScene(0);
-  return {};
+  return _world.LoadScene(0);
 }
 
 void Game::Shutdown() { _world.Quit(); }
@@ -144,7 +150,11 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("powerUps", &PowerUpsState);
+  _report.Add("ui", &UiState);
+  _report.Add("stage", &StageState);
   _report.Add("filter", &FilterState);
+  _report.Add("audio", &AudioState);
   _report.Add("camera", &CameraState);
 }
 
@@ -156,8 +166,10 @@ void Game::AddPlayerDataState() {
   });
   _report.Add("prefs", [this] {
     Json prefs = Json::object();
-    for (const auto& [key, value] : _preferences->Entries())
-      std::visit([&prefs, &key](const auto& stored) { prefs[key] = stored; }, value);
+    for (const auto& [key, value] : _preferences->Entries()) {
+      const std::string& name = key;  // clang before 16 cannot capture a structured binding
+      std::visit([&prefs, &name](const auto& stored) { prefs[name] = stored; }, value);
+    }
     return prefs;
   });
 }

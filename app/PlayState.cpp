@@ -14,6 +14,7 @@
 #include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
+#include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 
 namespace app {
@@ -84,6 +85,23 @@ Json FilterState() {
   const bool staged = level && level->postProcessVolumeEnabled && !level->postProcessProfile.empty();
   return Json{{"profile", volume && volume->profile ? Json(volume->profile->name) : Json(nullptr)},
               {"stage", staged ? Json(level->postProcessProfile) : Json(nullptr)}};
+}
+
+Json AudioState() {
+  const auto snapshotOf = [](const engine::AudioMixerSnapshot& any) -> Json {
+    return any.mixer && !any.mixer->Snapshot().empty() ? Json(any.mixer->Snapshot()) : Json(nullptr);
+  };
+  const auto* music = Managers::Sound::PlaylistManager::Instance();
+  const auto* sfx = Managers::Sound::SFXManager::Instance();
+  Json volumes = Json::array();
+  if (music)
+    for (const engine::AudioSource* source : {music->source1, music->source2})
+      volumes.push_back(source ? Json(source->volume) : Json(nullptr));
+  return Json{{"musicSnapshot", music ? snapshotOf(music->on) : Json(nullptr)},
+              {"sfxSnapshot", sfx ? snapshotOf(sfx->on) : Json(nullptr)},
+              {"track", music ? Json(music->TrackOnPlay() == Managers::Sound::PlaylistType::Idle ? "Idle" : "Null")
+                              : Json(nullptr)},
+              {"volumes", std::move(volumes)}};
 }
 
 }  // namespace app

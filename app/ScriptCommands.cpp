@@ -5,12 +5,15 @@
 
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "app/ScreenState.h"
 #include "app/Script.h"
+#include "app/UiScriptCommands.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/match/MonitorClickListener.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Gyroscope.h"
 #include "platform/engine/Physics.h"
 #include "screens/CanvasManager.h"
@@ -31,7 +34,7 @@ engine::Status Frames(ScriptContext& context, const std::vector<std::string>& ar
 engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], false);
   if (!seconds) return seconds.GetError();
-  const double frames = std::ceil(*seconds / context.host.FrameStep() - 1e-9);
+  const double frames = std::ceil(*seconds / context.host.FrameStep() - engine::kTimeEpsilon);
   context.host.RunFrames(static_cast<int>(std::max(frames, 0.0)));
   return {};
 }
@@ -85,7 +88,8 @@ engine::Status BuildRound(ScriptContext& context, const std::vector<std::string>
   if (!round) return engine::Error{"the game scene is not loaded yet"};
   ApplyStageMaterials(stages[static_cast<std::size_t>(index[0])].graphicalStageData);
   round->BuildRound(rounds[static_cast<std::size_t>(index[2])]);
-  for (Person::MemberController* member : round->MemberControllers) member->MemberGoesToChair(0.5f, false);
+  for (Person::MemberController* member : round->MemberControllers)
+    member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   return {};
 }
 
@@ -160,6 +164,8 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
   commands.Add({"gyro", "gyro X Y|off", 1, 2, &Gyro});
+  AddUiCommands(commands, DirectUiPresser());
+  AddScreenCommands(commands);
   return commands;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Audio.h"
 
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "platform/engine/Clock.h"
@@ -8,14 +9,21 @@
 namespace engine {
 namespace {
 
-std::vector<PlayedSound>& Played() {
-  static std::vector<PlayedSound> played;
+std::deque<PlayedSound>& Played() {
+  static std::deque<PlayedSound> played;
   return played;
 }
 
-std::vector<const void*>& Stopped() {
-  static std::vector<const void*> stopped;
+std::deque<const void*>& Stopped() {
+  static std::deque<const void*> stopped;
   return stopped;
+}
+
+template <typename T>
+std::vector<T> TakeAll(std::deque<T>& queue) {
+  std::vector<T> all(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+  queue.clear();
+  return all;
 }
 
 }  // namespace
@@ -28,20 +36,24 @@ void AudioMixer::TransitionTo(const std::string& snapshot, float /*seconds*/) {
   _volume = found->second;
 }
 
-// With no front end draining it (headless, no state asked), the queue keeps only the newest.
+// With no front end draining them (headless, no state asked), the queues keep only the newest.
 constexpr std::size_t kMaxQueued = 1024;
 
 void AudioOutput::Add(PlayedSound sound) {
   auto& played = Played();
-  if (played.size() >= kMaxQueued) played.erase(played.begin());
+  if (played.size() >= kMaxQueued) played.pop_front();
   played.push_back(std::move(sound));
 }
 
-std::vector<PlayedSound> AudioOutput::Drain() { return std::exchange(Played(), {}); }
+std::vector<PlayedSound> AudioOutput::Drain() { return TakeAll(Played()); }
 
-void AudioOutput::StopSource(const void* source) { Stopped().push_back(source); }
+void AudioOutput::StopSource(const void* source) {
+  auto& stopped = Stopped();
+  if (stopped.size() >= kMaxQueued) stopped.pop_front();
+  stopped.push_back(source);
+}
 
-std::vector<const void*> AudioOutput::DrainStopped() { return std::exchange(Stopped(), {}); }
+std::vector<const void*> AudioOutput::DrainStopped() { return TakeAll(Stopped()); }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
   if (!oneShot || !IsActiveAndEnabled()) return;

@@ -1,5 +1,7 @@
 #include "screens/boot/IntroController.h"
 
+#include <stdexcept>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "services/RemoteManager.h"
@@ -14,5 +16,7 @@ engine::Routine IntroController::Boot() {
   }
   if (_loadStarted) co_return;
   _loadStarted = true;
-  GetWorld().LoadScene(gameSceneIndex);
+  // A game scene that is not there is a wiring fault: say so, and the boot scene stays.
+  if (const engine::Status loaded = GetWorld().LoadScene(gameSceneIndex); !loaded)
+    throw std::runtime_error(loaded.GetError().message);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "screens/CanvasManager.h"
 
@@ -23,7 +24,10 @@ void MainMenuCanvasController::StartOnce() {
 engine::Routine MainMenuCanvasController::LoadingScreenRoutine() {
   co_await engine::WaitSeconds(kDelaySeconds);
   if (_load) co_return;
-  _load = GetWorld().LoadSceneAsync(gameSceneIndex);
+  auto load = GetWorld().LoadSceneAsync(gameSceneIndex);
+  // A game scene that is not there is a wiring fault: say so, and the loading screen stays.
+  if (!load) throw std::runtime_error(load.GetError().message);
+  _load = *load;
   // The scene change ends this routine with the scene; until then the text follows the load.
   while (!_load->isDone) {
     if (loadingText) loadingText->text = LoadingText(_load->progress);

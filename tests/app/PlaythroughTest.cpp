@@ -161,8 +161,8 @@ TEST_P(Playthrough, TheBotWinsTheLevelFromASavePlacedAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleContent, Playthrough, testing::ValuesIn(kSampleLevels),
-                         [](const testing::TestParamInfo<SampleLevel>& info) {
-                           return "levelID" + std::to_string(info.param.levelID);
+                         [](const testing::TestParamInfo<SampleLevel>& param) {
+                           return "levelID" + std::to_string(param.param.levelID);
                          });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "gameplay/match/MatchController.h"
 #include "gameplay/members/MemberController.h"
 #include "headless/HeadlessFrontEnd.h"
+#include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
 #include "screens/EndLevelCanvasController.h"
@@ -118,12 +119,44 @@ std::vector<Wire> GameSceneWires() {
       Ref<Canvases::StageCanvas>("StageCanvas.goldText", [](auto& c) { return c.goldText; }),
       Ref<Canvases::StageCanvas>("StageCanvas.heartText", [](auto& c) { return c.heartText; }),
       Ref<Canvases::StageCanvas>("StageCanvas.extraMoveUI", [](auto& c) { return c.extraMoveUI; }),
-      Ref<Canvases::InGameCanvasController>("InGameCanvasController.movesText", [](auto& c) { return c.movesText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.modeText", [](auto& c) { return c.modeText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.modeInfoText",
+                                            [](auto& c) { return c.modeInfoText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.roundText", [](auto& c) { return c.roundText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.roundNumberText",
+                                            [](auto& c) { return c.roundNumberText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.goalText", [](auto& c) { return c.goalText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.eventText", [](auto& c) { return c.eventText; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.kissCounterTransform",
+                                            [](auto& c) { return c.kissCounterTransform; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.parent", [](auto& c) { return c.parent; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.comboSection",
+                                            [](auto& c) { return c.comboSection; }),
+      Ref<Canvases::InGameCanvasController>("InGameCanvasController.comboText", [](auto& c) { return c.comboText; }),
       Ref<Canvases::InGameCanvasController>("InGameCanvasController.kissText", [](auto& c) { return c.kissText; }),
       Ref<Canvases::InGameCanvasController>("InGameCanvasController.settingsButton",
                                             [](auto& c) { return c.settingsButton; }),
-      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.failButtons",
-                                              [](auto& c) { return c.failButtons; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.successUI",
+                                              [](auto& c) { return c.successUI; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.failureUI",
+                                              [](auto& c) { return c.failureUI; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.extraMoveUI",
+                                              [](auto& c) { return c.extraMoveUI; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.extraHealthUI",
+                                              [](auto& c) { return c.extraHealthUI; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.getGoldText",
+                                              [](auto& c) { return c.getGoldText; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.extraHealthAmountWithGoldText",
+                                              [](auto& c) { return c.extraHealthAmountWithGoldText; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.goldForExtraHealthAmountText",
+                                              [](auto& c) { return c.goldForExtraHealthAmountText; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.extraHealthAmountWithAdText",
+                                              [](auto& c) { return c.extraHealthAmountWithAdText; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.goldForExtraMoveAmountText",
+                                              [](auto& c) { return c.goldForExtraMoveAmountText; }),
+      Ref<Canvases::EndLevelCanvasController>("EndLevelCanvasController.extraMoveAmountText",
+                                              [](auto& c) { return c.extraMoveAmountText; }),
+      Ref<::CVDFilter>("CVDFilter.postProcessVolume", [](auto& c) { return c.postProcessVolume; }),
   };
 }
 

@@ -28,7 +28,6 @@ ScriptRun RunScript(const std::string& script, int fps = 60) {
   options.dataDir = data.Path();
   std::istringstream input(script);
   std::ostringstream out, err;
-  testing_support::LogCapture quiet;
   const int code = headless::Run(options, input, out, err);
   return {code, out.str(), err.str()};
 }

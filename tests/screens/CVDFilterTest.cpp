@@ -72,7 +72,7 @@ TEST_P(ProfileCount, AWrongCountReportsAndChangesNothing) {
   const CountCase& c = GetParam();
   CVDFilter& filter = Make(c.count);
   Managers::PlayerPrefSetting::SetColorBlindMode(1);
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"Profiles could not be loaded"};
   filter.ChangeProfile(2);
   EXPECT_EQ(volume->profile, sceneProfile);
   EXPECT_EQ(Managers::PlayerPrefSetting::ColorBlindMode(), 1);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"Ten", 10, engine::LogLevel::Warning,
                               "[CVDFilter](ChangeProfile) Warning: Unrecognized profiles have been loaded.\nPlease "
                               "ensure that there are no other post processing profiles containing the term \"CVD\""}),
-    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CountCase>& param) { return param.param.name; });
 
 TEST_F(ColorVisionFilter, AProfileWithoutTheMarkLeavesAnEmptySlotThatStillStoresTheMode) {
   CVDFilter& filter = Make(9, 4);

@@ -237,7 +237,7 @@ class FailedCheck : public AnalyticsTest {
 };
 
 TEST_F(FailedCheck, LogsTheResultAndSendsNoAppOpenButKeepsReporting) {
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"UnavailableMissing"};
   RunFrames(3);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnavailableMissing"));
   EXPECT_EQ(productSink.Records(), Records{});

@@ -65,7 +65,8 @@ class RemoteFetch : public testing_support::SceneTest {
 
   sdk::ManualRemoteConfigClient client{world.MainThread()};
   sdk::ScopedRemoteConfigClient scoped{client};
-  testing_support::LogCapture log;
+  // The errors a run may log; each case says which it expects.
+  testing_support::LogCapture log{"TimeOut!! => ", "FAIL => Remote Manager...", "task.IsFaulted || task.IsCanceled"};
   FetchListener* listener = nullptr;
   RemoteManager* remote = nullptr;
 };

@@ -87,7 +87,7 @@ TEST_F(MainThread, ADroppedTicketNeverRuns) {
 }
 
 TEST_F(MainThread, AFailingPieceOfWorkEndsOnlyItself) {
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"broken"};
   queue.Post([] { throw std::runtime_error("broken"); });
   queue.Post([&] { Note("after"); });
   RunFrames(1);

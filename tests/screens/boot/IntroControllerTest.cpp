@@ -17,14 +17,14 @@ using Managers::RemoteManager;
 
 class IntroTest : public testing_support::SceneTest {
  protected:
-  void Boot(bool withRemote) {
-    world.RegisterScene(0, "Boot", [withRemote](engine::World& w) {
+  void Boot(bool withRemote, int gameSceneIndex = 1) {
+    world.RegisterScene(0, "Boot", [withRemote, gameSceneIndex](engine::World& w) {
       w.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
       if (withRemote) w.CreateObject("RemoteManager").AddComponent<RemoteManager>();
-      w.CreateObject("IntroController").AddComponent<IntroController>();
+      w.CreateObject("IntroController").AddComponent<IntroController>().gameSceneIndex = gameSceneIndex;
     });
     world.RegisterScene(1, "Game", [](engine::World& w) { w.CreateObject("GameManager"); });
-    world.LoadScene(0);
+    EXPECT_TRUE(world.LoadScene(0));
   }
   // Frames until the game scene is up, at most `limit`; none when it never came.
   std::optional<int> FramesUntilGame(int limit) {
@@ -37,7 +37,7 @@ class IntroTest : public testing_support::SceneTest {
 
   sdk::ManualRemoteConfigClient client{world.MainThread()};
   sdk::ScopedRemoteConfigClient scoped{client};
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"TimeOut!! => Remote Fetch", "Scene 9 is not registered"};
 };
 
 TEST_F(IntroTest, LoadsTheGameOnceTheRemoteValuesAreIn) {
@@ -68,6 +68,13 @@ TEST_F(IntroTest, WithoutARemoteManagerWarnsAndLoadsAtOnce) {
   Boot(false);
   EXPECT_EQ(FramesUntilGame(5), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no RemoteManager"));
+}
+
+TEST_F(IntroTest, AGameSceneThatIsNotRegisteredIsAnErrorAndTheBootStays) {
+  Boot(false, 9);
+  EXPECT_EQ(FramesUntilGame(5), std::nullopt);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene 9 is not registered"));
+  EXPECT_EQ(world.ActiveSceneIndex(), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class LoadingScreen : public testing_support::SceneTest {
       ++gameLoads;
       w.CreateObject("GameManager");
     });
-    world.LoadScene(0);
+    EXPECT_TRUE(world.LoadScene(0));
   }
 
   MainMenuCanvasController* screen = nullptr;
