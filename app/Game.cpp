@@ -69,12 +69,24 @@ Game::Game(GameSettings settings)
   _world.SeedRandom(_settings.seed);
   ConnectAnalytics();
   SavePreferencesWithTheApplication();
+  CollectLog();
   AddBaseState();
   AddPlayerDataState();
   AddServicesState();
 }
 
-Game::~Game() = default;
+Game::~Game() { engine::Log::SetSink(std::move(_previousSink)); }
+
+// Every warning and error still goes where it went; the state report also hands them out.
+void Game::CollectLog() {
+  engine::Log::Sink previous = engine::Log::SetSink({});
+  engine::Log::SetSink([lines = _logLines, previous](engine::LogLevel level, std::string_view message) {
+    if (level != engine::LogLevel::Info)
+      lines->push_back(std::string(engine::LogLevelName(level)) + ": " + std::string(message));
+    if (previous) previous(level, message);
+  });
+  _previousSink = std::move(previous);
+}
 
 void Game::ConnectAnalytics() {
   const auto sinkFor = [this](const char* file) -> sdk::IAnalyticsSink& {
@@ -108,7 +120,7 @@ engine::Status Game::Boot() {
   if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
   engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content, _settings.boot.loader);
+  RegisterScenes(_world, _content, _settings.boot.loader, _settings.developer);
   return _world.LoadScene(0);
 }
 
@@ -156,6 +168,15 @@ void Game::AddBaseState() {
   _report.Add("filter", &FilterState);
   _report.Add("audio", &AudioState);
   _report.Add("camera", &CameraState);
+  _report.Add("event", &EventState);
+  _report.Add("tutorial", &TutorialState);
+  _report.Add("debug", &DebugState);
+  _report.Add("log", [lines = _logLines] {
+    Json log = Json::array();
+    for (const std::string& line : *lines) log.push_back(line);
+    lines->clear();
+    return log;
+  });
 }
 
 void Game::AddPlayerDataState() {

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BootScene.h"
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/AnalyticsBackends.h"
@@ -21,6 +23,7 @@ struct GameSettings {
   std::uint64_t seed = 0;
   std::optional<std::string> dataDir;
   std::optional<std::string> contentDir;
+  bool developer = false;  // the game scene carries the developer panel
   engine::WorldSettings world;
   BootOptions boot;
 };
@@ -58,6 +61,7 @@ class Game {
   [[nodiscard]] sdk::LocalRemoteConfigSettings RemoteSettings() const;
   void ConnectAnalytics();
   void SavePreferencesWithTheApplication();
+  void CollectLog();
 
   GameSettings _settings;
   std::shared_ptr<const Managers::Level::ContentSet> _content;
@@ -77,6 +81,9 @@ class Game {
   std::unique_ptr<sdk::LocalGameAnalytics> _gameAnalytics;
   std::unique_ptr<sdk::ScopedAnalyticsBackends> _currentAnalytics;
   StateReport _report;
+  // Warnings and errors logged since the last `state`, and the log's sink before this game.
+  std::shared_ptr<std::vector<std::string>> _logLines = std::make_shared<std::vector<std::string>>();
+  engine::Log::Sink _previousSink;
 };
 
 }  // namespace app

@@ -10,6 +10,6 @@ namespace app {
 
 // Scene 0 boots and loads scene 1, which holds the game.
 void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content,
-                    BootLoader loader = BootLoader::Intro);
+                    BootLoader loader = BootLoader::Intro, bool developer = false);
 
 }  // namespace app
