@@ -128,14 +128,18 @@ TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
   EXPECT_EQ(onFile.save->UserLevelData().StageData[0].InstantLevelNumber, 1) << "the level's end wrote the save";
   EXPECT_GT(onFile.save->GoldAmount(), 0) << "the level's gold was granted";
   EXPECT_EQ(onFile.save->HeartCount(), 5);
-  // The product back end's file tells the run: app-open once, the tutorial's start, and one pair
-  // of progress events per won round (tutorial steps may come between them).
+  // The product back end's file tells the run: app-open once, the tutorial's start and its two
+  // first-round steps, and one pair of progress events per won round.
   const std::vector<app::Json> product = ReadReports("analytics/product.jsonl");
   std::vector<std::string> names;
-  for (const app::Json& report : product)
-    if (report["kind"] == "event" && report["name"] != "tutorial_step") names.push_back(report["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"app_open", "tutorial_begin", "progress_completion", "completed_lvl_1",
-                                             "progress_completion", "completed_lvl_1"}));
+  for (const app::Json& report : product) {
+    if (report["kind"] != "event") continue;
+    names.push_back(report["name"].get<std::string>() +
+                    (report["name"] == "tutorial_step" ? " " + report["params"][0]["v"].dump() : ""));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"app_open", "tutorial_begin", "tutorial_step 1", "tutorial_step 2",
+                                             "progress_completion", "completed_lvl_1", "progress_completion",
+                                             "completed_lvl_1"}));
   for (const app::Json& report : product) {
     if (report["name"] == "progress_completion") {
       EXPECT_EQ(report["params"][0], app::Json::parse(R"({"n":"progress_value","t":"s","v":"1"})"));
