@@ -46,6 +46,11 @@ case $case in
     run 'boot\nframes 1\nplay\nframes 2\nstate\n' --remote "$content/remote/overrides.json"
     expect "$work/out" '"moves":7'
     expect_not "$work/err" '[error]'
+    # The data folder's own file, when no other is named.
+    mkdir -p "$data"
+    cp "$content/remote/overrides.json" "$data/remote_config.json"
+    run 'boot\nframes 1\nplay\nframes 2\nstate\n'
+    expect "$work/out" '"moves":7'
     ;;
   broken_values)
     # Bad remote texts cost their own keys only, with a warning each; the boot goes on.
