@@ -30,6 +30,11 @@ std::string UsageText() {
       "  --screenshot FILE          render, write a PNG after the frames and the script, and exit\n"
       "  --frames N                 frames to run before the screenshot (default 1)\n"
       "  --check-content [DIR]      validate a content folder and exit\n"
+      "  --loader intro|loading     how the boot scene loads the game: after the remote values\n"
+      "                             (intro, the default) or at once behind a loading screen\n"
+      "  --remote FILE              the remote values (default: remote_config.json in the data folder)\n"
+      "  --remote-latency SECONDS   real time the remote fetch takes (default 0)\n"
+      "  --remote-fail faulted|cancelled|never   how the remote fetch ends instead of with the values\n"
       "  --help                     show this text\n"
       "  --version                  show the version\n"
       "script commands (one a line):\n";
@@ -97,6 +102,30 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
       if (!frames || *frames < 0)
         return engine::Error{"--frames needs a whole number of 0 or more, not '" + *text + "'"};
       options.screenshotFrames = *frames;
+    } else if (argument == "--loader") {
+      auto text = value("intro or loading");
+      if (!text) return text.GetError();
+      const auto loader = ParseBootLoader(*text);
+      if (!loader) return engine::Error{"--loader needs intro or loading, not '" + *text + "'"};
+      options.boot.loader = *loader;
+    } else if (argument == "--remote") {
+      auto path = value("a file");
+      if (!path) return path.GetError();
+      options.boot.remoteFile = *path;
+    } else if (argument == "--remote-latency") {
+      auto text = value("a number of seconds");
+      if (!text) return text.GetError();
+      const auto seconds = ParseSeconds(*text, false);
+      if (!seconds || *seconds > 3600)
+        return engine::Error{"--remote-latency needs seconds from 0 to 3600, not '" + *text + "'"};
+      options.boot.remoteLatencySeconds = *seconds;
+    } else if (argument == "--remote-fail") {
+      auto text = value("faulted, cancelled or never");
+      if (!text) return text.GetError();
+      const auto outcome = sdk::ParseFetchOutcome(*text);
+      if (!outcome || *outcome == sdk::FetchOutcome::Ok)
+        return engine::Error{"--remote-fail needs faulted, cancelled or never, not '" + *text + "'"};
+      options.boot.remoteOutcome = *outcome;
     } else if (argument == "--check-content") {
       options.mode = RunMode::CheckContent;
       if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) options.contentDir = arguments[++i];

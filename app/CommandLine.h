@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BootScene.h"
 #include "platform/engine/Result.h"
 
 namespace app {
@@ -22,6 +23,7 @@ struct Options {
   std::optional<std::string> contentDir;
   std::string screenshotPath;
   int screenshotFrames = 1;
+  BootOptions boot;
 };
 
 [[nodiscard]] engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments);

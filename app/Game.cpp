@@ -15,6 +15,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "screens/boot/MainMenuCanvasController.h"
+#include "services/RemoteManager.h"
 
 namespace app {
 namespace {
@@ -59,15 +62,44 @@ Game::Game(GameSettings settings)
       _preferences(std::make_unique<storage::PreferenceStore>(
           _dataFolder.empty() ? std::string() : storage::PreferenceStore::PathIn(_dataFolder))),
       _currentPreferences(std::make_unique<storage::ScopedCurrentPreferenceStore>(*_preferences)),
-      _world(_settings.world) {
+      _world(_settings.world),
+      _remoteClient(std::make_unique<sdk::LocalRemoteConfigClient>(RemoteSettings(), _world.MainThread())),
+      _currentRemoteClient(std::make_unique<sdk::ScopedRemoteConfigClient>(*_remoteClient)) {
   storage::SetPersistentDataPath(_dataFolder);
   _world.SeedRandom(_settings.seed);
+  ConnectAnalytics();
   SavePreferencesWithTheApplication();
   AddBaseState();
   AddPlayerDataState();
+  AddServicesState();
 }
 
 Game::~Game() = default;
+
+void Game::ConnectAnalytics() {
+  const auto sinkFor = [this](const char* file) -> sdk::IAnalyticsSink& {
+    if (_dataFolder.empty()) return _recentReports;
+    auto& written = *_analyticsSinks.emplace_back(std::make_unique<sdk::JsonLinesFile>(
+        storage::JoinPath(storage::JoinPath(_dataFolder, "analytics"), file), [this] { return _world.Wall().Now(); }));
+    return *_analyticsSinks.emplace_back(std::make_unique<sdk::AnalyticsTee>(written, _recentReports));
+  };
+  _productAnalytics = std::make_unique<sdk::LocalProductAnalytics>(sinkFor("product.jsonl"), _world.MainThread());
+  _gameAnalytics = std::make_unique<sdk::LocalGameAnalytics>(sinkFor("game.jsonl"));
+  _currentAnalytics = std::make_unique<sdk::ScopedAnalyticsBackends>(*_productAnalytics, *_gameAnalytics);
+}
+
+sdk::LocalRemoteConfigSettings Game::RemoteSettings() const {
+  sdk::LocalRemoteConfigSettings remote;
+  if (_settings.boot.remoteFile) {
+    remote.path = *_settings.boot.remoteFile;
+  } else if (!_dataFolder.empty()) {
+    const std::string inData = storage::JoinPath(_dataFolder, "remote_config.json");
+    if (storage::FileExists(inData)) remote.path = inData;
+  }
+  remote.latencySeconds = _settings.boot.remoteLatencySeconds;
+  remote.outcome = _settings.boot.remoteOutcome;
+  return remote;
+}
 
 engine::Status Game::Boot() {
   const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
@@ -76,7 +108,7 @@ engine::Status Game::Boot() {
   if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
   engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content, _settings.developer);
+  RegisterScenes(_world, _content, _settings.boot.loader, _settings.developer);
   return _world.LoadScene(0);
 }
 
@@ -143,6 +175,39 @@ void Game::AddPlayerDataState() {
       std::visit([&prefs, &name](const auto& stored) { prefs[name] = stored; }, value);
     }
     return prefs;
+  });
+}
+
+}  // namespace app
+
+namespace app {
+
+void Game::AddServicesState() {
+  _report.Add("remote", [] {
+    const auto* remote = Managers::RemoteManager::Instance();
+    if (!remote) return Json(nullptr);
+    const auto density = remote->AdDensity();
+    const auto& levels = remote->LevelConfigs();
+    return Json{
+        {"complete", remote->IsCompleted()},
+        {"LevelConfigs", levels ? Json(levels->size()) : Json(nullptr)},
+        {"AdDensity",
+         {{"minutes", density.minutes}, {"count", density.count}, {"firstBlockMinutes", density.firstBlockMinutes}}},
+        {"LatestVersion", remote->LatestVersion()}};
+  });
+  // The reports since the previous state, both back ends in the order they were made.
+  _report.Add("analytics", [this] {
+    Json reports = Json::array();
+    for (const sdk::AnalyticsRecord& record : _recentReports.Take())
+      reports.push_back({{"kind", record.kind}, {"name", record.name}, {"params", sdk::ParamsJson(record.params)}});
+    return reports;
+  });
+  _report.Add("boot", [this] {
+    if (_world.ActiveSceneIndex() != 0) return Json(nullptr);
+    const auto* screen = _world.FindFirst<Managers::Canvases::MainMenuCanvasController>();
+    if (!screen) return Json{{"loadingText", nullptr}, {"progress", nullptr}};
+    return Json{{"loadingText", screen->loadingText ? Json(screen->loadingText->text) : Json(nullptr)},
+                {"progress", screen->Progress()}};
   });
 }
 

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/BootScene.h"
 #include "app/StateLog.h"
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/AnalyticsBackends.h"
+#include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/LocalRemoteConfigClient.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace app {
@@ -22,6 +26,7 @@ struct GameSettings {
   std::optional<std::string> contentDir;
   bool developer = false;  // the game scene carries the developer panel
   engine::WorldSettings world;
+  BootOptions boot;
 };
 
 // The composition root: the data folder and the preference store, one world with the game's
@@ -55,6 +60,9 @@ class Game {
  private:
   void AddBaseState();
   void AddPlayerDataState();
+  void AddServicesState();
+  [[nodiscard]] sdk::LocalRemoteConfigSettings RemoteSettings() const;
+  void ConnectAnalytics();
   void SavePreferencesWithTheApplication();
 
   GameSettings _settings;
@@ -66,6 +74,16 @@ class Game {
   // Before the world: input posted to the world may still hold it.
   std::unique_ptr<StateLog> _notes = std::make_unique<StateLog>();
   engine::World _world;
+  // After the world: its workers post to the world's queue, and are joined before it goes.
+  std::unique_ptr<sdk::LocalRemoteConfigClient> _remoteClient;
+  std::unique_ptr<sdk::ScopedRemoteConfigClient> _currentRemoteClient;
+  // Each back end writes its file in the data folder ("analytics/product.jsonl" and
+  // "analytics/game.jsonl") and hands its reports to the recorder the state reads.
+  sdk::AnalyticsRecorder _recentReports{1000};
+  std::vector<std::unique_ptr<sdk::IAnalyticsSink>> _analyticsSinks;
+  std::unique_ptr<sdk::LocalProductAnalytics> _productAnalytics;
+  std::unique_ptr<sdk::LocalGameAnalytics> _gameAnalytics;
+  std::unique_ptr<sdk::ScopedAnalyticsBackends> _currentAnalytics;
   StateReport _report;
 };
 

@@ -36,7 +36,6 @@
 #include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
-#include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
 
 namespace app {
@@ -283,7 +282,6 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   auto& game = world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
   game.stages = &content.stages;
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
-  world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
   world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
   auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);

@@ -8,7 +8,6 @@
 #include "gameplay/level/HighlightHelper.h"
 #include "gameplay/level/PlayerManager.h"
 #include "platform/engine/Renderer.h"
-#include "services/RemoteManager.h"
 
 namespace app {
 namespace {
@@ -54,8 +53,6 @@ void BuildPlayParts(World& world, Managers::MonitorKissController& monitor) {
   world.CreateObject("HighlightHelper").AddComponent<Managers::Level::HighlightHelper>().time = 5;
   world.CreateObject("DoubleRewardController").AddComponent<Managers::Level::DoubleRewardController>();
   world.CreateObject("PlayerManager").AddComponent<Managers::PlayerManager>();
-  // A second manager in a later scene load removes itself; the first keeps its values.
-  world.CreateObject("RemoteManager").AddComponent<Managers::RemoteManager>();
 }
 
 }  // namespace app

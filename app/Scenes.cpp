@@ -1,6 +1,6 @@
 #include "app/Scenes.h"
 
-#include "app/BootStep.h"
+#include "app/BootScene.h"
 #include "app/DebugPanel.h"
 #include "app/GameScene.h"
 #include "core/lives/MyHeartManager.h"
@@ -9,8 +9,6 @@
 
 namespace app {
 namespace {
-
-void BuildBoot(engine::World& world) { world.CreateObject("BootStep").AddComponent<BootStep>(); }
 
 // The save manager comes first: the lives manager and everything after it read its record. The
 // lives manager stays ahead of the level manager to come, so the flush at the level start also
@@ -29,8 +27,9 @@ void BuildGame(engine::World& world, const Managers::Level::ContentSet& content,
 
 }  // namespace
 
-void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content, bool developer) {
-  world.RegisterScene(0, "Boot", &BuildBoot);
+void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content, BootLoader loader,
+                    bool developer) {
+  world.RegisterScene(0, "Boot", [loader](engine::World& w) { BuildBootScene(w, loader); });
   world.RegisterScene(1, "Game", [content, developer](engine::World& w) { BuildGame(w, *content, developer); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/BootScene.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/World.h"
 
@@ -9,6 +10,6 @@ namespace app {
 
 // Scene 0 boots and loads scene 1, which holds the game.
 void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content,
-                    bool developer = false);
+                    BootLoader loader = BootLoader::Intro, bool developer = false);
 
 }  // namespace app

@@ -22,6 +22,11 @@ class ScriptHost {
   [[nodiscard]] virtual Game& GetGame() = 0;
 };
 
+// Runs frames until the boot scene has handed over to the game scene (built; its start-up steps
+// run with the next frame). The boot waits at most about 10 s of game time for the remote
+// values, so this gives up after half a minute; false then.
+[[nodiscard]] bool RunUntilGameScene(ScriptHost& host);
+
 struct ScriptContext {
   ScriptHost& host;
   std::ostream& out;

@@ -40,6 +40,11 @@ engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args
   return {};
 }
 
+engine::Status Boot(ScriptContext& context, const std::vector<std::string>&) {
+  if (!RunUntilGameScene(context.host)) return engine::Error{"the game scene did not load within 30 s"};
+  return {};
+}
+
 engine::Status Clock(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], true);
   if (!seconds) return seconds.GetError();
@@ -140,10 +145,19 @@ engine::Status Gyro(ScriptContext&, const std::vector<std::string>& args) {
 
 }  // namespace
 
+bool RunUntilGameScene(ScriptHost& host) {
+  constexpr double kLongestBootSeconds = 30;
+  const engine::World& world = host.GetGame().World();
+  const int limit = static_cast<int>(std::ceil(kLongestBootSeconds / host.FrameStep()));
+  for (int frame = 0; frame < limit && world.ActiveSceneIndex() != 1; ++frame) host.RunFrames(1);
+  return world.ActiveSceneIndex() == 1;
+}
+
 ScriptCommands ScriptCommands::Default() {
   ScriptCommands commands;
   commands.Add({"frames", "frames N", 1, 1, &Frames});
   commands.Add({"wait", "wait SECONDS", 1, 1, &Wait});
+  commands.Add({"boot", "boot", 0, 0, &Boot});
   commands.Add({"clock", "clock +SECONDS|-SECONDS", 1, 1, &Clock});
   commands.Add({"state", "state", 0, 0, &State});
   commands.Add({"pause", "pause on|off", 1, 1, &Pause});

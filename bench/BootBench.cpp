@@ -14,7 +14,7 @@ void HeadlessBootToStageScreen(benchmark::State& state) {
   bench::ScratchDataFolder data;
   double peak = 0;
   for (auto _ : state) {
-    const bench::ProcessRun run = bench::RunHeadless(data.Path(), "frames 1\nquit\n");
+    const bench::ProcessRun run = bench::RunHeadless(data.Path(), "boot\nframes 1\nquit\n");
     if (!run.ok) return state.SkipWithError("velmora --headless failed");
     state.SetIterationTime(run.seconds);
     peak = run.peakMiB;
@@ -29,7 +29,7 @@ void HeadlessLargestRoundPeakMemory(benchmark::State& state) {
   if (!content) return state.SkipWithError("the content does not load");
   const bench::RoundIndex largest = bench::LargestRound(*content);
   const std::string script =
-      "frames 2\nplay\nframes 300\n" + bench::BuildRoundCommand(largest) + "\nframes 240\nquit\n";
+      "boot\nframes 1\nplay\nframes 300\n" + bench::BuildRoundCommand(largest) + "\nframes 240\nquit\n";
   double peak = 0;
   for (auto _ : state) {
     const bench::ProcessRun run = bench::RunHeadless(data.Path(), script);

@@ -38,8 +38,9 @@ void LargestRoundInPlayFrame(benchmark::State& state) {
   const bench::RoundIndex largest = bench::LargestRound(frontEnd.GetGame().Content());
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
-  for (const std::string& line : {std::string("frames 2"), std::string("play"), std::string("frames 300"),
-                                  bench::BuildRoundCommand(largest), std::string("frames 240")})
+  for (const std::string& line :
+       {std::string("boot"), std::string("frames 1"), std::string("play"), std::string("frames 300"),
+        bench::BuildRoundCommand(largest), std::string("frames 240")})
     if (!runner.RunLine(line)) return state.SkipWithError(("script line '" + line + "' failed").c_str());
   for (auto _ : state) frontEnd.RunFrames(1);
   state.SetLabel(bench::BuildRoundCommand(largest) + " (" + std::to_string(largest.chairs) + " members)");

@@ -367,6 +367,7 @@ void World::Step(double realDelta) {
       Log::Error("Input command failed: " + DescribeException(std::current_exception()));
     }
   }
+  _mainThread->Pump(_clock.RealTime());
 
   RunStarts();
 

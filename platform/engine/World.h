@@ -11,6 +11,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Result.h"
@@ -41,7 +42,8 @@ struct SceneLoad {
 // The scene graph, the lifecycle, scenes by index and the frame loop's step. One world runs per
 // process (tests make one per case); `World::Current()` reaches it from static code.
 //
-// One frame, in order: the clocks advance; posted input runs; OnStart of components that have
+// One frame, in order: the clocks advance; posted input runs; work handed over from other threads
+// runs (the main-thread queue); OnStart of components that have
 // not started; fixed steps; OnFrame; due routines; animators; OnLateFrame; destroys marked this
 // frame are carried out; a requested scene load happens.
 //
@@ -60,8 +62,12 @@ class World {
 
   // ---- frame
   void Step(double realDelta);
-  // Runs `command` in the input phase of the next frame (pointer events, script commands).
+  // Runs `command` in the input phase of the next frame (pointer events, script commands). Main
+  // thread only; other threads hand work over through MainThread().
   void Post(std::function<void()> command);
+  // The thread-safe queue pumped once a frame, right after the input. Shared, so a worker that
+  // outlives the world still has somewhere harmless to post.
+  [[nodiscard]] const std::shared_ptr<MainThreadQueue>& MainThread() const noexcept { return _mainThread; }
   void SetApplicationPaused(bool paused);
   [[nodiscard]] bool ApplicationPaused() const noexcept { return _paused; }
   // Runs the quit hooks once (components' OnQuit, then `Quitting`).
@@ -183,6 +189,7 @@ class World {
   Clock _clock;
   WallClock _wall;
   Scheduler _scheduler{_clock};
+  std::shared_ptr<MainThreadQueue> _mainThread = std::make_shared<MainThreadQueue>();
   Random _playRandom;
   Random _lookRandom;
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FpsNotANumber", {"--headless", "--fps", "sixty"}, false, RunMode::Window, "'sixty'"},
         ParseCase{"ScriptWithoutAFrontEnd", {"--script", "x.txt"}, false, RunMode::Window, "--headless"},
         ParseCase{
-            "ScreenshotNeedsTheWindow", {"--headless", "--screenshot", "a.png"}, false, RunMode::Window, "window"}),
+            "ScreenshotNeedsTheWindow", {"--headless", "--screenshot", "a.png"}, false, RunMode::Window, "window"},
+        ParseCase{"UnknownLoader", {"--loader", "splash"}, false, RunMode::Window, "intro or loading, not 'splash'"},
+        ParseCase{"NegativeLatency", {"--remote-latency", "-1"}, false, RunMode::Window, "--remote-latency needs"},
+        ParseCase{"LatencyNotANumber", {"--remote-latency", "soon"}, false, RunMode::Window, "'soon'"},
+        ParseCase{"FailWithOk", {"--remote-fail", "ok"}, false, RunMode::Window, "faulted, cancelled or never"},
+        ParseCase{"RemoteWithoutFile", {"--remote"}, false, RunMode::Window, "--remote needs"}),
     [](const testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.name); });
 
 TEST(ParseCommandLineValues, KeepsTheGivenValues) {
@@ -54,6 +59,17 @@ TEST(ParseCommandLineValues, KeepsTheGivenValues) {
   EXPECT_EQ(result->seed, 42u);
   EXPECT_EQ(result->dataDir, "/tmp/v");
   EXPECT_EQ(result->fps, 30);
+  EXPECT_EQ(result->boot.loader, app::BootLoader::Intro);
+  EXPECT_FALSE(result->boot.remoteFile);
+
+  const auto boot = app::ParseCommandLine(
+      {"--loader", "loading", "--remote", "r.json", "--remote-latency", "12.5", "--remote-fail", "cancelled"});
+  ASSERT_TRUE(boot);
+  EXPECT_EQ(boot->boot.loader, app::BootLoader::Loading);
+  EXPECT_EQ(boot->boot.remoteFile, "r.json");
+  EXPECT_EQ(boot->boot.remoteLatencySeconds, 12.5);
+  EXPECT_EQ(boot->boot.remoteOutcome, sdk::FetchOutcome::Canceled);
+
   const auto check = app::ParseCommandLine({"--check-content", "content"});
   ASSERT_TRUE(check);
   EXPECT_EQ(check->contentDir, "content");

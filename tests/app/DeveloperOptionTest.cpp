@@ -22,7 +22,8 @@ class Run : public testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(frontEnd.Boot());
-    frontEnd.RunFrames(2);
+    ASSERT_TRUE(app::RunUntilGameScene(frontEnd));
+    frontEnd.RunFrames(1);
   }
 
   testing_support::TestDataFolder data;

@@ -51,7 +51,8 @@ class GameTest : public testing::Test {
 
 TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
   EXPECT_TRUE(State()["save"].is_null()) << "before the game scene";
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   const app::Json state = State();
   EXPECT_EQ(state["scene"], 1);
   const app::Json& save = state["save"];
@@ -70,8 +71,27 @@ TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
       app::Json::parse(R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"sound":1,"vibration":1})"));
 }
 
+// The boot scene's loader, the remote values, and each analytics report once: in the first state
+// after it was made.
+TEST_F(GameTest, StateTellsTheBootTheRemoteValuesAndTheReportsSinceTheLastState) {
+  Run("frames 1");
+  const app::Json booting = State();
+  EXPECT_EQ(booting["scene"], 0);
+  EXPECT_EQ(booting["boot"], app::Json::parse(R"({"loadingText":null,"progress":null})")) << "no loading screen";
+  EXPECT_EQ(booting["remote"]["complete"], false);
+  EXPECT_EQ(booting["analytics"], app::Json::parse(R"([{"kind":"session_start","name":"","params":[]},
+      {"kind":"collection","name":"enabled","params":[]},{"kind":"event","name":"app_open","params":[]}])"));
+  Run("boot");
+  const app::Json booted = State();
+  EXPECT_TRUE(booted["boot"].is_null());
+  EXPECT_EQ(booted["remote"], app::Json::parse(R"({"complete":true,"LevelConfigs":0,
+      "AdDensity":{"minutes":1,"count":3,"firstBlockMinutes":1},"LatestVersion":15})"));
+  EXPECT_EQ(booted["analytics"], app::Json::array());
+}
+
 TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   DataManager::Instance()->UserData()->SetGoldAmount(321);
   frontEnd.GetGame().Preferences().SetString("language", "en");
 
@@ -86,7 +106,8 @@ TEST_F(GameTest, PausingSavesTheRecordAndThePreferences) {
 }
 
 TEST_F(GameTest, QuittingSavesTheRecordAndThePreferences) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   DataManager::Instance()->UserData()->SetGoldAmount(654);
   frontEnd.GetGame().Shutdown();
   EXPECT_EQ(GoldOnFile(), 654);
@@ -117,6 +138,7 @@ TEST(GameWithoutDataFolder, ComplainsAndKeepsPlayingInMemory) {
     testing_support::LogCapture log{"no data folder", "the persistent data path is not set"};
     app::Game game(app::GameSettings{});
     ASSERT_TRUE(game.Boot());
+    for (int frame = 0; frame < 60 && game.World().ActiveSceneIndex() != 1; ++frame) game.Step(1.0 / 60);
     game.Step(1.0 / 60);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no data folder"));
     ASSERT_NE(DataManager::Instance(), nullptr);

@@ -75,7 +75,7 @@ class PaperBagLevels : public testing::TestWithParam<BagLevel> {
 
 TEST_P(PaperBagLevels, AreWonThroughThePanelByLiftingBagsAndMatching) {
   const BagLevel& c = GetParam();
-  for (const std::string line : {"frames 2", "click Debug/Open", "click Debug/Panel/ChooseLevel"}) Run(line);
+  for (const std::string line : {"boot", "frames 1", "click Debug/Open", "click Debug/Panel/ChooseLevel"}) Run(line);
   Run("select Debug/Levels/Stage " + std::to_string(c.stage));
   Run("select Debug/Levels/Level " + std::to_string(c.level));
   Run("click Debug/Panel/Jump");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -21,12 +22,15 @@ namespace {
 
 class ScriptedPlayer : public testing::Test {
  protected:
-  ScriptedPlayer() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+  using Prepare = void (*)(const testing_support::TestDataFolder& data, app::GameSettings& settings);
+  explicit ScriptedPlayer(Prepare prepare = nullptr)
+      : frontEnd(Settings(prepare), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
 
-  app::GameSettings Settings() {
+  app::GameSettings Settings(Prepare prepare) {
     app::GameSettings settings;
     settings.seed = 11;
     settings.dataDir = data.Path();
+    if (prepare) prepare(data, settings);
     return settings;
   }
   void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
@@ -36,6 +40,13 @@ class ScriptedPlayer : public testing::Test {
   // The bot's patience and its eye for a couple.
   app::Json WaitForInput() { return bot.WaitForInput(); }
   std::optional<std::pair<int, int>> FindCouple(const app::Json& state) const { return bot.FindCouple(state); }
+
+  std::vector<app::Json> ReadReports(const std::string& file) const {
+    std::vector<app::Json> reports;
+    std::istringstream lines(testing_support::ReadText(data.File(file)));
+    for (std::string line; std::getline(lines, line);) reports.push_back(app::Json::parse(line));
+    return reports;
+  }
 
   static std::optional<std::pair<int, int>> FindMismatch(const app::Json& board) {
     std::optional<int> first;
@@ -92,7 +103,8 @@ class ScriptedPlayer : public testing::Test {
 };
 
 TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   int attempts = 0;
   for (app::Json state = WaitForInput(); !state["level"].is_null() && attempts < 40; state = WaitForInput()) {
@@ -117,10 +129,28 @@ TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
   EXPECT_EQ(onFile.save->UserLevelData().StageData[0].InstantLevelNumber, 1) << "the level's end wrote the save";
   EXPECT_GT(onFile.save->GoldAmount(), 0) << "the level's gold was granted";
   EXPECT_EQ(onFile.save->HeartCount(), 5);
+  // The product back end's file tells the run: app-open once, the tutorial's start and its two
+  // first-round steps, and one pair of progress events per won round.
+  const std::vector<app::Json> product = ReadReports("analytics/product.jsonl");
+  std::vector<std::string> names;
+  for (const app::Json& report : product) {
+    if (report["kind"] != "event") continue;
+    names.push_back(report["name"].get<std::string>() +
+                    (report["name"] == "tutorial_step" ? " " + report["params"][0]["v"].dump() : ""));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"app_open", "tutorial_begin", "tutorial_step 1", "tutorial_step 2",
+                                             "progress_completion", "completed_lvl_1", "progress_completion",
+                                             "completed_lvl_1"}));
+  for (const app::Json& report : product) {
+    if (report["name"] == "progress_completion") {
+      EXPECT_EQ(report["params"][0], app::Json::parse(R"({"n":"progress_value","t":"s","v":"1"})"));
+    }
+  }
 }
 
 TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   for (int attempt = 0; attempt < 40; ++attempt) {
     const app::Json state = WaitForInput();
@@ -152,7 +182,8 @@ TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
 // The loss flow as a player clicks it: the extra-moves offer bought with exactly its price, the
 // failure notice at the second run-out, then giving up for a life.
 TEST_F(ScriptedPlayer, LostLevelBuysMovesWithExactGoldThenGivesUpForALife) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   SpendEveryMove();
   ASSERT_TRUE(Shows("EndLevel", "EndLevel/ExtraMoveUI"));
@@ -183,7 +214,8 @@ TEST_F(ScriptedPlayer, LostLevelBuysMovesWithExactGoldThenGivesUpForALife) {
 }
 
 TEST_F(ScriptedPlayer, BuyingLivesOnTheLossChargesNoLifeAndTheStageShowsTheGoldLeft) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   SpendEveryMove();
   Run("click EndLevel/ExtraMoveUI/Box/NoThanks");
@@ -205,7 +237,8 @@ TEST_F(ScriptedPlayer, BuyingLivesOnTheLossChargesNoLifeAndTheStageShowsTheGoldL
 // After a won level the stage screen streams one kiss per 20 of the level's, 10 to 50, into the
 // slider, which ends on the next level's share of the stage.
 TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   WinTheLevel();
   ASSERT_TRUE(Shows("EndLevel", "EndLevel/SuccessUI"));
@@ -233,7 +266,8 @@ TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
 // A press under the out-of-moves screen goes to the screen, as a finger's would: a scripted tap
 // on a couple there spends no move below 0 and picks nobody.
 TEST_F(ScriptedPlayer, ATapUnderTheOutOfMovesScreenReachesNoChair) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   app::Json state = WaitForInput();
   for (int attempt = 0; attempt < 40 && state["screens"] != app::Json::array({"EndLevel"}); ++attempt) {
@@ -264,7 +298,8 @@ TEST_F(ScriptedPlayer, ATapUnderTheOutOfMovesScreenReachesNoChair) {
 // The state's log holds what went wrong since the previous state line: warnings and errors, and
 // why a tap did nothing.
 TEST_F(ScriptedPlayer, TheStateLogSaysWhyATapDidNothing) {
-  Run("frames 2");
+  Run("boot");
+  Run("frames 1");
   Run("play");
   Run("frames 2");
   (void)State();  // empties the log
@@ -276,6 +311,55 @@ TEST_F(ScriptedPlayer, TheStateLogSaysWhyATapDidNothing) {
   engine::Log::Warning("a warning");
   engine::Log::Info("an info line");
   EXPECT_EQ(State()["log"], app::Json::array({"warning: a warning"}));
+}
+
+// A player whose first level asks for ten kisses in its first round, with remote values that
+// leave the level three moves.
+class PlayerWithTenKissesToGo : public ScriptedPlayer {
+ protected:
+  PlayerWithTenKissesToGo() : ScriptedPlayer(&Prepare) {}
+
+  static void Prepare(const testing_support::TestDataFolder& data, app::GameSettings& settings) {
+    const std::filesystem::path content = data.File("content");
+    std::filesystem::copy(VELMORA_DEFAULT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string stage = (content / "stages" / "stage-0.json").string();
+    std::string text = testing_support::ReadText(stage);
+    const std::string four = R"("missions": [{"missionType": "Kiss", "count": 4}])";
+    const auto at = text.find(four);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, four.size(), R"("missions": [{"missionType": "Kiss", "count": 10}])");
+    testing_support::WriteText(stage, text);
+    settings.contentDir = content.string();
+    testing_support::WriteText(data.File("remote.json"), R"({"LevelConfigs": [{"ID": 1, "MoveCount": 3}]})");
+    settings.boot.remoteFile = data.File("remote.json");
+  }
+};
+
+// The remote moves apply at the level start, and the lost round reports its open goal, whose
+// count ends in 0, under its place in the list.
+TEST_F(PlayerWithTenKissesToGo, LosingReportsEveryOpenGoal) {
+  Run("boot");
+  Run("frames 1");
+  Run("play");
+  const app::Json state = WaitForInput();
+  ASSERT_FALSE(state["level"].is_null());
+  EXPECT_EQ(state["level"]["moves"], 3);
+  SpendEveryMove();
+  for (const char* path : {"Canvas/EndLevel/ExtraMoveUI/Box/NoThanks", "Canvas/EndLevel/FailureUI/Box/Continue",
+                           "Canvas/EndLevel/ExtraHealthUI/Box/GiveUp"}) {
+    engine::SceneObject* button = frontEnd.GetGame().World().FindByPath(path);
+    ASSERT_NE(button, nullptr) << path;
+    button->GetComponent<engine::UiButton>()->Click();
+  }
+  const std::vector<app::Json> written = ReadReports("analytics/product.jsonl");
+  const auto fail = std::find_if(written.begin(), written.end(),
+                                 [](const app::Json& report) { return report["name"] == "progress_fail"; });
+  ASSERT_NE(fail, written.end());
+  EXPECT_EQ((*fail)["params"], app::Json::parse(R"([{"n":"progress_value","t":"s","v":"1"},
+      {"n":"revive_count","t":"i","v":0},{"n":"score","t":"i","v":0},
+      {"n":"unreached_target_1","t":"s","v":"kiss_10"}])"));
+  ASSERT_NE(fail + 1, written.end());
+  EXPECT_EQ((*(fail + 1))["name"], "failed_lvl_1");
 }
 
 }  // namespace

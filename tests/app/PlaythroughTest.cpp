@@ -38,7 +38,8 @@ std::unique_ptr<headless::HeadlessFrontEnd> BootAt(const std::string& dataDir, s
 // folder, through a game that is then shut down, as a player who reached the level would have it.
 void PlaceSaveAt(const std::string& dataDir, int stageIndex, int levelIndex) {
   auto frontEnd = BootAt(dataDir, 1);
-  frontEnd->RunFrames(2);
+  ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));
+  frontEnd->RunFrames(1);
   auto* manager = Managers::Data::DataManager::Instance();
   auto& progress = manager->UserData()->UserLevelData();
   progress.CurrentStage = stageIndex;
@@ -52,10 +53,11 @@ void PlaceSaveAt(const std::string& dataDir, int stageIndex, int levelIndex) {
   frontEnd->GetGame().Shutdown();
 }
 
-// The state line without its sounds: those are the sounds since the previous state, and the bot
-// read the state between its commands where the replay does not.
+// The state line without its sounds and analytics reports: those are the ones since the previous
+// state, and the bot read the state between its commands where the replay does not.
 std::string WithoutSounds(app::Json state) {
   state.erase("sounds");
+  state.erase("analytics");
   return state.dump();
 }
 
@@ -70,7 +72,8 @@ TEST(Replay, TheCommandsOfAGameReplayedWithItsSeedEndInTheSameState) {
     PlaceSaveAt(data.Path(), kStage, kLevel);
     auto frontEnd = BootAt(data.Path(), kSeed);
     testing_support::LevelBot bot(*frontEnd);
-    ASSERT_TRUE(bot.Run("frames 2"));
+    ASSERT_TRUE(bot.Run("boot"));
+    ASSERT_TRUE(bot.Run("frames 1"));
     ASSERT_EQ(bot.PlayLevel(), testing_support::BotOutcome::Won) << bot.Error();
     ASSERT_TRUE(bot.Run("frames 30"));
     lines = bot.Lines();
@@ -96,7 +99,8 @@ TEST(Replay, AnotherSeedPlaysAnotherGame) {
     testing_support::TestDataFolder data;
     auto frontEnd = BootAt(data.Path(), seed);
     testing_support::LevelBot bot(*frontEnd);
-    EXPECT_TRUE(bot.Run("frames 2"));
+    EXPECT_TRUE(bot.Run("boot"));
+    EXPECT_TRUE(bot.Run("frames 1"));
     // The first board is designed; the members that drop in after the first kisses are drawn.
     EXPECT_EQ(bot.PlayLevel(3), testing_support::BotOutcome::TooLong);
     EXPECT_TRUE(bot.Run("frames 120"));
@@ -136,7 +140,8 @@ TEST_P(Playthrough, TheBotWinsTheLevelFromASavePlacedAtIt) {
   PlaceSaveAt(data.Path(), target.stage, target.level);
   auto frontEnd = BootAt(data.Path(), 1000 + static_cast<std::uint64_t>(target.levelID));
   testing_support::LevelBot bot(*frontEnd);
-  ASSERT_TRUE(bot.Run("frames 2"));
+  ASSERT_TRUE(bot.Run("boot"));
+  ASSERT_TRUE(bot.Run("frames 1"));
   ASSERT_EQ(bot.State()["save"]["CurrentStage"], target.stage) << "the placed save was read back";
   const testing_support::BotOutcome outcome = bot.PlayLevel();
   EXPECT_EQ(outcome, testing_support::BotOutcome::Won)
@@ -170,7 +175,8 @@ TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
     PlaceSaveAt(data.Path(), target.stage, target.level);
     auto frontEnd = BootAt(data.Path(), seed);
     testing_support::LevelBot bot(*frontEnd);
-    ASSERT_TRUE(bot.Run("frames 2"));
+    ASSERT_TRUE(bot.Run("boot"));
+    ASSERT_TRUE(bot.Run("frames 1"));
     ASSERT_TRUE(bot.Run("play"));
     int idle = 0;
     for (int couples = 0; couples < 200;) {

@@ -27,7 +27,7 @@ class PowerUpScript : public testing::Test {
 
   // Through the panel to level `level` of stage `stage` (options from 0), then PLAY.
   void JumpAndPlay(int stage, int level) {
-    for (const std::string line : {"frames 2", "click Debug/Open", "click Debug/Panel/ChooseLevel"}) Run(line);
+    for (const std::string line : {"boot", "frames 1", "click Debug/Open", "click Debug/Panel/ChooseLevel"}) Run(line);
     Run("select Debug/Levels/Stage " + std::to_string(stage));
     Run("select Debug/Levels/Level " + std::to_string(level));
     if (level == 0) Run("click Debug/Levels/Back");  // the option already shown: picking it changes nothing

@@ -68,7 +68,8 @@ TEST(SampleBoards, EveryRoundSeatsWhatItSays) {
   ASSERT_TRUE(frontEnd.Boot());
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
-  ASSERT_TRUE(runner.RunLine("frames 2"));
+  ASSERT_TRUE(runner.RunLine("boot"));
+  ASSERT_TRUE(runner.RunLine("frames 1"));
   const auto& content = frontEnd.GetGame().Content();
   int built = 0;
   for (std::size_t s = 0; s < content.stages.size(); ++s)

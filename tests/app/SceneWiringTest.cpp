@@ -171,7 +171,8 @@ class SceneWiringTest : public testing::TestWithParam<Wire> {
     settings.dataDir = data->Path();
     frontEnd = new headless::HeadlessFrontEnd(settings, 60);
     ASSERT_TRUE(frontEnd->Boot());
-    frontEnd->RunFrames(2);  // scene 0 hands over to the game scene
+    ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));  // scene 0 hands over to the game scene
+    frontEnd->RunFrames(1);
   }
   static void TearDownTestSuite() {
     delete frontEnd;

@@ -67,7 +67,8 @@ class DesktopSmokeTest : public testing::Test {
     auto opened = DesktopFrontEnd::Open(std::move(game), settings);
     if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
     frontEnd = std::move(*opened);
-    frontEnd->RunFrames(2);
+    ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));
+    frontEnd->RunFrames(1);
   }
 
   engine::World& World() { return frontEnd->GetGame().World(); }
@@ -427,7 +428,8 @@ TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {
       GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
     }
     DesktopFrontEnd& frontEnd = **opened;
-    frontEnd.RunFrames(2);  // the music starts
+    ASSERT_TRUE(app::RunUntilGameScene(frontEnd));
+    frontEnd.RunFrames(1);  // the music starts
     std::ostringstream out, err;
     app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);
     ASSERT_TRUE(runner.RunLine("play"));  // and the effects of a level's start

@@ -99,9 +99,11 @@ TEST_F(EndLevelScreen, MovesForGoldNeedTheWholePriceAndResumePlay) {
   EXPECT_EQ(GoldOnFile(), 0);
   EXPECT_EQ(Open(), (std::vector<CanvasType>{CanvasType::InGame}));
   EXPECT_EQ(Level().MoveCounter(), 5);
-  const auto& sent = Analytics::AnalyticsManager::Instance()->Sent();
+  const auto& sent = productReports.Records();
   ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.back(), "extra_move_gold_btn 1") << "the current level's id";
+  EXPECT_EQ(sent.back().name, "extra_move_gold_btn");
+  EXPECT_EQ(sent.back().params, (std::vector<sdk::AnalyticsParam>{{"value", std::string("1")}}))
+      << "the current level's id";
 }
 
 TEST_F(EndLevelScreen, MovesForAVideoCountEveryPressAndResumeOnlyOnTheReward) {

@@ -65,14 +65,14 @@ defaults='"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$lo
 
 case $case in
   fresh_install)
-    run 'frames 3\nstate\n'
+    run 'boot\nframes 2\nstate\n'
     expect "$work/out" '"scene":1'
     expect "$work/err" 'created'
     [ -f "$save" ] || fail "no save file"
     expect "$prefs" '"newDataManager": 1'
     # The next launch loads what the first one left: five lives, the build's version, and the
     # period start the lives manager stamped.
-    run 'frames 1\nstate\n'
+    run 'boot\nstate\n'
     expect "$work/err" 'already have'
     expect "$work/out" '"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":"'
     # The first launch also wrote the settings' defaults.
@@ -81,7 +81,7 @@ case $case in
   loads)
     install_save "$fixture"
     install_prefs '{"newDataManager": 1, "music": 1}'
-    run 'frames 1\nstate\n'
+    run 'boot\nstate\n'
     case $fixture in
       fresh-3-stages.qz) expect "$work/out" "$defaults" ;;
       played-5-stages.qz)
@@ -95,7 +95,7 @@ case $case in
   replaced)
     install_save "$fixture"
     install_prefs '{"newDataManager": 1, "music": 1, "language": "tr"}'
-    run 'frames 1\nstate\n'
+    run 'boot\nstate\n'
     expect "$work/out" "$defaults"
     expect "$work/out" '"prefs":{"newDataManager":1}'
     expect_not "$prefs" '"music"'
@@ -104,21 +104,21 @@ case $case in
     # The two-stage save is completed in memory at load and reaches the file only at a save point.
     install_save short-2-stages.qz
     install_prefs '{"newDataManager": 1}'
-    run_and_kill 'frames 3\nstate\n'
+    run_and_kill 'boot\nframes 2\nstate\n'
     expect "$work/err" 'save reconciled'
     cmp -s "$save" "$fixtures/short-2-stages.qz" || fail "the file changed without a save point"
-    run_and_kill 'frames 3\npause on\nstate\n'
+    run_and_kill 'boot\nframes 2\npause on\nstate\n'
     cmp -s "$save" "$fixtures/short-2-stages.qz" && fail "pausing did not write the save"
-    run 'frames 1\nstate\n'
+    run 'boot\nstate\n'
     expect_not "$work/err" 'reconciled'
     expect "$work/out" '"StageData":['"$open,$locked,$locked"']'
     ;;
   pause_saves_the_preferences)
     # A level start marks the level as in progress in the store's memory only; a process killed
     # in the background keeps that mark only if the pause wrote it.
-    run_and_kill 'frames 3\nplay\nframes 2\nstate\n'
+    run_and_kill 'boot\nframes 2\nplay\nframes 2\nstate\n'
     ! grep -q '"quitting": 1' "$prefs" || fail "the level start reached the file without a pause"
-    run_and_kill 'frames 3\nplay\nframes 2\npause on\nstate\n'
+    run_and_kill 'boot\nframes 2\nplay\nframes 2\npause on\nstate\n'
     expect "$prefs" '"quitting": 1'
     ;;
   unreadable_save_is_kept)
@@ -128,7 +128,8 @@ case $case in
     install_prefs '{"newDataManager": 1, "music": 1}'
     size=$(wc -c <"$save")
     truncate -s 17M "$save"
-    run 'frames 3
+    run 'boot
+frames 1
 play
 frames 2
 pause on
@@ -139,7 +140,7 @@ state
     expect "$work/out" '"GoldAmount":0'
     [ "$(wc -c <"$save")" -eq $((17 * 1024 * 1024)) ] || fail "the unreadable save was written over"
     truncate -s "$size" "$save"
-    run 'frames 1
+    run 'boot
 state
 '
     expect "$work/out" '"GoldAmount":1234'
@@ -148,7 +149,7 @@ state
     # One malformed value costs its own key only: the other settings and the save stay.
     install_save played-5-stages.qz
     install_prefs '{"newDataManager": 1, "music": true, "sound": 0}'
-    run 'frames 1
+    run 'boot
 state
 '
     expect "$work/err" '"music"'

@@ -5,12 +5,14 @@
 
 #include "app/ContentFolder.h"
 #include "app/GameScene.h"
+#include "core/ZoppEventManager.h"
 #include "gameplay/board/MemberControllerPool.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/members/MemberController.h"
 #include "screens/SFXManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace testing_support {
 
@@ -45,6 +47,9 @@ Managers::Level::RoundData Board(int columns, const std::vector<std::string>& ce
 
 BoardTest::BoardTest() {
   world.Batch([&] {
+    // What the boot scene leaves for the game scene: the event bus and the analytics facade.
+    world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
+    world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
     app::BuildBoard(world, SampleContent());
     owner = &world.CreateObject("TestOwner").AddComponent<RoutineOwner>();
   });

@@ -9,6 +9,7 @@
 #include "gameplay/level/RoundData.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Component.h"
+#include "platform/sdk/AnalyticsBackends.h"
 #include "platform/storage/PreferenceStore.h"
 #include "tests/support/SceneTest.h"
 
@@ -56,6 +57,14 @@ class BoardTest : public TestPreferences, public SceneTest {
 
   RoutineOwner* owner = nullptr;
   std::vector<Managers::Level::RoundData> rounds;  // keeps built rounds alive
+  // What the analytics facade, kept from the boot scene in the game, sends to each back end.
+  sdk::AnalyticsRecorder productReports;
+  sdk::AnalyticsRecorder gameReports;
+
+ private:
+  sdk::LocalProductAnalytics _product{productReports, world.MainThread()};
+  sdk::LocalGameAnalytics _game{gameReports};
+  sdk::ScopedAnalyticsBackends _backends{_product, _game};
 };
 
 }  // namespace testing_support

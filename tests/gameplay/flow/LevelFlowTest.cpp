@@ -40,48 +40,7 @@ class LevelFlow : public testing_support::PlayTest {
   }
 };
 
-struct RemoteCase {
-  const char* name;
-  int remoteMoves;
-  int remoteGold;
-  int moves;  // the level starts with these
-  int gold;
-};
-
-void PrintTo(const RemoteCase& c, std::ostream* out) { *out << c.name; }
-
-class RemoteLevelConfig : public LevelFlow, public testing::WithParamInterface<RemoteCase> {};
-
-TEST_P(RemoteLevelConfig, ReplacesTheLevelsMovesAndGoldOnlyWithPositiveValues) {
-  const RemoteCase& c = GetParam();
-  Managers::RemoteManager::Instance()->SetLevelConfigs(
-      std::vector<Managers::RemoteManager::LevelConfig>{{42, c.remoteMoves, c.remoteGold}});
-  level.levelID = 42;
-  level.moveCount = 20;
-  level.goldAward = 100;
-  level.rounds = {OneRound()};
-  Manager().StartLevel(level);
-  EXPECT_EQ(Manager().MoveCounter(), c.moves);
-  EXPECT_EQ(Manager().GoldAwardOnLevel, c.gold);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, RemoteLevelConfig,
-                         testing::Values(RemoteCase{"ZeroLeavesTheLevelsOwn", 0, 0, 20, 100},
-                                         RemoteCase{"PositiveReplaces", 12, 30, 12, 30},
-                                         RemoteCase{"NegativeLeavesTheLevelsOwn", -3, -1, 20, 100},
-                                         RemoteCase{"OneIsEnough", 1, 1, 1, 1}),
-                         [](const testing::TestParamInfo<RemoteCase>& param) { return std::string(param.param.name); });
-
-TEST_F(LevelFlow, AnotherLevelsRemoteValuesChangeNothing) {
-  Managers::RemoteManager::Instance()->SetLevelConfigs(std::vector<Managers::RemoteManager::LevelConfig>{{7, 3, 3}});
-  level.levelID = 42;
-  level.moveCount = 20;
-  level.goldAward = 100;
-  level.rounds = {OneRound()};
-  Manager().StartLevel(level);
-  EXPECT_EQ(Manager().MoveCounter(), 20);
-  EXPECT_EQ(Manager().GoldAwardOnLevel, 100);
-}
+// The remote level values themselves are tested in RemoteLevelConfigTest.cpp.
 
 struct TutorialStepCase {
   int levelID;
@@ -93,8 +52,9 @@ class TutorialStep : public LevelFlow, public testing::WithParamInterface<Tutori
 TEST_P(TutorialStep, IsSentForTheWinsOfLevelsThreeToSix) {
   WinLevel(GetParam().levelID);
   std::vector<std::string> steps;
-  for (const std::string& line : Analytics::AnalyticsManager::Instance()->Sent())
-    if (line.starts_with("tutorial_step")) steps.push_back(line);
+  for (const sdk::AnalyticsRecord& report : productReports.Records())
+    if (report.name == "tutorial_step")
+      steps.push_back("tutorial_step " + std::to_string(std::get<std::int64_t>(report.params.at(0).value)));
   EXPECT_EQ(steps, GetParam().steps);
 }
 

@@ -13,8 +13,8 @@
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
+#include "platform/sdk/AnalyticsRecord.h"
 #include "platform/storage/DataFolder.h"
-#include "services/AnalyticsManager.h"
 #include "tests/gameplay/flow/PlayFixture.h"
 #include "tests/platform/storage/TempFolder.h"
 
@@ -47,8 +47,9 @@ class Tutorial : public testing_support::PlayTest {
   void TapPanel(TutorialType type) { engine::PointerRouter::Tap(Panel(type).GetObject()); }
   std::vector<std::string> Steps() {
     std::vector<std::string> steps;
-    for (const std::string& line : Analytics::AnalyticsManager::Instance()->Sent())
-      if (line.rfind("tutorial_step", 0) == 0) steps.push_back(line);
+    for (const sdk::AnalyticsRecord& report : productReports.Records())
+      if (report.name == "tutorial_step" && report.params.size() == 1)
+        steps.push_back("tutorial_step " + std::to_string(std::get<std::int64_t>(report.params[0].value)));
     return steps;
   }
 
