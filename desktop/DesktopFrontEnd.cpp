@@ -146,6 +146,13 @@ void DesktopFrontEnd::RunUntilClosed() {
   const int refresh =
       SDL_GetWindowDisplayMode(_window->Handle(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   while (!_quit && !_game->World().HasQuit()) {
+    if (_game->World().ApplicationPaused()) {
+      // In the background: sleep until the window hears something. The time asleep is no frame's.
+      SDL_WaitEvent(nullptr);
+      PumpEvents();
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(now - last) / frequency;
     last = now;
@@ -162,6 +169,7 @@ void DesktopFrontEnd::RunUntilClosed() {
 
 void DesktopFrontEnd::Frame(double realDelta) {
   PumpEvents();
+  if (_game->World().ApplicationPaused()) return;  // a paused application gets no frames
   _game->Step(realDelta);
   _audio->Update();
   Render(static_cast<float>(realDelta));
@@ -173,12 +181,50 @@ void DesktopFrontEnd::Post(const PointerSample& sample) {
   world.Post([this, &world, sample, viewport] { _router.Route(world, sample, viewport); });
 }
 
-void DesktopFrontEnd::SetFocus(bool focused) {
-  if (focused == _focused) return;
-  _focused = focused;
+void DesktopFrontEnd::UpdatePause() {
+  const bool background = !_focused || _minimized || _hidden;
+  if (background == _inBackground) return;
+  _inBackground = background;
   // As a phone app going to the background and coming back.
-  _game->World().SetApplicationPaused(!focused);
-  _audio->SetPaused(!focused);
+  _game->World().SetApplicationPaused(background);
+  _audio->SetPaused(background);
+}
+
+void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      _focused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      _focused = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      _minimized = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      _minimized = false;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      _hidden = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      _hidden = false;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // Uncovered while paused: show the last frame again rather than a hole.
+      if (_game->World().ApplicationPaused() && _target->Size().width > 1) {
+        _target->PresentToWindow();
+        _window->Swap();
+      }
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      _quit = true;
+      break;
+    default:
+      break;
+  }
+  UpdatePause();
 }
 
 void DesktopFrontEnd::PumpEvents() {
@@ -196,9 +242,7 @@ void DesktopFrontEnd::PumpEvents() {
         _quit = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
+        OnWindowEvent(event.window);
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) _window->ToggleFullscreen();
@@ -299,10 +343,39 @@ void DesktopFrontEnd::PushMouse(PointerPhase phase, engine::Vec2 pixel) const {
 }
 
 void DesktopFrontEnd::PushFocus(bool focused) const {
+  PushWindowChange(focused ? WindowChange::FocusGained : WindowChange::FocusLost);
+}
+
+void DesktopFrontEnd::PushWindowChange(WindowChange change) const {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = _window->Id();
-  event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  switch (change) {
+    case WindowChange::FocusLost:
+      event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+      break;
+    case WindowChange::FocusGained:
+      event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case WindowChange::Minimized:
+      event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+      break;
+    case WindowChange::Restored:
+      event.window.event = SDL_WINDOWEVENT_RESTORED;
+      break;
+    case WindowChange::Hidden:
+      event.window.event = SDL_WINDOWEVENT_HIDDEN;
+      break;
+    case WindowChange::Shown:
+      event.window.event = SDL_WINDOWEVENT_SHOWN;
+      break;
+  }
+  SDL_PushEvent(&event);  // safe from any thread
+}
+
+void DesktopFrontEnd::PushClose() const {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
   SDL_PushEvent(&event);
 }
 

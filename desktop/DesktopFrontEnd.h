@@ -13,6 +13,8 @@
 #include "desktop/InputRouter.h"
 #include "platform/engine/Result.h"
 
+struct SDL_WindowEvent;
+
 namespace desktop {
 
 class AudioDevice;
@@ -21,6 +23,9 @@ class ImGuiLayer;
 class SceneRenderer;
 class UiPainter;
 class Window;
+
+// What the system tells a window about its place on the desktop.
+enum class WindowChange { FocusLost, FocusGained, Minimized, Restored, Hidden, Shown };
 
 struct DesktopSettings {
   int width = 540;  // window points
@@ -48,7 +53,10 @@ class DesktopFrontEnd final : public app::ScriptHost {
   [[nodiscard]] double FrameStep() const override { return 1.0 / _settings.fps; }
   [[nodiscard]] app::Game& GetGame() override { return *_game; }
 
-  // Frames at the display's rate until the window closes (or the game quits).
+  // Frames at the display's rate until the window closes (or the game quits). While the
+  // application is paused (the window minimised, hidden or out of focus) no frames run and
+  // nothing is drawn: the loop sleeps until the window hears something, and game time goes on
+  // from where it stopped, as a phone app's does after a spell in the background.
   void RunUntilClosed();
   [[nodiscard]] bool QuitRequested() const noexcept { return _quit; }
 
@@ -67,6 +75,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // `pixel` is a drawable pixel from the top left.
   void PushMouse(PointerPhase phase, engine::Vec2 pixel) const;
   void PushFocus(bool focused) const;
+  void PushWindowChange(WindowChange change) const;
+  // As the window's close button does.
+  void PushClose() const;
 
  private:
   DesktopFrontEnd(app::GameSettings game, DesktopSettings settings);
@@ -75,7 +86,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   void PumpEvents();
   void Post(const PointerSample& sample);
   void Render(float realDelta);
-  void SetFocus(bool focused);
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  // Sends the application to the background, or brings it back, when the window's state says so.
+  void UpdatePause();
 
   DesktopSettings _settings;
   std::unique_ptr<app::Game> _game;
@@ -89,6 +102,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
   bool _sdlStarted = false;
   bool _focused = true;
+  bool _minimized = false;
+  bool _hidden = false;
+  bool _inBackground = false;  // what the window's state last told the game
   bool _quit = false;
   int _lastDrawCalls = 0;
 };

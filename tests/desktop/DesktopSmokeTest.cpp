@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "desktop/CameraView.h"
 #include "desktop/SceneBatch.h"
@@ -37,6 +39,19 @@ class PauseRecorder : public engine::Component {
 
  protected:
   void OnPause(bool paused) override { pauses.push_back(paused); }
+};
+
+// Each frame's game time, and whether the application was paused while it ran.
+class FrameRecorder : public engine::Component {
+ public:
+  struct Frame {
+    bool paused = false;
+    double gameTime = 0;
+  };
+  std::vector<Frame> frames;
+
+ protected:
+  void OnFrame() override { frames.push_back({GetWorld().ApplicationPaused(), Time().GameTime()}); }
 };
 
 // No sound card in CI; the test's own choice of driver wins over a developer's display.
@@ -363,6 +378,54 @@ TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {
   EXPECT_FALSE(World().ApplicationPaused());
   EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
 }
+
+// The ways a window goes to the background, each with the way back.
+struct BackgroundCase {
+  const char* name;
+  desktop::WindowChange leave;
+  desktop::WindowChange back;
+};
+
+void PrintTo(const BackgroundCase& backgroundCase, std::ostream* out) { *out << backgroundCase.name; }
+
+class DesktopBackgroundTest : public DesktopSmokeTest, public testing::WithParamInterface<BackgroundCase> {};
+
+// In the background the game gets no frames at all (no kiss or intro plays on unseen), and when
+// it comes back its time goes on from where it stopped, not from the wall clock.
+TEST_P(DesktopBackgroundTest, NoFramesRunInTheBackgroundAndTimeGoesOnWhereItStopped) {
+  auto& recorder = World().CreateObject("Frames").AddComponent<FrameRecorder>();
+  using namespace std::chrono_literals;
+  std::thread system([this] {
+    std::this_thread::sleep_for(150ms);
+    frontEnd->PushWindowChange(GetParam().leave);
+    std::this_thread::sleep_for(400ms);
+    frontEnd->PushWindowChange(GetParam().back);
+    std::this_thread::sleep_for(200ms);
+    frontEnd->PushClose();
+  });
+  frontEnd->RunUntilClosed();
+  system.join();
+
+  EXPECT_FALSE(World().ApplicationPaused());
+  const auto& frames = recorder.frames;
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const FrameRecorder::Frame& frame) { return frame.paused; }),
+            0)
+      << "frames ran in the background";
+  double longest = 0;
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    longest = std::max(longest, frames[i].gameTime - frames[i - 1].gameTime);
+  // 0.4 s went by in the background; no frame may carry it.
+  EXPECT_LT(longest, 0.15) << "the time in the background reached the game";
+  EXPECT_LT(frames.back().gameTime - frames.front().gameTime, 0.6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DesktopBackgroundTest,
+    testing::Values(BackgroundCase{"FocusLost", desktop::WindowChange::FocusLost, desktop::WindowChange::FocusGained},
+                    BackgroundCase{"Minimized", desktop::WindowChange::Minimized, desktop::WindowChange::Restored},
+                    BackgroundCase{"Hidden", desktop::WindowChange::Hidden, desktop::WindowChange::Shown}),
+    [](const testing::TestParamInfo<BackgroundCase>& param) { return param.param.name; });
 
 TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   const std::string path = data.File("velmora-smoke.png");
