@@ -228,8 +228,10 @@ void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void DesktopFrontEnd::PumpEvents() {
-  const engine::Vec2 scale = _window->PixelScale();
-  const Viewport drawable = _window->DrawableSize();
+  // Pointer positions map through the window's size as it is at each event: a size change
+  // earlier in the queue applies to the events after it.
+  engine::Vec2 scale = _window->PixelScale();
+  Viewport drawable = _window->DrawableSize();
   std::optional<PointerSample> pendingMove;  // mouse moves between other events collapse to the last
   const auto flushMove = [&] {
     if (pendingMove) Post(*pendingMove);
@@ -242,10 +244,18 @@ void DesktopFrontEnd::PumpEvents() {
         _quit = true;
         break;
       case SDL_WINDOWEVENT:
+        flushMove();
         OnWindowEvent(event.window);
+        scale = _window->PixelScale();
+        drawable = _window->DrawableSize();
         break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) _window->ToggleFullscreen();
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+          flushMove();
+          _window->ToggleFullscreen();
+          scale = _window->PixelScale();
+          drawable = _window->DrawableSize();
+        }
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
@@ -371,6 +381,25 @@ void DesktopFrontEnd::PushWindowChange(WindowChange change) const {
       break;
   }
   SDL_PushEvent(&event);  // safe from any thread
+}
+
+void DesktopFrontEnd::PushFullscreenKey() const {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = _window->Id();
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = SDL_SCANCODE_F11;
+  event.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&event);
+}
+
+std::optional<Viewport> DesktopFrontEnd::WindowSystemSize() const { return _window->SystemSize(); }
+
+bool DesktopFrontEnd::Fullscreen() const { return _window->Fullscreen(); }
+
+std::string DesktopFrontEnd::VideoDriver() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "";
 }
 
 void DesktopFrontEnd::PushClose() const {

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -78,6 +80,12 @@ class DesktopFrontEnd final : public app::ScriptHost {
   void PushWindowChange(WindowChange change) const;
   // As the window's close button does.
   void PushClose() const;
+  // The full-screen key (F11).
+  void PushFullscreenKey() const;
+  [[nodiscard]] bool Fullscreen() const;
+  // The window's size as the window system has it, where it can be asked (X).
+  [[nodiscard]] std::optional<Viewport> WindowSystemSize() const;
+  [[nodiscard]] std::string VideoDriver() const;
 
  private:
   DesktopFrontEnd(app::GameSettings game, DesktopSettings settings);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "desktop/GlApi.h"
+#include "desktop/X11Desktop.h"
 
 namespace desktop {
 
@@ -56,10 +57,37 @@ engine::Vec2 Window::PixelScale() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 
-void Window::ToggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool Window::Fullscreen() const {
+  return _coveringDisplay || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
+
+void Window::ToggleFullscreen() {
+  if (_coveringDisplay) {
+    _coveringDisplay = false;
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
+    SDL_SetWindowPosition(_window, _windowedX, _windowedY);
+    return;
+  }
+  if (Fullscreen()) {
+    SDL_SetWindowFullscreen(_window, 0);
+    return;
+  }
+  SDL_Rect bounds{};
+  if (X11Desktop::HasWindowManager(_window) == false &&
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &bounds) == 0) {
+    SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+    SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    _coveringDisplay = true;
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    return;
+  }
+  SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::optional<Viewport> Window::SystemSize() const { return X11Desktop::WindowSize(_window); }
 
 unsigned int Window::Id() const { return SDL_GetWindowID(_window); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/CameraView.h"
@@ -27,10 +28,17 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   [[nodiscard]] Viewport DrawableSize() const;
+  // The window's size as the window system has it, where it can be asked (X); for checks that
+  // SDL's account of the size is true.
+  [[nodiscard]] std::optional<Viewport> SystemSize() const;
   // Drawable pixels per window point (2 on a high-density screen).
   [[nodiscard]] engine::Vec2 PixelScale() const;
   void Swap();
+  // Full screen on the window's display, or back to the window it was. Through the window
+  // manager where one runs; with none (a bare X server), by covering the display with the window
+  // itself, since a request to no manager would leave the window as it was.
   void ToggleFullscreen();
+  [[nodiscard]] bool Fullscreen() const;
   [[nodiscard]] bool VsyncOn() const noexcept { return _vsync; }
   [[nodiscard]] SDL_Window* Handle() const noexcept { return _window; }
   [[nodiscard]] unsigned int Id() const;
@@ -40,6 +48,11 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _vsync = false;
+  bool _coveringDisplay = false;  // full screen by hand
+  int _windowedX = 0;
+  int _windowedY = 0;
+  int _windowedWidth = 0;
+  int _windowedHeight = 0;
 };
 
 }  // namespace desktop

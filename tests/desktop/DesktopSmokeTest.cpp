@@ -427,6 +427,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BackgroundCase{"Hidden", desktop::WindowChange::Hidden, desktop::WindowChange::Shown}),
     [](const testing::TestParamInfo<BackgroundCase>& param) { return param.param.name; });
 
+// F11 on, off, on and off: each time the frame is drawn for the size the window really has, on a
+// bare X server (no window manager to ask for full screen) as under a window manager.
+TEST_F(DesktopSmokeTest, FullScreenOnAndOffDrawsForTheWindowsRealSize) {
+  if (!frontEnd->WindowSystemSize())
+    GTEST_SKIP() << "the window's real size can be asked only on X; the video driver is " << frontEnd->VideoDriver();
+  const desktop::Viewport windowed = *frontEnd->WindowSystemSize();
+  const auto same = [](desktop::Viewport a, desktop::Viewport b) { return a.width == b.width && a.height == b.height; };
+  for (int press = 1; press <= 4; ++press) {
+    SCOPED_TRACE(testing::Message() << "F11 press " << press);
+    const bool fullscreen = press % 2 == 1;
+    frontEnd->PushFullscreenKey();
+    // The window system takes a moment to carry the change out.
+    desktop::Viewport real = windowed;
+    const bool settled = RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          real = frontEnd->WindowSystemSize().value_or(desktop::Viewport{0, 0});
+          return same(frontEnd->Drawable(), real) && same(real, windowed) != fullscreen;
+        },
+        300);
+    EXPECT_TRUE(settled) << "drawn for " << frontEnd->Drawable().width << "x" << frontEnd->Drawable().height
+                         << ", the window is " << real.width << "x" << real.height;
+    EXPECT_EQ(frontEnd->Fullscreen(), fullscreen);
+  }
+}
+
 TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   const std::string path = data.File("velmora-smoke.png");
   ASSERT_TRUE(frontEnd->WriteScreenshot(path));
