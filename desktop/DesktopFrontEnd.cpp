@@ -185,9 +185,19 @@ void DesktopFrontEnd::UpdatePause() {
   const bool background = !_focused || _minimized || _hidden;
   if (background == _inBackground) return;
   _inBackground = background;
+  char line[96];
+  std::snprintf(line, sizeof line, "%s at game time %.4f s",
+                background ? "to the background" : "back from the background", _game->World().Time().GameTime());
+  engine::Log::Info(line);
   // As a phone app going to the background and coming back.
   _game->World().SetApplicationPaused(background);
   _audio->SetPaused(background);
+}
+
+void DesktopFrontEnd::TakeFocusBack() {
+  // A window manager gives the focus to a window brought back or clicked; with none (a bare X
+  // server) nobody would, and the game would stay in the background for good.
+  if (!_focused && !_hidden && !_minimized) _window->TakeFocus();
 }
 
 void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
@@ -204,12 +214,14 @@ void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       _minimized = false;
+      TakeFocusBack();
       break;
     case SDL_WINDOWEVENT_HIDDEN:
       _hidden = true;
       break;
     case SDL_WINDOWEVENT_SHOWN:
       _hidden = false;
+      TakeFocusBack();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       // Uncovered while paused: show the last frame again rather than a hole.
@@ -266,6 +278,7 @@ void DesktopFrontEnd::PumpEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        if (event.type == SDL_MOUSEBUTTONDOWN) TakeFocusBack();
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         flushMove();
         Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,

@@ -97,6 +97,7 @@ class DesktopFrontEnd final : public app::ScriptHost {
   void OnWindowEvent(const SDL_WindowEvent& event);
   // Sends the application to the background, or brings it back, when the window's state says so.
   void UpdatePause();
+  void TakeFocusBack();
 
   DesktopSettings _settings;
   std::unique_ptr<app::Game> _game;

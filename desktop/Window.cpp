@@ -57,6 +57,8 @@ engine::Vec2 Window::PixelScale() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 
+void Window::TakeFocus() { SDL_SetWindowInputFocus(_window); }
+
 bool Window::Fullscreen() const {
   return _coveringDisplay || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

@@ -39,6 +39,8 @@ class Window {
   // itself, since a request to no manager would leave the window as it was.
   void ToggleFullscreen();
   [[nodiscard]] bool Fullscreen() const;
+  // Asks for the keyboard focus (the window must be shown).
+  void TakeFocus();
   [[nodiscard]] bool VsyncOn() const noexcept { return _vsync; }
   [[nodiscard]] SDL_Window* Handle() const noexcept { return _window; }
   [[nodiscard]] unsigned int Id() const;
