@@ -52,6 +52,8 @@ class AudioMixers : public engine::Component {
   engine::AudioMixer effects{"Effects"};
 };
 
+constexpr float kCameraFieldOfView = 74;
+
 // The rig carries the camera and the monitor; it rests above the stadium for the menu and glides
 // to the playing position at each round start.
 Managers::Camera::CameraMover& BuildCameraRig(World& world) {
@@ -61,7 +63,11 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
   camera.GetTransform().SetLocalPosition({0, 2.2f, -2.5f});
   camera.GetTransform().SetLocalEulerAngles({2, 0, 0});
-  camera.AddComponent<engine::Camera>().background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
+  // Vertical, in degrees: wide enough that the outer seats of a five-column board, with their
+  // members, stay inside a phone's portrait frame; wider windows show the same height and more.
+  lens.fieldOfView = kCameraFieldOfView;
   mover.cameraTransform = &camera.GetTransform();
   return mover;
 }

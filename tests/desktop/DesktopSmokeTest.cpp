@@ -303,6 +303,52 @@ TEST_F(DesktopSmokeTest, TapAtAPixelScriptCommandClicksWhatIsDrawnThere) {
   EXPECT_TRUE(runner.RunLine("tap 0")) << "a chair number still taps the chair";
 }
 
+// Every playable seat of every round of the content, with the member on it, is in the frame at
+// the phone's portrait shape, clear of its edges.
+TEST_F(DesktopSmokeTest, EverySeatOfEverySampleRoundIsInTheFrame) {
+  StartLevel();
+  const desktop::Viewport size = frontEnd->Drawable();
+  ASSERT_EQ(size.width, 540);
+  ASSERT_EQ(size.height, 960);
+  const float margin = 0.02f * static_cast<float>(size.width);
+  const auto& content = frontEnd->GetGame().Content();
+  for (std::size_t s = 0; s < content.stages.size(); ++s)
+    for (std::size_t l = 0; l < content.stages[s].levelData.size(); ++l)
+      for (std::size_t r = 0; r < content.stages[s].levelData[l].rounds.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "stage " << s << " level " << l << " round " << r);
+        Run("build-round " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(r));
+        frontEnd->RunFrames(150);  // the camera's glide and the members' walk to their seats
+        const auto view = desktop::CameraView::FromWorld(World(), size);
+        const auto* chairs = Managers::ChairManager::Instance();
+        ASSERT_NE(chairs, nullptr);
+        ASSERT_FALSE(chairs->FullChairs.empty());
+        // The corners of a shape's local box: a capsule is twice as tall as it is wide.
+        const auto corners = [](const engine::Renderer& renderer) {
+          const float top = renderer.mesh == engine::MeshShape::Capsule ? 1.0f : 0.5f;
+          std::vector<engine::Vec3> points;
+          for (float x : {-0.5f, 0.5f})
+            for (float y : {-top, top})
+              for (float z : {-0.5f, 0.5f})
+                points.push_back(engine::Vec3(renderer.GetTransform().LocalToWorld() * glm::vec4(x, y, z, 1)));
+          return points;
+        };
+        for (const Managers::Chair* chair : chairs->FullChairs) {
+          std::vector<engine::Vec3> points{chair->GetTransform().Position()};
+          if (chair->renderer)
+            for (const engine::Vec3& corner : corners(*chair->renderer)) points.push_back(corner);
+          if (const engine::Renderer* body = BodyOn(*chair))
+            for (const engine::Vec3& corner : corners(*body)) points.push_back(corner);
+          for (const engine::Vec3& point : points) {
+            const auto shown = view.WorldToScreen(point);
+            ASSERT_TRUE(shown) << "chair " << chair->chairID << " is behind the camera";
+            EXPECT_TRUE(shown->pixel.x >= margin && shown->pixel.x <= static_cast<float>(size.width) - margin &&
+                        shown->pixel.y >= margin && shown->pixel.y <= static_cast<float>(size.height) - margin)
+                << "chair " << chair->chairID << " shows at " << shown->pixel.x << "," << shown->pixel.y;
+          }
+        }
+      }
+}
+
 // A frozen member shows through its block of ice: the ice tints it, and it is still there.
 TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
   StartLevel();
