@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "desktop/CameraView.h"
 
@@ -9,7 +10,7 @@ struct SDL_Window;
 namespace desktop {
 
 // What SDL does not tell about a window on an X server. Each answer is empty when the window is
-// not on X (another video driver, or a build without Xlib).
+// not on X (another video driver, or no Xlib to be found).
 //
 // SDL asks the window manager for full screen and then takes the display's size as the window's
 // own at once. With no window manager the request goes nowhere: the window keeps its size while
@@ -19,6 +20,8 @@ struct X11Desktop {
   [[nodiscard]] static std::optional<bool> HasWindowManager(SDL_Window* window);
   // The window's size on the X server, in pixels.
   [[nodiscard]] static std::optional<Viewport> WindowSize(SDL_Window* window);
+  // The size of the window's icon as window managers read it (0 x 0 for none).
+  [[nodiscard]] static std::optional<Viewport> IconSize(SDL_Window* window);
 };
 
 }  // namespace desktop
