@@ -408,6 +408,8 @@ void DesktopFrontEnd::PushFullscreenKey() const {
 
 std::optional<Viewport> DesktopFrontEnd::WindowSystemSize() const { return _window->SystemSize(); }
 
+std::optional<Viewport> DesktopFrontEnd::WindowSystemIconSize() const { return _window->SystemIconSize(); }
+
 bool DesktopFrontEnd::Fullscreen() const { return _window->Fullscreen(); }
 
 std::string DesktopFrontEnd::VideoDriver() const {

@@ -85,6 +85,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   [[nodiscard]] bool Fullscreen() const;
   // The window's size as the window system has it, where it can be asked (X).
   [[nodiscard]] std::optional<Viewport> WindowSystemSize() const;
+  // The size of the window's icon as the window system has it (0 x 0 for none), where it can be
+  // asked (X).
+  [[nodiscard]] std::optional<Viewport> WindowSystemIconSize() const;
   [[nodiscard]] std::string VideoDriver() const;
 
  private:

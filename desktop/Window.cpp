@@ -3,9 +3,15 @@
 #include <SDL.h>
 
 #include "desktop/GlApi.h"
+#include "desktop/WindowIcon.h"
 #include "desktop/X11Desktop.h"
 
 namespace desktop {
+namespace {
+
+constexpr int kIconSize = 64;
+
+}  // namespace
 
 engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
 #if defined(VELMORA_GLES3)
@@ -26,6 +32,12 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& setti
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                        settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->_window) return engine::Error{std::string("cannot open a window: ") + SDL_GetError()};
+  const WindowIcon icon = WindowIcon::Draw(kIconSize);
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.size,
+                                                                icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(window->_window, surface);  // copied: the surface may go at once
+    SDL_FreeSurface(surface);
+  }
   window->_context = SDL_GL_CreateContext(window->_window);
   if (!window->_context) return engine::Error{std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError()};
   SDL_GL_MakeCurrent(window->_window, window->_context);
@@ -90,6 +102,8 @@ void Window::ToggleFullscreen() {
 }
 
 std::optional<Viewport> Window::SystemSize() const { return X11Desktop::WindowSize(_window); }
+
+std::optional<Viewport> Window::SystemIconSize() const { return X11Desktop::IconSize(_window); }
 
 unsigned int Window::Id() const { return SDL_GetWindowID(_window); }
 

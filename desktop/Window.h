@@ -31,6 +31,8 @@ class Window {
   // The window's size as the window system has it, where it can be asked (X); for checks that
   // SDL's account of the size is true.
   [[nodiscard]] std::optional<Viewport> SystemSize() const;
+  // The size of the icon the window system shows for the window, where it can be asked (X).
+  [[nodiscard]] std::optional<Viewport> SystemIconSize() const;
   // Drawable pixels per window point (2 on a high-density screen).
   [[nodiscard]] engine::Vec2 PixelScale() const;
   void Swap();

@@ -499,6 +499,15 @@ TEST_F(DesktopSmokeTest, FullScreenOnAndOffDrawsForTheWindowsRealSize) {
   }
 }
 
+// The window shows the game's own icon, not the window system's generic one.
+TEST_F(DesktopSmokeTest, TheWindowCarriesTheGamesIcon) {
+  const auto icon = frontEnd->WindowSystemIconSize();
+  if (!icon)
+    GTEST_SKIP() << "the window's icon can be asked only on X; the video driver is " << frontEnd->VideoDriver();
+  EXPECT_EQ(icon->width, 64);
+  EXPECT_EQ(icon->height, 64);
+}
+
 TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   const std::string path = data.File("velmora-smoke.png");
   ASSERT_TRUE(frontEnd->WriteScreenshot(path));
