@@ -27,6 +27,13 @@ namespace {
 // not jump animations.
 constexpr double kMaxFrameDelta = 0.1;
 
+// Renderers that draw on the processor.
+bool SoftwareRenderer(const std::string& name) {
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (name.find(software) != std::string::npos) return true;
+  return false;
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
@@ -103,7 +110,9 @@ engine::Status DesktopFrontEnd::Start() {
 
   _scene = std::make_unique<SceneRenderer>();
   if (auto ready = _scene->Init(); !ready) return ready.GetError();
-  _target = std::make_unique<FrameTarget>();
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
+  engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
   _imgui = std::make_unique<ImGuiLayer>();
   if (auto ready = _imgui->Init(); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
@@ -322,6 +331,7 @@ void DesktopFrontEnd::Render(float realDelta) {
   _target->Begin(viewport);
   const CameraView view = CameraView::FromWorld(world, viewport);
   _lastDrawCalls = _scene->Draw(world, view);
+  _target->ResolveScene();
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _router);
@@ -335,6 +345,8 @@ std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->Read
 Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
 
 void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
+
+int DesktopFrontEnd::Samples() const { return _target->Samples(); }
 
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
@@ -485,6 +497,13 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
       engine::Log::Warning(std::string("VELMORA_WINDOW_SIZE '") + size +
                            "' is not WxH (64 to 8192); using the default");
     }
+  }
+  // VELMORA_SAMPLES=N: samples per pixel (1 for none), whatever the renderer.
+  if (const char* samples = std::getenv("VELMORA_SAMPLES")) {
+    int count = 0;
+    if (std::sscanf(samples, "%d", &count) == 1 && count >= 1 && count <= 16) settings.samples = count;
+    else
+      engine::Log::Warning(std::string("VELMORA_SAMPLES '") + samples + "' is not 1 to 16; the renderer's own choice");
   }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
   if (!frontEnd) {

@@ -37,6 +37,10 @@ struct DesktopSettings {
   bool fixedStep = false;
   int fps = 60;
   bool audio = true;
+  // Samples per pixel for smooth edges, at most what the renderer offers; 1 draws without.
+  // Unset: 4 on a graphics card; none on a software renderer, where samples would cost the frame
+  // its budget (the scene then takes two to three times as long).
+  std::optional<int> samples;
 };
 
 // The window front end: it owns the loop. Each frame it turns window events into pointer
@@ -68,6 +72,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
   [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // The samples per pixel the frame is drawn with (1: none).
+  [[nodiscard]] int Samples() const;
   // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
   void WaitForGpu() const;
   // Whether the UI font draws every letter of `utf8` (Turkish needs Latin Extended-A).

@@ -77,6 +77,7 @@ class DesktopSmokeTest : public testing::Test {
     game.dataDir = data.Path();
     desktop::DesktopSettings settings;
     settings.fixedStep = true;
+    settings.samples = 4;  // as on a graphics card, whatever renders here
     auto opened = DesktopFrontEnd::Open(std::move(game), settings);
     if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
     frontEnd = std::move(*opened);
@@ -347,6 +348,42 @@ TEST_F(DesktopSmokeTest, EverySeatOfEverySampleRoundIsInTheFrame) {
           }
         }
       }
+}
+
+// The outline of a member is smoothed: drawn flat white alone on black, pixels along its edge
+// take shades between the two, where a frame without samples has only white and black.
+TEST_F(DesktopSmokeTest, EdgesAreSmoothed) {
+  StartLevel();
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  const engine::Renderer* body = BodyOn(*seated.front());
+  for (engine::Renderer* renderer : World().FindAll<engine::Renderer>())
+    if (renderer != body) renderer->SetEnabled(false);
+  World().FindFirst<engine::Camera>()->background = {0, 0, 0, 1};
+  auto& material = const_cast<engine::Renderer*>(body)->GetMaterial();
+  material.color = {1, 1, 1, 1};
+  material.SetFloat(desktop::SceneBatch::kEmissionProperty, 1);
+  const engine::Vec2 centre = ClickPoint(*seated.front());
+  frontEnd->RunFrames(1);
+
+  const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+  const desktop::Viewport size = frontEnd->Drawable();
+  int white = 0;
+  int between = 0;
+  // Around the member, clear of the screen's texts.
+  const int reach = size.width / 8;
+  for (int y = std::max(static_cast<int>(centre.y) - reach, 0);
+       y < std::min(static_cast<int>(centre.y) + reach, size.height); ++y)
+    for (int x = std::max(static_cast<int>(centre.x) - reach, 0);
+         x < std::min(static_cast<int>(centre.x) + reach, size.width); ++x) {
+      const std::uint8_t red =
+          pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) *
+                 4];
+      white += red >= 250;
+      between += red > 20 && red < 235;
+    }
+  ASSERT_GT(white, 50) << "the member is not drawn";
+  EXPECT_GT(between, 10) << "the edge is stepped: " << frontEnd->Samples() << " samples per pixel";
 }
 
 // A frozen member shows through its block of ice: the ice tints it, and it is still there.
