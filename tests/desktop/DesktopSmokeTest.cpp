@@ -350,6 +350,43 @@ TEST_F(DesktopSmokeTest, EverySeatOfEverySampleRoundIsInTheFrame) {
       }
 }
 
+// A pick in the back row shows its white ring, though the rows in front stand before it.
+TEST_F(DesktopSmokeTest, APickInTheBackRowShowsItsRing) {
+  StartLevel();
+  Run("build-round 1 0 0");  // six rows of five
+  frontEnd->RunFrames(200);
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  const Managers::Chair* back = *std::max_element(seated.begin(), seated.end(),
+                                                  [](const auto* a, const auto* b) { return a->chairID < b->chairID; });
+  Run("tap " + std::to_string(back->chairID));
+  frontEnd->RunFrames(20);
+  ASSERT_TRUE(back->selectedStyle->ActiveInHierarchy());
+
+  // The ring's span on screen, from its left to its right rim.
+  const auto view = desktop::CameraView::FromWorld(World(), frontEnd->Drawable());
+  const engine::Transform& ring = back->selectedStyle->GetTransform();
+  const auto left = view.WorldToScreen(ring.Position() - ring.Right() * (ring.LossyScale().x * 0.5f));
+  const auto right = view.WorldToScreen(ring.Position() + ring.Right() * (ring.LossyScale().x * 0.5f));
+  ASSERT_TRUE(left && right);
+  const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+  const desktop::Viewport size = frontEnd->Drawable();
+  int white = 0;
+  const int y0 = static_cast<int>(left->pixel.y);
+  for (int y = y0 - 6; y <= y0 + 6; ++y)
+    for (int x = static_cast<int>(left->pixel.x); x <= static_cast<int>(right->pixel.x); ++x) {
+      if (x < 0 || y < 0 || x >= size.width || y >= size.height) continue;
+      const std::uint8_t* pixel =
+          &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) *
+                  4];
+      white += pixel[0] >= 250 && pixel[1] >= 250 && pixel[2] >= 250;
+    }
+  const float span = right->pixel.x - left->pixel.x;
+  // In full view the ring is a band some pixels deep across its span; hidden, a thin sliver.
+  EXPECT_GT(static_cast<float>(white), 3 * span) << "the ring of chair " << back->chairID << " hardly shows: " << white
+                                                 << " white pixels over " << span << " pixels across";
+}
+
 // The outline of a member is smoothed: drawn flat white alone on black, pixels along its edge
 // take shades between the two, where a frame without samples has only white and black.
 TEST_F(DesktopSmokeTest, EdgesAreSmoothed) {
