@@ -101,6 +101,7 @@ engine::Status DesktopFrontEnd::Start() {
   windowSettings.width = _settings.width;
   windowSettings.height = _settings.height;
   windowSettings.vsync = !_settings.fixedStep;
+  windowSettings.fitDisplay = !_settings.fixedStep;
   auto window = Window::Open(windowSettings);
   if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
   _window = std::move(*window);
@@ -423,6 +424,20 @@ std::optional<Viewport> DesktopFrontEnd::WindowSystemSize() const { return _wind
 std::optional<Viewport> DesktopFrontEnd::WindowSystemIconSize() const { return _window->SystemIconSize(); }
 
 bool DesktopFrontEnd::Fullscreen() const { return _window->Fullscreen(); }
+
+Viewport DesktopFrontEnd::WindowSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(_window->Handle(), &width, &height);
+  return {width, height};
+}
+
+std::optional<Viewport> DesktopFrontEnd::DisplayUsableSize() const {
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(_window->Handle());
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+  return Viewport{usable.w, usable.h};
+}
 
 std::string DesktopFrontEnd::VideoDriver() const {
   const char* driver = SDL_GetCurrentVideoDriver();

@@ -95,6 +95,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // asked (X).
   [[nodiscard]] std::optional<Viewport> WindowSystemIconSize() const;
   [[nodiscard]] std::string VideoDriver() const;
+  // The window's size in points, and the room its display offers (without panels and docks).
+  [[nodiscard]] Viewport WindowSize() const;
+  [[nodiscard]] std::optional<Viewport> DisplayUsableSize() const;
 
  private:
   DesktopFrontEnd(app::GameSettings game, DesktopSettings settings);

@@ -1,5 +1,7 @@
 #include "desktop/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "desktop/GlApi.h"
@@ -10,6 +12,7 @@ namespace desktop {
 namespace {
 
 constexpr int kIconSize = 64;
+constexpr double kDisplayShare = 0.9;  // at most this much of the display's usable height and width
 
 }  // namespace
 
@@ -27,10 +30,18 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& setti
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+  int width = settings.width;
+  int height = settings.height;
+  SDL_Rect usable{};
+  if (settings.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Room is left for the title bar and the frame a window manager adds.
+    const double fit = std::min({1.0, kDisplayShare * usable.w / width, kDisplayShare * usable.h / height});
+    width = std::max(static_cast<int>(width * fit), 1);
+    height = std::max(static_cast<int>(height * fit), 1);
+  }
   std::unique_ptr<Window> window(new Window());
-  window->_window =
-      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                       settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->_window) return engine::Error{std::string("cannot open a window: ") + SDL_GetError()};
   const WindowIcon icon = WindowIcon::Draw(kIconSize);
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.size,

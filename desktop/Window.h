@@ -15,6 +15,9 @@ struct WindowSettings {
   int width = 540;  // window points; a phone's portrait shape
   int height = 960;
   bool vsync = true;  // frames at the display's rate; screenshots turn it off
+  // Shrinks the window, keeping its shape, where the display is too small for it (a 960-point
+  // tall window on a 768-pixel laptop screen); screenshots keep the size they ask for.
+  bool fitDisplay = true;
   std::string title = "Velmora";
 };
 

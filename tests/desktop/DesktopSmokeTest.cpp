@@ -20,6 +20,7 @@
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "gameplay/members/MemberMeshData.h"
+#include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Ui.h"
@@ -53,6 +54,14 @@ class FrameRecorder : public engine::Component {
  protected:
   void OnFrame() override { frames.push_back({GetWorld().ApplicationPaused(), Time().GameTime()}); }
 };
+
+// The body of the member seated on a chair: what a player sees and clicks.
+const engine::Renderer* SeatedBody(const Managers::Chair& chair) {
+  const Person::MemberController* controller = chair.memberControllerOnTile;
+  const Person::Member* member = controller ? controller->GetMember() : nullptr;
+  const auto* mesh = member ? member->GetObject().GetComponent<Person::MemberMeshData>() : nullptr;
+  return mesh && mesh->body && mesh->body->IsActiveAndEnabled() ? mesh->body : nullptr;
+}
 
 // No sound card in CI; the test's own choice of driver wins over a developer's display.
 void UseHeadlessDrivers() {
@@ -125,13 +134,7 @@ class DesktopSmokeTest : public testing::Test {
     return point->pixel;
   }
 
-  // The body of the member seated on a chair: what a player sees and clicks.
-  static const engine::Renderer* BodyOn(const Managers::Chair& chair) {
-    const Person::MemberController* controller = chair.memberControllerOnTile;
-    const Person::Member* member = controller ? controller->GetMember() : nullptr;
-    const auto* mesh = member ? member->GetObject().GetComponent<Person::MemberMeshData>() : nullptr;
-    return mesh && mesh->body && mesh->body->IsActiveAndEnabled() ? mesh->body : nullptr;
-  }
+  static const engine::Renderer* BodyOn(const Managers::Chair& chair) { return SeatedBody(chair); }
 
   [[nodiscard]] std::vector<Managers::Chair*> SeatedChairs() {
     std::vector<Managers::Chair*> chairs;
@@ -305,39 +308,51 @@ TEST_F(DesktopSmokeTest, TapAtAPixelScriptCommandClicksWhatIsDrawnThere) {
 }
 
 // Every playable seat of every round of the content, with the member on it, is in the frame at
-// the phone's portrait shape, clear of its edges.
-TEST_F(DesktopSmokeTest, EverySeatOfEverySampleRoundIsInTheFrame) {
-  StartLevel();
-  const desktop::Viewport size = frontEnd->Drawable();
-  ASSERT_EQ(size.width, 540);
-  ASSERT_EQ(size.height, 960);
+// the phone's portrait shape, clear of its edges. The camera is the one the window draws from; the
+// rounds are played headless, which is quicker and moves the camera alike.
+TEST(DesktopFraming, EverySeatOfEverySampleRoundIsInTheFrame) {
+  testing_support::TestDataFolder data;
+  testing_support::LogCapture quiet;
+  app::GameSettings settings;
+  settings.seed = 7;
+  settings.dataDir = data.Path();
+  headless::HeadlessFrontEnd frontEnd(settings, 60);
+  ASSERT_TRUE(frontEnd.Boot());
+  std::ostringstream out, err;
+  app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
+  ASSERT_TRUE(runner.RunLine("frames 2"));
+  ASSERT_TRUE(runner.RunLine("play"));
+  ASSERT_TRUE(runner.RunLine("frames 300"));
+  const desktop::Viewport size{540, 960};
   const float margin = 0.02f * static_cast<float>(size.width);
-  const auto& content = frontEnd->GetGame().Content();
+  // The corners of a shape's local box: a capsule is twice as tall as it is wide.
+  const auto corners = [](const engine::Renderer& renderer) {
+    const float top = renderer.mesh == engine::MeshShape::Capsule ? 1.0f : 0.5f;
+    std::vector<engine::Vec3> points;
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-top, top})
+        for (float z : {-0.5f, 0.5f})
+          points.push_back(engine::Vec3(renderer.GetTransform().LocalToWorld() * glm::vec4(x, y, z, 1)));
+    return points;
+  };
+  const auto& content = frontEnd.GetGame().Content();
   for (std::size_t s = 0; s < content.stages.size(); ++s)
     for (std::size_t l = 0; l < content.stages[s].levelData.size(); ++l)
       for (std::size_t r = 0; r < content.stages[s].levelData[l].rounds.size(); ++r) {
         SCOPED_TRACE(testing::Message() << "stage " << s << " level " << l << " round " << r);
-        Run("build-round " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(r));
-        frontEnd->RunFrames(150);  // the camera's glide and the members' walk to their seats
-        const auto view = desktop::CameraView::FromWorld(World(), size);
+        ASSERT_TRUE(
+            runner.RunLine("build-round " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(r)))
+            << err.str();
+        ASSERT_TRUE(runner.RunLine("frames 150"));  // the camera's glide and the members' walk to their seats
+        const auto view = desktop::CameraView::FromWorld(frontEnd.GetGame().World(), size);
         const auto* chairs = Managers::ChairManager::Instance();
         ASSERT_NE(chairs, nullptr);
         ASSERT_FALSE(chairs->FullChairs.empty());
-        // The corners of a shape's local box: a capsule is twice as tall as it is wide.
-        const auto corners = [](const engine::Renderer& renderer) {
-          const float top = renderer.mesh == engine::MeshShape::Capsule ? 1.0f : 0.5f;
-          std::vector<engine::Vec3> points;
-          for (float x : {-0.5f, 0.5f})
-            for (float y : {-top, top})
-              for (float z : {-0.5f, 0.5f})
-                points.push_back(engine::Vec3(renderer.GetTransform().LocalToWorld() * glm::vec4(x, y, z, 1)));
-          return points;
-        };
         for (const Managers::Chair* chair : chairs->FullChairs) {
           std::vector<engine::Vec3> points{chair->GetTransform().Position()};
           if (chair->renderer)
             for (const engine::Vec3& corner : corners(*chair->renderer)) points.push_back(corner);
-          if (const engine::Renderer* body = BodyOn(*chair))
+          if (const engine::Renderer* body = SeatedBody(*chair))
             for (const engine::Vec3& corner : corners(*body)) points.push_back(corner);
           for (const engine::Vec3& point : points) {
             const auto shown = view.WorldToScreen(point);
@@ -591,6 +606,31 @@ TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
   file.seekg(0, std::ios::end);
   EXPECT_GT(file.tellg(), 10'000);
+}
+
+// A player's window fits the display it opens on: on a 1280x720 screen the phone's 540x960 shape
+// shrinks to fit, keeping its shape, instead of hanging over the screen's top and bottom.
+TEST(DesktopForAPlayer, TheWindowFitsTheDisplay) {
+  UseHeadlessDrivers();
+  testing_support::TestDataFolder data;
+  app::GameSettings game;
+  game.dataDir = data.Path();
+  desktop::DesktopSettings settings;  // a player's: real time, the display's rate
+  settings.audio = false;
+  auto opened = desktop::DesktopFrontEnd::Open(game, settings);
+  if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
+  DesktopFrontEnd& frontEnd = **opened;
+  const auto display = frontEnd.DisplayUsableSize();
+  ASSERT_TRUE(display);
+  frontEnd.RunFrames(2);
+  const desktop::Viewport window = frontEnd.WindowSize();
+  EXPECT_LE(window.width, display->width);
+  EXPECT_LE(window.height, display->height);
+  if (display->height >= 1067 && display->width >= 600) {
+    EXPECT_EQ(window.height, 960) << "a display with room takes the window as it is";
+  }
+  EXPECT_NEAR(static_cast<double>(window.width) / window.height, 540.0 / 960.0, 0.01) << "the shape is kept";
+  frontEnd.GetGame().Shutdown();
 }
 
 TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {
