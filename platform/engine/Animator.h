@@ -89,7 +89,11 @@ class Animator : public Component {
   [[nodiscard]] const AnimatorController* Controller() const noexcept { return _controller.get(); }
 
   void SetTrigger(int id);
-  void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+  // By name: the trigger log shows the name even when no controller declares it.
+  void SetTrigger(std::string_view name) {
+    _names.emplace(StringToHash(name), std::string(name));
+    SetTrigger(StringToHash(name));
+  }
   void ResetTrigger(int id);
   void SetInteger(int id, int value);
   void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
