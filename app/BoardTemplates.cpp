@@ -6,6 +6,7 @@
 #include "gameplay/board/RowObject.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/World.h"
 
 namespace app {
@@ -80,6 +81,10 @@ engine::Template ChairTemplate() {
     // Wider than the seat, so the ring shows around it from the camera behind and above.
     chair.selectedStyle =
         &Part(root, "Selected", engine::MeshShape::Cylinder, selected, {0, -0.12f, 0}, {1.2f, 0.03f, 1.1f});
+    // A pick in a back row stays in sight: while the ring shows, it and the member on the seat
+    // are drawn over the rows in front.
+    chair.selectedStyle->AddComponent<engine::DrawOnTop>().root = &chair.selectedStyle->GetTransform();
+    chair.selectedStyle->AddComponent<engine::DrawOnTop>().root = &sit.GetTransform();
     chair.selectedStyle->SetActive(false);
     chair.honey = &Part(root, "Honey", engine::MeshShape::Cube, honey, {0, 0.12f, 0}, {0.85f, 0.08f, 0.75f});
     chair.honeyAnimator = &chair.honey->AddComponent<engine::Animator>();

@@ -49,6 +49,7 @@ using engine::World;
 constexpr engine::Vec3 kCameraOnRig{0, 2.2f, -2.5f};
 constexpr engine::Vec3 kCameraTilt{2, 0, 0};
 constexpr engine::Color kSkyColour{0.36f, 0.45f, 0.62f, 1};
+constexpr float kCameraFieldOfView = 74;  // vertical, in degrees
 constexpr engine::Vec3 kLightAngles{50, -30, 0};
 // The monitor hangs under the rig in front of the camera, facing it; its collider covers the screen.
 constexpr engine::Vec3 kMonitorOnRig{0, 3.8f, 4.5f};
@@ -88,7 +89,11 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
   camera.GetTransform().SetLocalPosition(kCameraOnRig);
   camera.GetTransform().SetLocalEulerAngles(kCameraTilt);
-  camera.AddComponent<engine::Camera>().background = kSkyColour;
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.background = kSkyColour;
+  // Vertical, in degrees: wide enough that the outer seats of a five-column board, with their
+  // members, stay inside a phone's portrait frame; wider windows show the same height and more.
+  lens.fieldOfView = kCameraFieldOfView;
   mover.cameraTransform = &camera.GetTransform();
   return mover;
 }

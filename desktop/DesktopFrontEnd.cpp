@@ -31,6 +31,13 @@ namespace {
 // not jump animations.
 constexpr double kMaxFrameDelta = 0.1;
 
+// Renderers that draw on the processor.
+bool SoftwareRenderer(const std::string& name) {
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+    if (name.find(software) != std::string::npos) return true;
+  return false;
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
@@ -110,6 +117,7 @@ engine::Status DesktopFrontEnd::Start() {
   windowSettings.width = _settings.width;
   windowSettings.height = _settings.height;
   windowSettings.vsync = !_settings.fixedStep;
+  windowSettings.fitDisplay = !_settings.fixedStep;
   auto window = Window::Open(windowSettings);
   if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
   _window = std::move(*window);
@@ -119,7 +127,9 @@ engine::Status DesktopFrontEnd::Start() {
 
   _scene = std::make_unique<SceneRenderer>();
   if (auto ready = _scene->Init(); !ready) return ready.GetError();
-  _target = std::make_unique<FrameTarget>();
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
+  engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
   _imgui = std::make_unique<ImGuiLayer>();
   if (auto ready = _imgui->Init(); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
@@ -162,6 +172,13 @@ void DesktopFrontEnd::RunUntilClosed() {
   const int refresh =
       SDL_GetWindowDisplayMode(_window->Handle(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   while (!_quit && !_game->World().HasQuit()) {
+    if (_game->World().ApplicationPaused()) {
+      // In the background: sleep until the window hears something. The time asleep is no frame's.
+      SDL_WaitEvent(nullptr);
+      PumpEvents();
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = static_cast<double>(now - last) / frequency;
     last = now;
@@ -178,6 +195,7 @@ void DesktopFrontEnd::RunUntilClosed() {
 
 void DesktopFrontEnd::Frame(double realDelta) {
   PumpEvents();
+  if (_game->World().ApplicationPaused()) return;  // a paused application gets no frames
   _game->Step(realDelta);
   _audio->Update();
   Render(static_cast<float>(realDelta));
@@ -189,17 +207,69 @@ void DesktopFrontEnd::Post(const PointerSample& sample) {
   world.Post([this, &world, sample, viewport] { _router.Route(world, sample, viewport); });
 }
 
-void DesktopFrontEnd::SetFocus(bool focused) {
-  if (focused == _focused) return;
-  _focused = focused;
+void DesktopFrontEnd::UpdatePause() {
+  const bool background = !_focused || _minimized || _hidden;
+  if (background == _inBackground) return;
+  _inBackground = background;
+  char line[96];
+  std::snprintf(line, sizeof line, "%s at game time %.4f s",
+                background ? "to the background" : "back from the background", _game->World().Time().GameTime());
+  engine::Log::Info(line);
   // As a phone app going to the background and coming back.
-  _game->World().SetApplicationPaused(!focused);
-  _audio->SetPaused(!focused);
+  _game->World().SetApplicationPaused(background);
+  _audio->SetPaused(background);
+}
+
+void DesktopFrontEnd::TakeFocusBack() {
+  // A window manager gives the focus to a window brought back or clicked; with none (a bare X
+  // server) nobody would, and the game would stay in the background for good.
+  if (!_focused && !_hidden && !_minimized) _window->TakeFocus();
+}
+
+void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      _focused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      _focused = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      _minimized = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      _minimized = false;
+      TakeFocusBack();
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      _hidden = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      _hidden = false;
+      TakeFocusBack();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // Uncovered while paused: show the last frame again rather than a hole.
+      if (_game->World().ApplicationPaused() && _target->Size().width > 1) {
+        _target->PresentToWindow();
+        _window->Swap();
+      }
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      _quit = true;
+      break;
+    default:
+      break;
+  }
+  UpdatePause();
 }
 
 void DesktopFrontEnd::PumpEvents() {
-  const engine::Vec2 scale = _window->PixelScale();
-  const Viewport drawable = _window->DrawableSize();
+  // Pointer positions map through the window's size as it is at each event: a size change
+  // earlier in the queue applies to the events after it.
+  engine::Vec2 scale = _window->PixelScale();
+  Viewport drawable = _window->DrawableSize();
   std::optional<PointerSample> pendingMove;  // mouse moves between other events collapse to the last
   const auto flushMove = [&] {
     if (pendingMove) Post(*pendingMove);
@@ -212,12 +282,18 @@ void DesktopFrontEnd::PumpEvents() {
         _quit = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
+        flushMove();
+        OnWindowEvent(event.window);
+        scale = _window->PixelScale();
+        drawable = _window->DrawableSize();
         break;
       case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) _window->ToggleFullscreen();
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+          flushMove();
+          _window->ToggleFullscreen();
+          scale = _window->PixelScale();
+          drawable = _window->DrawableSize();
+        }
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
@@ -228,6 +304,7 @@ void DesktopFrontEnd::PumpEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        if (event.type == SDL_MOUSEBUTTONDOWN) TakeFocusBack();
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         flushMove();
         Post({event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
@@ -274,6 +351,7 @@ void DesktopFrontEnd::Render(float realDelta) {
   _target->Begin(viewport);
   const CameraView view = CameraView::FromWorld(world, viewport);
   _lastDrawCalls = _scene->Draw(world, view);
+  _target->ResolveScene();
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _router);
@@ -287,6 +365,8 @@ std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->Read
 Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
 
 void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
+
+int DesktopFrontEnd::Samples() const { return _target->Samples(); }
 
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
@@ -318,10 +398,74 @@ void DesktopFrontEnd::PushMouse(PointerPhase phase, engine::Vec2 pixel) const {
 }
 
 void DesktopFrontEnd::PushFocus(bool focused) const {
+  PushWindowChange(focused ? WindowChange::FocusGained : WindowChange::FocusLost);
+}
+
+void DesktopFrontEnd::PushWindowChange(WindowChange change) const {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = _window->Id();
-  event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  switch (change) {
+    case WindowChange::FocusLost:
+      event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+      break;
+    case WindowChange::FocusGained:
+      event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case WindowChange::Minimized:
+      event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+      break;
+    case WindowChange::Restored:
+      event.window.event = SDL_WINDOWEVENT_RESTORED;
+      break;
+    case WindowChange::Hidden:
+      event.window.event = SDL_WINDOWEVENT_HIDDEN;
+      break;
+    case WindowChange::Shown:
+      event.window.event = SDL_WINDOWEVENT_SHOWN;
+      break;
+  }
+  SDL_PushEvent(&event);  // safe from any thread
+}
+
+void DesktopFrontEnd::PushFullscreenKey() const {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = _window->Id();
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.scancode = SDL_SCANCODE_F11;
+  event.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&event);
+}
+
+std::optional<Viewport> DesktopFrontEnd::WindowSystemSize() const { return _window->SystemSize(); }
+
+std::optional<Viewport> DesktopFrontEnd::WindowSystemIconSize() const { return _window->SystemIconSize(); }
+
+bool DesktopFrontEnd::Fullscreen() const { return _window->Fullscreen(); }
+
+Viewport DesktopFrontEnd::WindowSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(_window->Handle(), &width, &height);
+  return {width, height};
+}
+
+std::optional<Viewport> DesktopFrontEnd::DisplayUsableSize() const {
+  SDL_Rect usable{};
+  const int display = SDL_GetWindowDisplayIndex(_window->Handle());
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+  return Viewport{usable.w, usable.h};
+}
+
+std::string DesktopFrontEnd::VideoDriver() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "";
+}
+
+void DesktopFrontEnd::PushClose() const {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
   SDL_PushEvent(&event);
 }
 
@@ -428,6 +572,13 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
       engine::Log::Warning(std::string("VELMORA_WINDOW_SIZE '") + size +
                            "' is not WxH (64 to 8192); using the default");
     }
+  }
+  // VELMORA_SAMPLES=N: samples per pixel (1 for none), whatever the renderer.
+  if (const char* samples = std::getenv("VELMORA_SAMPLES")) {
+    int count = 0;
+    if (std::sscanf(samples, "%d", &count) == 1 && count >= 1 && count <= 16) settings.samples = count;
+    else
+      engine::Log::Warning(std::string("VELMORA_SAMPLES '") + samples + "' is not 1 to 16; the renderer's own choice");
   }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
   if (!frontEnd) {

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -12,6 +14,8 @@
 #include "desktop/CameraView.h"
 #include "desktop/InputRouter.h"
 #include "platform/engine/Result.h"
+
+struct SDL_WindowEvent;
 
 namespace desktop {
 
@@ -22,6 +26,9 @@ class SceneRenderer;
 class UiPainter;
 class Window;
 
+// What the system tells a window about its place on the desktop.
+enum class WindowChange { FocusLost, FocusGained, Minimized, Restored, Hidden, Shown };
+
 struct DesktopSettings {
   int width = 540;  // window points
   int height = 960;
@@ -30,6 +37,10 @@ struct DesktopSettings {
   bool fixedStep = false;
   int fps = 60;
   bool audio = true;
+  // Samples per pixel for smooth edges, at most what the renderer offers; 1 draws without.
+  // Unset: 4 on a graphics card; none on a software renderer, where samples would cost the frame
+  // its budget (the scene then takes two to three times as long).
+  std::optional<int> samples;
 };
 
 // The window front end: it owns the loop. Each frame it turns window events into pointer
@@ -48,7 +59,10 @@ class DesktopFrontEnd final : public app::ScriptHost {
   [[nodiscard]] double FrameStep() const override { return 1.0 / _settings.fps; }
   [[nodiscard]] app::Game& GetGame() override { return *_game; }
 
-  // Frames at the display's rate until the window closes (or the game quits).
+  // Frames at the display's rate until the window closes (or the game quits). While the
+  // application is paused (the window minimised, hidden or out of focus) no frames run and
+  // nothing is drawn: the loop sleeps until the window hears something, and game time goes on
+  // from where it stopped, as a phone app's does after a spell in the background.
   void RunUntilClosed();
   [[nodiscard]] bool QuitRequested() const noexcept { return _quit; }
 
@@ -58,6 +72,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
   [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // The samples per pixel the frame is drawn with (1: none).
+  [[nodiscard]] int Samples() const;
   // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
   void WaitForGpu() const;
   // Whether the UI font draws every letter of `utf8` (Turkish needs Latin Extended-A).
@@ -67,6 +83,21 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // `pixel` is a drawable pixel from the top left.
   void PushMouse(PointerPhase phase, engine::Vec2 pixel) const;
   void PushFocus(bool focused) const;
+  void PushWindowChange(WindowChange change) const;
+  // As the window's close button does.
+  void PushClose() const;
+  // The full-screen key (F11).
+  void PushFullscreenKey() const;
+  [[nodiscard]] bool Fullscreen() const;
+  // The window's size as the window system has it, where it can be asked (X).
+  [[nodiscard]] std::optional<Viewport> WindowSystemSize() const;
+  // The size of the window's icon as the window system has it (0 x 0 for none), where it can be
+  // asked (X).
+  [[nodiscard]] std::optional<Viewport> WindowSystemIconSize() const;
+  [[nodiscard]] std::string VideoDriver() const;
+  // The window's size in points, and the room its display offers (without panels and docks).
+  [[nodiscard]] Viewport WindowSize() const;
+  [[nodiscard]] std::optional<Viewport> DisplayUsableSize() const;
 
  private:
   DesktopFrontEnd(app::GameSettings game, DesktopSettings settings);
@@ -75,7 +106,10 @@ class DesktopFrontEnd final : public app::ScriptHost {
   void PumpEvents();
   void Post(const PointerSample& sample);
   void Render(float realDelta);
-  void SetFocus(bool focused);
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  // Sends the application to the background, or brings it back, when the window's state says so.
+  void UpdatePause();
+  void TakeFocusBack();
 
   DesktopSettings _settings;
   std::unique_ptr<app::Game> _game;
@@ -89,6 +123,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
   bool _sdlStarted = false;
   bool _focused = true;
+  bool _minimized = false;
+  bool _hidden = false;
+  bool _inBackground = false;  // what the window's state last told the game
   bool _quit = false;
   int _lastDrawCalls = 0;
 };

@@ -5,13 +5,20 @@
 
 namespace desktop {
 
+FrameTarget::FrameTarget(int samples) {
+  GLint most = 1;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  _samples = std::clamp(samples, 1, std::max(most, 1));
+}
+
 FrameTarget::~FrameTarget() { Release(); }
 
 void FrameTarget::Release() {
-  if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
-  if (_color) glDeleteRenderbuffers(1, &_color);
-  if (_depth) glDeleteRenderbuffers(1, &_depth);
-  _framebuffer = _color = _depth = 0;
+  for (GLuint* framebuffer : {&_framebuffer, &_multisampleFramebuffer})
+    if (*framebuffer) glDeleteFramebuffers(1, framebuffer);
+  for (GLuint* renderbuffer : {&_color, &_depth, &_multisampleColor, &_multisampleDepth})
+    if (*renderbuffer) glDeleteRenderbuffers(1, renderbuffer);
+  _framebuffer = _color = _depth = _multisampleFramebuffer = _multisampleColor = _multisampleDepth = 0;
 }
 
 void FrameTarget::Begin(Viewport viewport) {
@@ -20,16 +27,43 @@ void FrameTarget::Begin(Viewport viewport) {
   if (!_framebuffer || viewport.width != _size.width || viewport.height != _size.height) {
     Release();
     _size = viewport;
-    glGenRenderbuffers(1, &_color);
-    glBindRenderbuffer(GL_RENDERBUFFER, _color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _size.width, _size.height);
-    glGenRenderbuffers(1, &_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _size.width, _size.height);
+    const auto storage = [this](GLuint& renderbuffer, GLenum format, int samples) {
+      glGenRenderbuffers(1, &renderbuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+      if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.width, _size.height);
+      else glRenderbufferStorage(GL_RENDERBUFFER, format, _size.width, _size.height);
+    };
+    if (_samples > 1) {
+      storage(_multisampleColor, GL_RGBA8, _samples);
+      storage(_multisampleDepth, GL_DEPTH_COMPONENT24, _samples);
+      glGenFramebuffers(1, &_multisampleFramebuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, _multisampleFramebuffer);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _multisampleColor);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _multisampleDepth);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        // The renderer cannot draw these samples after all: draw without.
+        Release();
+        _samples = 1;
+      }
+    }
+    // The finished frame; it needs depth only when it is drawn into directly.
+    storage(_color, GL_RGBA8, 1);
+    if (_samples == 1) storage(_depth, GL_DEPTH_COMPONENT24, 1);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    if (_depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _multisampleFramebuffer ? _multisampleFramebuffer : _framebuffer);
+  glViewport(0, 0, _size.width, _size.height);
+}
+
+void FrameTarget::ResolveScene() {
+  if (_multisampleFramebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampleFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    glBlitFramebuffer(0, 0, _size.width, _size.height, 0, 0, _size.width, _size.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, _size.width, _size.height);

@@ -91,12 +91,22 @@ std::size_t SceneBatch::ShapeIndex(engine::MeshShape shape) noexcept {
 
 std::size_t SceneBatch::InstanceCount() const noexcept {
   std::size_t count = 0;
-  for (std::size_t shape = 0; shape < kShapeCount; ++shape) count += opaque[shape].size() + transparent[shape].size();
+  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    count +=
+        opaque[shape].size() + transparent[shape].size() + onTopOpaque[shape].size() + onTopTransparent[shape].size();
   return count;
 }
 
 SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
   SceneBatch batch;
+  std::vector<const engine::Transform*> onTopRoots;
+  for (const engine::DrawOnTop* onTop : world.FindAll<engine::DrawOnTop>())
+    if (onTop->IsActiveAndEnabled() && onTop->root) onTopRoots.push_back(onTop->root);
+  const auto drawnOnTop = [&](const engine::Renderer& renderer) {
+    for (const engine::Transform* at = &renderer.GetTransform(); at && !onTopRoots.empty(); at = at->Parent())
+      if (std::find(onTopRoots.begin(), onTopRoots.end(), at) != onTopRoots.end()) return true;
+    return false;
+  };
   for (const engine::Renderer* renderer : world.FindAll<engine::Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
     const std::size_t shape = ShapeIndex(renderer->mesh);
@@ -109,16 +119,19 @@ SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
     const float fill = 1 - used.GetFloat(kOriginProperty, 0);
     const InstanceData instance = MakeInstance(model, used.color, fill, used.GetFloat(kEmissionProperty, 0));
     if (used.color.a <= 0 || fill <= 0) continue;
-    (used.color.a < 0.999f ? batch.transparent : batch.opaque)[shape].push_back(instance);
+    const bool seeThrough = used.color.a < 0.999f;
+    if (drawnOnTop(*renderer)) (seeThrough ? batch.onTopTransparent : batch.onTopOpaque)[shape].push_back(instance);
+    else (seeThrough ? batch.transparent : batch.opaque)[shape].push_back(instance);
   }
   for (const engine::ParticleBurst* burst : world.FindAll<engine::ParticleBurst>())
     if (burst->IsActiveAndEnabled()) AddParticles(batch, *burst);
 
-  for (auto& list : batch.transparent) {
-    std::sort(list.begin(), list.end(), [&](const InstanceData& a, const InstanceData& b) {
-      return glm::distance(engine::Vec3(a.model[3]), eye) > glm::distance(engine::Vec3(b.model[3]), eye);
-    });
-  }
+  for (auto* lists : {&batch.transparent, &batch.onTopTransparent})
+    for (auto& list : *lists) {
+      std::sort(list.begin(), list.end(), [&](const InstanceData& a, const InstanceData& b) {
+        return glm::distance(engine::Vec3(a.model[3]), eye) > glm::distance(engine::Vec3(b.model[3]), eye);
+      });
+    }
   return batch;
 }
 

@@ -31,6 +31,9 @@ inline constexpr std::size_t kShapeCount = 5;  // Cube, Sphere, Capsule, Cylinde
 struct SceneBatch {
   std::array<std::vector<InstanceData>, kShapeCount> opaque;
   std::array<std::vector<InstanceData>, kShapeCount> transparent;
+  // Drawn after the rest, over it (engine::DrawOnTop): opaque, then see-through.
+  std::array<std::vector<InstanceData>, kShapeCount> onTopOpaque;
+  std::array<std::vector<InstanceData>, kShapeCount> onTopTransparent;
 
   // Material properties the shader reads:
   // "_origin": 0 to 1, the part of the shape (along its local x) already used up, as a timer bar

@@ -1,5 +1,7 @@
 #include "desktop/SceneRenderer.h"
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/Renderer.h"
@@ -69,6 +71,33 @@ engine::Status SceneRenderer::Init() {
   return {};
 }
 
+int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transparent) {
+  int calls = 0;
+  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    if (!opaque[shape].empty()) {
+      _meshes[shape]->Draw(opaque[shape]);
+      ++calls;
+    }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  // A see-through shape shows its far side through its near one, so an ice block reads as a
+  // block: the inner faces first, then the outer ones over them.
+  for (const GLenum culled : {GL_FRONT, GL_BACK}) {
+    glCullFace(culled);
+    for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+      if (!transparent[shape].empty()) {
+        _meshes[shape]->Draw(transparent[shape]);
+        ++calls;
+      }
+  }
+  glCullFace(GL_BACK);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  return calls;
+}
+
 int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   const engine::Color background = view.Background();
   glClearColor(background.r, background.g, background.b, 1);
@@ -101,29 +130,15 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  int calls = 0;
-  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
-    if (!batch.opaque[shape].empty()) {
-      _meshes[shape]->Draw(batch.opaque[shape]);
-      ++calls;
-    }
-
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  // A see-through shape shows its far side through its near one, so an ice block reads as a
-  // block: the inner faces first, then the outer ones over them.
-  for (const GLenum culled : {GL_FRONT, GL_BACK}) {
-    glCullFace(culled);
-    for (std::size_t shape = 0; shape < kShapeCount; ++shape)
-      if (!batch.transparent[shape].empty()) {
-        _meshes[shape]->Draw(batch.transparent[shape]);
-        ++calls;
-      }
+  int calls = DrawLayer(batch.opaque, batch.transparent);
+  // What is drawn on top starts from a clear depth: nothing drawn so far hides it.
+  const auto any = [](const auto& lists) {
+    return std::any_of(lists.begin(), lists.end(), [](const auto& list) { return !list.empty(); });
+  };
+  if (any(batch.onTopOpaque) || any(batch.onTopTransparent)) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    calls += DrawLayer(batch.onTopOpaque, batch.onTopTransparent);
   }
-  glCullFace(GL_BACK);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   return calls;

@@ -26,6 +26,10 @@ class SceneRenderer {
   [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }
 
  private:
+  using ShapeLists = std::array<std::vector<InstanceData>, kShapeCount>;
+  // Opaque copies, then see-through ones over them; returns the draw calls made.
+  int DrawLayer(const ShapeLists& opaque, const ShapeLists& transparent);
+
   ShaderProgram _program;
   std::array<std::unique_ptr<InstancedMesh>, kShapeCount> _meshes;
   GLint _viewProjection = -1;

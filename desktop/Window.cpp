@@ -1,10 +1,20 @@
 #include "desktop/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "desktop/GlApi.h"
+#include "desktop/WindowIcon.h"
+#include "desktop/X11Desktop.h"
 
 namespace desktop {
+namespace {
+
+constexpr int kIconSize = 64;
+constexpr double kDisplayShare = 0.9;  // at most this much of the display's usable height and width
+
+}  // namespace
 
 engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
 #if defined(VELMORA_GLES3)
@@ -20,11 +30,25 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& setti
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+  int width = settings.width;
+  int height = settings.height;
+  SDL_Rect usable{};
+  if (settings.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Room is left for the title bar and the frame a window manager adds.
+    const double fit = std::min({1.0, kDisplayShare * usable.w / width, kDisplayShare * usable.h / height});
+    width = std::max(static_cast<int>(width * fit), 1);
+    height = std::max(static_cast<int>(height * fit), 1);
+  }
   std::unique_ptr<Window> window(new Window());
-  window->_window =
-      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                       settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window->_window) return engine::Error{std::string("cannot open a window: ") + SDL_GetError()};
+  const WindowIcon icon = WindowIcon::Draw(kIconSize);
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.size,
+                                                                icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(window->_window, surface);  // copied: the surface may go at once
+    SDL_FreeSurface(surface);
+  }
   window->_context = SDL_GL_CreateContext(window->_window);
   if (!window->_context) return engine::Error{std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError()};
   SDL_GL_MakeCurrent(window->_window, window->_context);
@@ -56,10 +80,41 @@ engine::Vec2 Window::PixelScale() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 
-void Window::ToggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void Window::TakeFocus() { SDL_SetWindowInputFocus(_window); }
+
+bool Window::Fullscreen() const {
+  return _coveringDisplay || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
+
+void Window::ToggleFullscreen() {
+  if (_coveringDisplay) {
+    _coveringDisplay = false;
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
+    SDL_SetWindowPosition(_window, _windowedX, _windowedY);
+    return;
+  }
+  if (Fullscreen()) {
+    SDL_SetWindowFullscreen(_window, 0);
+    return;
+  }
+  SDL_Rect bounds{};
+  if (X11Desktop::HasWindowManager(_window) == false &&
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &bounds) == 0) {
+    SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+    SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    _coveringDisplay = true;
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    return;
+  }
+  SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::optional<Viewport> Window::SystemSize() const { return X11Desktop::WindowSize(_window); }
+
+std::optional<Viewport> Window::SystemIconSize() const { return X11Desktop::IconSize(_window); }
 
 unsigned int Window::Id() const { return SDL_GetWindowID(_window); }
 

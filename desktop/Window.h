@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/CameraView.h"
@@ -14,6 +15,9 @@ struct WindowSettings {
   int width = 540;  // window points; a phone's portrait shape
   int height = 960;
   bool vsync = true;  // frames at the display's rate; screenshots turn it off
+  // Shrinks the window, keeping its shape, where the display is too small for it (a 960-point
+  // tall window on a 768-pixel laptop screen); screenshots keep the size they ask for.
+  bool fitDisplay = true;
   std::string title = "Velmora";
 };
 
@@ -27,10 +31,21 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   [[nodiscard]] Viewport DrawableSize() const;
+  // The window's size as the window system has it, where it can be asked (X); for checks that
+  // SDL's account of the size is true.
+  [[nodiscard]] std::optional<Viewport> SystemSize() const;
+  // The size of the icon the window system shows for the window, where it can be asked (X).
+  [[nodiscard]] std::optional<Viewport> SystemIconSize() const;
   // Drawable pixels per window point (2 on a high-density screen).
   [[nodiscard]] engine::Vec2 PixelScale() const;
   void Swap();
+  // Full screen on the window's display, or back to the window it was. Through the window
+  // manager where one runs; with none (a bare X server), by covering the display with the window
+  // itself, since a request to no manager would leave the window as it was.
   void ToggleFullscreen();
+  [[nodiscard]] bool Fullscreen() const;
+  // Asks for the keyboard focus (the window must be shown).
+  void TakeFocus();
   [[nodiscard]] bool VsyncOn() const noexcept { return _vsync; }
   [[nodiscard]] SDL_Window* Handle() const noexcept { return _window; }
   [[nodiscard]] unsigned int Id() const;
@@ -40,6 +55,11 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _vsync = false;
+  bool _coveringDisplay = false;  // full screen by hand
+  int _windowedX = 0;
+  int _windowedY = 0;
+  int _windowedWidth = 0;
+  int _windowedHeight = 0;
 };
 
 }  // namespace desktop

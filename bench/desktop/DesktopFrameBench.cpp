@@ -1,5 +1,6 @@
 // Frame time of the window front end at 1280x720 with the largest round of the sample content in
-// play: the game step, the scene, the world texts and the UI, finished on the GPU. Without a
+// play: the game step, the scene, the world texts and the UI, finished on the GPU, with and
+// without multisampling. Without a
 // display it renders through SDL's off-screen driver (Mesa's software renderer here).
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   settings.height = 720;
   settings.fixedStep = true;
   settings.audio = false;
+  settings.samples = static_cast<int>(state.range(0));  // samples per pixel asked for
   auto opened = desktop::DesktopFrontEnd::Open(std::move(game), settings);
   if (!opened) {
     state.SkipWithError(opened.GetError().message.c_str());
@@ -63,6 +65,7 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   state.SetLabel(build + " (" + std::to_string(largest.chairs) + " members)");
   state.counters["renderers"] = static_cast<double>(frontEnd.GetGame().World().FindAll<engine::Renderer>().size());
   state.counters["drawCalls"] = frontEnd.LastDrawCalls();
+  state.counters["samples"] = frontEnd.Samples();
 }
 
 // The window's first frame as a player's launch has it: the process from its start to one frame
@@ -83,7 +86,15 @@ void DesktopFirstFrameProcess(benchmark::State& state) {
 }
 BENCHMARK(DesktopFirstFrameProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-BENCHMARK(DesktopFrameLargestRound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+// With 4 samples per pixel, as the window draws on a graphics card, and without, as it draws on a
+// software renderer (where samples cost two to three times the frame).
+BENCHMARK(DesktopFrameLargestRound)
+    ->ArgName("samples")
+    ->Arg(4)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
 
 }  // namespace
 

@@ -62,6 +62,14 @@ class TextMesh : public Component {
   float size = 1;
 };
 
+// While active and enabled, every renderer under `root` (the root's own included) is drawn over
+// the rest of the scene, so nothing in front hides it: a picked seat and its member in a back
+// row. Those renderers still hide each other as usual.
+class DrawOnTop : public Component {
+ public:
+  Transform* root = nullptr;
+};
+
 // The scene's directional light; it shines along its object's forward axis.
 class Light : public Component {
  public:

@@ -6,11 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "desktop/CameraView.h"
 #include "desktop/SceneBatch.h"
@@ -20,6 +22,7 @@
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "gameplay/members/MemberMeshData.h"
+#include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Ui.h"
@@ -40,6 +43,27 @@ class PauseRecorder : public engine::Component {
  protected:
   void OnPause(bool paused) override { pauses.push_back(paused); }
 };
+
+// Each frame's game time, and whether the application was paused while it ran.
+class FrameRecorder : public engine::Component {
+ public:
+  struct Frame {
+    bool paused = false;
+    double gameTime = 0;
+  };
+  std::vector<Frame> frames;
+
+ protected:
+  void OnFrame() override { frames.push_back({GetWorld().ApplicationPaused(), Time().GameTime()}); }
+};
+
+// The body of the member seated on a chair: what a player sees and clicks.
+const engine::Renderer* SeatedBody(const Managers::Chair& chair) {
+  const Person::MemberController* controller = chair.memberControllerOnTile;
+  const Person::Member* member = controller ? controller->GetMember() : nullptr;
+  const auto* mesh = member ? member->GetObject().GetComponent<Person::MemberMeshData>() : nullptr;
+  return mesh && mesh->body && mesh->body->IsActiveAndEnabled() ? mesh->body : nullptr;
+}
 
 // No sound card in CI; the test's own choice of driver wins over a developer's display.
 void UseHeadlessDrivers() {
@@ -64,6 +88,7 @@ class DesktopSmokeTest : public testing::Test {
     game.dataDir = data.Path();
     desktop::DesktopSettings settings;
     settings.fixedStep = true;
+    settings.samples = 4;  // as on a graphics card, whatever renders here
     auto opened = DesktopFrontEnd::Open(std::move(game), settings);
     if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
     frontEnd = std::move(*opened);
@@ -112,13 +137,7 @@ class DesktopSmokeTest : public testing::Test {
     return point->pixel;
   }
 
-  // The body of the member seated on a chair: what a player sees and clicks.
-  static const engine::Renderer* BodyOn(const Managers::Chair& chair) {
-    const Person::MemberController* controller = chair.memberControllerOnTile;
-    const Person::Member* member = controller ? controller->GetMember() : nullptr;
-    const auto* mesh = member ? member->GetObject().GetComponent<Person::MemberMeshData>() : nullptr;
-    return mesh && mesh->body && mesh->body->IsActiveAndEnabled() ? mesh->body : nullptr;
-  }
+  static const engine::Renderer* BodyOn(const Managers::Chair& chair) { return SeatedBody(chair); }
 
   [[nodiscard]] std::vector<Managers::Chair*> SeatedChairs() {
     std::vector<Managers::Chair*> chairs;
@@ -290,6 +309,138 @@ TEST_F(DesktopSmokeTest, TapAtAPixelScriptCommandClicksWhatIsDrawnThere) {
   EXPECT_TRUE(runner.RunLine("tap 0")) << "a chair number still taps the chair";
 }
 
+// Every playable seat of every round of the content, with the member on it, is in the frame at
+// the phone's portrait shape, clear of its edges. The camera is the one the window draws from; the
+// rounds are played headless, which is quicker and moves the camera alike.
+TEST(DesktopFraming, EverySeatOfEverySampleRoundIsInTheFrame) {
+  testing_support::TestDataFolder data;
+  testing_support::LogCapture quiet;
+  app::GameSettings settings;
+  settings.seed = 7;
+  settings.dataDir = data.Path();
+  headless::HeadlessFrontEnd frontEnd(settings, 60);
+  ASSERT_TRUE(frontEnd.Boot());
+  std::ostringstream out, err;
+  app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
+  ASSERT_TRUE(runner.RunLine("boot"));
+  ASSERT_TRUE(runner.RunLine("frames 1"));
+  ASSERT_TRUE(runner.RunLine("play"));
+  ASSERT_TRUE(runner.RunLine("frames 300"));
+  const desktop::Viewport size{540, 960};
+  const float margin = 0.02f * static_cast<float>(size.width);
+  // The corners of a shape's local box: a capsule is twice as tall as it is wide.
+  const auto corners = [](const engine::Renderer& renderer) {
+    const float top = renderer.mesh == engine::MeshShape::Capsule ? 1.0f : 0.5f;
+    std::vector<engine::Vec3> points;
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-top, top})
+        for (float z : {-0.5f, 0.5f})
+          points.push_back(engine::Vec3(renderer.GetTransform().LocalToWorld() * glm::vec4(x, y, z, 1)));
+    return points;
+  };
+  const auto& content = frontEnd.GetGame().Content();
+  for (std::size_t s = 0; s < content.stages.size(); ++s)
+    for (std::size_t l = 0; l < content.stages[s].levelData.size(); ++l)
+      for (std::size_t r = 0; r < content.stages[s].levelData[l].rounds.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "stage " << s << " level " << l << " round " << r);
+        ASSERT_TRUE(
+            runner.RunLine("build-round " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(r)))
+            << err.str();
+        ASSERT_TRUE(runner.RunLine("frames 150"));  // the camera's glide and the members' walk to their seats
+        const auto view = desktop::CameraView::FromWorld(frontEnd.GetGame().World(), size);
+        const auto* chairs = Managers::ChairManager::Instance();
+        ASSERT_NE(chairs, nullptr);
+        ASSERT_FALSE(chairs->FullChairs.empty());
+        for (const Managers::Chair* chair : chairs->FullChairs) {
+          std::vector<engine::Vec3> points{chair->GetTransform().Position()};
+          if (chair->renderer)
+            for (const engine::Vec3& corner : corners(*chair->renderer)) points.push_back(corner);
+          if (const engine::Renderer* body = SeatedBody(*chair))
+            for (const engine::Vec3& corner : corners(*body)) points.push_back(corner);
+          for (const engine::Vec3& point : points) {
+            const auto shown = view.WorldToScreen(point);
+            ASSERT_TRUE(shown) << "chair " << chair->chairID << " is behind the camera";
+            EXPECT_TRUE(shown->pixel.x >= margin && shown->pixel.x <= static_cast<float>(size.width) - margin &&
+                        shown->pixel.y >= margin && shown->pixel.y <= static_cast<float>(size.height) - margin)
+                << "chair " << chair->chairID << " shows at " << shown->pixel.x << "," << shown->pixel.y;
+          }
+        }
+      }
+}
+
+// A pick in the back row shows its white ring, though the rows in front stand before it.
+TEST_F(DesktopSmokeTest, APickInTheBackRowShowsItsRing) {
+  StartLevel();
+  Run("build-round 1 0 0");  // six rows of five
+  frontEnd->RunFrames(200);
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  const Managers::Chair* back = *std::max_element(seated.begin(), seated.end(),
+                                                  [](const auto* a, const auto* b) { return a->chairID < b->chairID; });
+  Run("tap " + std::to_string(back->chairID));
+  frontEnd->RunFrames(20);
+  ASSERT_TRUE(back->selectedStyle->ActiveInHierarchy());
+
+  // The ring's span on screen, from its left to its right rim.
+  const auto view = desktop::CameraView::FromWorld(World(), frontEnd->Drawable());
+  const engine::Transform& ring = back->selectedStyle->GetTransform();
+  const auto left = view.WorldToScreen(ring.Position() - ring.Right() * (ring.LossyScale().x * 0.5f));
+  const auto right = view.WorldToScreen(ring.Position() + ring.Right() * (ring.LossyScale().x * 0.5f));
+  ASSERT_TRUE(left && right);
+  const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+  const desktop::Viewport size = frontEnd->Drawable();
+  int white = 0;
+  const int y0 = static_cast<int>(left->pixel.y);
+  for (int y = y0 - 6; y <= y0 + 6; ++y)
+    for (int x = static_cast<int>(left->pixel.x); x <= static_cast<int>(right->pixel.x); ++x) {
+      if (x < 0 || y < 0 || x >= size.width || y >= size.height) continue;
+      const std::uint8_t* pixel =
+          &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) *
+                  4];
+      white += pixel[0] >= 250 && pixel[1] >= 250 && pixel[2] >= 250;
+    }
+  const float span = right->pixel.x - left->pixel.x;
+  // In full view the ring is a band some pixels deep across its span; hidden, a thin sliver.
+  EXPECT_GT(static_cast<float>(white), 3 * span) << "the ring of chair " << back->chairID << " hardly shows: " << white
+                                                 << " white pixels over " << span << " pixels across";
+}
+
+// The outline of a member is smoothed: drawn flat white alone on black, pixels along its edge
+// take shades between the two, where a frame without samples has only white and black.
+TEST_F(DesktopSmokeTest, EdgesAreSmoothed) {
+  StartLevel();
+  const std::vector<Managers::Chair*> seated = SeatedChairs();
+  ASSERT_FALSE(seated.empty());
+  const engine::Renderer* body = BodyOn(*seated.front());
+  for (engine::Renderer* renderer : World().FindAll<engine::Renderer>())
+    if (renderer != body) renderer->SetEnabled(false);
+  World().FindFirst<engine::Camera>()->background = {0, 0, 0, 1};
+  auto& material = const_cast<engine::Renderer*>(body)->GetMaterial();
+  material.color = {1, 1, 1, 1};
+  material.SetFloat(desktop::SceneBatch::kEmissionProperty, 1);
+  const engine::Vec2 centre = ClickPoint(*seated.front());
+  frontEnd->RunFrames(1);
+
+  const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+  const desktop::Viewport size = frontEnd->Drawable();
+  int white = 0;
+  int between = 0;
+  // Around the member, clear of the screen's texts.
+  const int reach = size.width / 8;
+  for (int y = std::max(static_cast<int>(centre.y) - reach, 0);
+       y < std::min(static_cast<int>(centre.y) + reach, size.height); ++y)
+    for (int x = std::max(static_cast<int>(centre.x) - reach, 0);
+         x < std::min(static_cast<int>(centre.x) + reach, size.width); ++x) {
+      const std::uint8_t red =
+          pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) *
+                 4];
+      white += red >= 250;
+      between += red > 20 && red < 235;
+    }
+  ASSERT_GT(white, 50) << "the member is not drawn";
+  EXPECT_GT(between, 10) << "the edge is stepped: " << frontEnd->Samples() << " samples per pixel";
+}
+
 // A frozen member shows through its block of ice: the ice tints it, and it is still there.
 TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
   StartLevel();
@@ -398,6 +549,89 @@ TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {
   EXPECT_EQ(recorder.pauses, (std::vector<bool>{true, false}));
 }
 
+// The ways a window goes to the background, each with the way back.
+struct BackgroundCase {
+  const char* name;
+  desktop::WindowChange leave;
+  desktop::WindowChange back;
+};
+
+void PrintTo(const BackgroundCase& backgroundCase, std::ostream* out) { *out << backgroundCase.name; }
+
+class DesktopBackgroundTest : public DesktopSmokeTest, public testing::WithParamInterface<BackgroundCase> {};
+
+// In the background the game gets no frames at all (no kiss or intro plays on unseen), and when
+// it comes back its time goes on from where it stopped, not from the wall clock.
+TEST_P(DesktopBackgroundTest, NoFramesRunInTheBackgroundAndTimeGoesOnWhereItStopped) {
+  auto& recorder = World().CreateObject("Frames").AddComponent<FrameRecorder>();
+  using namespace std::chrono_literals;
+  std::thread system([this] {
+    std::this_thread::sleep_for(150ms);
+    frontEnd->PushWindowChange(GetParam().leave);
+    std::this_thread::sleep_for(400ms);
+    frontEnd->PushWindowChange(GetParam().back);
+    std::this_thread::sleep_for(200ms);
+    frontEnd->PushClose();
+  });
+  frontEnd->RunUntilClosed();
+  system.join();
+
+  EXPECT_FALSE(World().ApplicationPaused());
+  const auto& frames = recorder.frames;
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const FrameRecorder::Frame& frame) { return frame.paused; }),
+            0)
+      << "frames ran in the background";
+  double longest = 0;
+  for (std::size_t i = 1; i < frames.size(); ++i)
+    longest = std::max(longest, frames[i].gameTime - frames[i - 1].gameTime);
+  // 0.4 s went by in the background; no frame may carry it.
+  EXPECT_LT(longest, 0.15) << "the time in the background reached the game";
+  EXPECT_LT(frames.back().gameTime - frames.front().gameTime, 0.6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DesktopBackgroundTest,
+    testing::Values(BackgroundCase{"FocusLost", desktop::WindowChange::FocusLost, desktop::WindowChange::FocusGained},
+                    BackgroundCase{"Minimized", desktop::WindowChange::Minimized, desktop::WindowChange::Restored},
+                    BackgroundCase{"Hidden", desktop::WindowChange::Hidden, desktop::WindowChange::Shown}),
+    [](const testing::TestParamInfo<BackgroundCase>& param) { return param.param.name; });
+
+// F11 on, off, on and off: each time the frame is drawn for the size the window really has, on a
+// bare X server (no window manager to ask for full screen) as under a window manager.
+TEST_F(DesktopSmokeTest, FullScreenOnAndOffDrawsForTheWindowsRealSize) {
+  if (!frontEnd->WindowSystemSize())
+    GTEST_SKIP() << "the window's real size can be asked only on X; the video driver is " << frontEnd->VideoDriver();
+  const desktop::Viewport windowed = *frontEnd->WindowSystemSize();
+  const auto same = [](desktop::Viewport a, desktop::Viewport b) { return a.width == b.width && a.height == b.height; };
+  for (int press = 1; press <= 4; ++press) {
+    SCOPED_TRACE(testing::Message() << "F11 press " << press);
+    const bool fullscreen = press % 2 == 1;
+    frontEnd->PushFullscreenKey();
+    // The window system takes a moment to carry the change out.
+    desktop::Viewport real = windowed;
+    const bool settled = RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          real = frontEnd->WindowSystemSize().value_or(desktop::Viewport{0, 0});
+          return same(frontEnd->Drawable(), real) && same(real, windowed) != fullscreen;
+        },
+        300);
+    EXPECT_TRUE(settled) << "drawn for " << frontEnd->Drawable().width << "x" << frontEnd->Drawable().height
+                         << ", the window is " << real.width << "x" << real.height;
+    EXPECT_EQ(frontEnd->Fullscreen(), fullscreen);
+  }
+}
+
+// The window shows the game's own icon, not the window system's generic one.
+TEST_F(DesktopSmokeTest, TheWindowCarriesTheGamesIcon) {
+  const auto icon = frontEnd->WindowSystemIconSize();
+  if (!icon)
+    GTEST_SKIP() << "the window's icon can be asked only on X; the video driver is " << frontEnd->VideoDriver();
+  EXPECT_EQ(icon->width, 64);
+  EXPECT_EQ(icon->height, 64);
+}
+
 TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   const std::string path = data.File("velmora-smoke.png");
   ASSERT_TRUE(frontEnd->WriteScreenshot(path));
@@ -407,6 +641,31 @@ TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
   file.seekg(0, std::ios::end);
   EXPECT_GT(file.tellg(), 10'000);
+}
+
+// A player's window fits the display it opens on: on a 1280x720 screen the phone's 540x960 shape
+// shrinks to fit, keeping its shape, instead of hanging over the screen's top and bottom.
+TEST(DesktopForAPlayer, TheWindowFitsTheDisplay) {
+  UseHeadlessDrivers();
+  testing_support::TestDataFolder data;
+  app::GameSettings game;
+  game.dataDir = data.Path();
+  desktop::DesktopSettings settings;  // a player's: real time, the display's rate
+  settings.audio = false;
+  auto opened = desktop::DesktopFrontEnd::Open(game, settings);
+  if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
+  DesktopFrontEnd& frontEnd = **opened;
+  const auto display = frontEnd.DisplayUsableSize();
+  ASSERT_TRUE(display);
+  frontEnd.RunFrames(2);
+  const desktop::Viewport window = frontEnd.WindowSize();
+  EXPECT_LE(window.width, display->width);
+  EXPECT_LE(window.height, display->height);
+  if (display->height >= 1067 && display->width >= 600) {
+    EXPECT_EQ(window.height, 960) << "a display with room takes the window as it is";
+  }
+  EXPECT_NEAR(static_cast<double>(window.width) / window.height, 540.0 / 960.0, 0.01) << "the shape is kept";
+  frontEnd.GetGame().Shutdown();
 }
 
 TEST(DesktopWithoutSound, RunsSilentAfterOneWarning) {

@@ -57,6 +57,31 @@ TEST_F(SceneBatchTest, CarriesColourPositionAndMaterialValues) {
   EXPECT_EQ(Collect().InstanceCount(), 0u);
 }
 
+// What lies under an active DrawOnTop root goes to the lists drawn last, over the rest; the
+// root's own renderer counts, and a marker that is off draws nothing on top.
+TEST_F(SceneBatchTest, DrawOnTopTakesTheRootsWholeSubtree) {
+  engine::Renderer& seat = Add(MeshShape::Cube);
+  engine::Renderer& member = Add(MeshShape::Capsule);
+  member.GetTransform().SetParent(&seat.GetTransform(), false);
+  engine::Renderer& ice = Add(MeshShape::Cube, {1, 1, 1, 0.5f});
+  ice.GetTransform().SetParent(&member.GetTransform(), false);
+  Add(MeshShape::Capsule);  // a neighbour
+  engine::SceneObject& marker = world.CreateObject("Selected");
+  marker.AddComponent<engine::DrawOnTop>().root = &seat.GetTransform();
+
+  SceneBatch batch = Collect();
+  EXPECT_EQ(batch.onTopOpaque[Index(MeshShape::Cube)].size(), 1u);
+  EXPECT_EQ(batch.onTopOpaque[Index(MeshShape::Capsule)].size(), 1u);
+  EXPECT_EQ(batch.onTopTransparent[Index(MeshShape::Cube)].size(), 1u);
+  EXPECT_EQ(batch.opaque[Index(MeshShape::Capsule)].size(), 1u) << "the neighbour stays in the scene";
+  EXPECT_EQ(batch.InstanceCount(), 4u);
+
+  marker.SetActive(false);
+  batch = Collect();
+  EXPECT_EQ(batch.opaque[Index(MeshShape::Capsule)].size(), 2u);
+  for (const auto& list : batch.onTopOpaque) EXPECT_TRUE(list.empty());
+}
+
 TEST_F(SceneBatchTest, NonUniformScaleKeepsNormalsPerpendicular) {
   engine::Renderer& renderer = Add(MeshShape::Cube);
   renderer.GetTransform().SetLocalScale({4, 1, 1});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "gameplay/level/ChairNumbering.h"
 #include "gameplay/level/RoundLayout.h"
 #include "gameplay/level/content/CatalogueReader.h"
+#include "gameplay/level/content/ColourDifference.h"
 #include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/content/TuningReader.h"
 #include "gameplay/members/CoupleId.h"
@@ -29,6 +31,14 @@ using Tutorial::TutorialType;
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 std::string Number(long long value) { return std::to_string(value); }
+std::string Fixed(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+// Couples of one round whose looks differ less than this (CIEDE2000) are too easily confused.
+constexpr double kLeastCoupleColourDifference = 20;
 
 // The message for a value that names no member of its enumeration, with the range it must lie
 // in: "member type 9 is out of range 0..5".
@@ -367,6 +377,38 @@ class Checker {
       }
     }
 
+    // Two couples of one round must not look alike: a player tells them apart by colour alone,
+    // across the stadium, in the back rows.
+    void CheckCoupleLooks() {
+      struct Look {
+        int group;
+        std::string name;
+        std::string path;
+        engine::Color colour;
+      };
+      std::vector<Look> looks;
+      for (std::size_t i = 0; i < _round.memberGroups.size(); ++i) {
+        const MemberGroup& group = _round.memberGroups[i];
+        for (int cell = 0; cell < group.MemberList.Columns(); ++cell) {
+          const std::string name = group.MemberList.Get(cell, 0);
+          const MemberTemplateData* member = name.empty() ? nullptr : Cat().FindMemberTemplate(name);
+          if (!member || member->type != MemberType::Default || !IsUnitColor(member->lookColor)) continue;
+          const std::string path = JsonPathIndex(JsonPathKey(JsonPathIndex(Field("memberGroups"), i), "MemberList"),
+                                                 static_cast<std::size_t>(cell));
+          for (const Look& other : looks) {
+            if (other.group == group.MemberGroupID) continue;
+            const double difference = ColourDifference::Ciede2000(other.colour, member->lookColor);
+            if (difference < kLeastCoupleColourDifference)
+              _issues.Error(path, "the couples " + Quoted(other.name) + " and " + Quoted(name) +
+                                      " look alike: their colours differ by " + Fixed(difference) +
+                                      " (CIEDE2000); couples of a round need at least " +
+                                      Fixed(kLeastCoupleColourDifference));
+          }
+          looks.push_back({group.MemberGroupID, name, path, member->lookColor});
+        }
+      }
+    }
+
     void CheckGroups() {
       const std::string groupsPath = Field("memberGroups");
       if (_round.memberGroups.empty()) {
@@ -405,6 +447,7 @@ class Checker {
           _issues.Error(JsonPathKey(path, "MemberList"),
                         "an empty member group: seating and the refill need a template");
       }
+      CheckCoupleLooks();
       // The refill draws r from 1 to the total weight - 1, so a first group of weight 1 never wins.
       int totalWeight = 0;
       for (const RoundMemberDataList& stored : _round.StoredMemberGroupData) totalWeight += std::max(stored.weight, 0);

@@ -126,6 +126,14 @@ const BrokenCase kBrokenCases[] = {
      "$.levelData[0].moveCount", "expected an integer, got an integer out of range"},
     {"MisspeltField", [](ContentFixture& f) { f.Level()["moveCout"] = 3; }, kStage, "$.levelData[0].moveCout",
      "unknown field"},
+    {"CouplesThatLookAlike",
+     [](ContentFixture& f) {
+       f.catalogue["memberTemplates"]["orange"] = {
+           {"type", "Default"}, {"color", "Red"}, {"lookColor", {1.0, 0.08, 0.0, 1.0}}};
+       f.Round()["memberGroups"][1]["MemberList"] = {"orange"};
+     },
+     kStage, RoundPath(".memberGroups[1].MemberList[0]"),
+     "the couples \"red\" and \"orange\" look alike: their colours differ by"},
     {"UnknownTemplate", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberList"] = {"purple"}; }, kStage,
      RoundPath(".memberGroups[0].MemberList[0]"), "unknown member template \"purple\""},
     {"UnknownEventName", [](ContentFixture& f) { f.Level()["eventData"] = "fireworks"; }, kStage,
@@ -460,11 +468,12 @@ const DoubtfulCase kDoubtfulCases[] = {
      RoundPath(".memberGroups[0].spawnChanceWeight"), "never picks the first group"},
     {"DuplicateGroupId", [](ContentFixture& f) { f.Round()["memberGroups"][1]["MemberGroupID"] = 0; }, kStage,
      RoundPath(".memberGroups[1].MemberGroupID"), "another group has the id 0"},
+    // Two templates of one tint in no round together: only a warning (in one round, an error).
     {"LooksAlike",
      [](ContentFixture& f) {
-       f.catalogue["memberTemplates"]["red"]["lookColor"] = {0.0, 0.0, 1.0, 1.0};
+       f.catalogue["memberTemplates"]["green"]["lookColor"] = {0.0, 0.0, 1.0, 1.0};
      },
-     "catalogue.json", "$.memberTemplates.red.lookColor", "the same tint as \"blue\""},
+     "catalogue.json", "$.memberTemplates.green.lookColor", "the same tint as \"blue\""},
     {"HeartGoalWithoutItsColour",
      [](ContentFixture& f) {
        f.Round()["missions"] = {{{"missionType", "Heart"}, {"heartColor", "Yellow"}, {"count", 1}}};
