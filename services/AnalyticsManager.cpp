@@ -18,6 +18,10 @@ void AnalyticsManager::FailProgress(int levelID, int score, const std::vector<st
   _sent.push_back(std::move(line));
 }
 
+void AnalyticsManager::SetAUserProperty(const std::string& pName, const std::string& value) {
+  _sent.push_back("Property:" + pName + ":" + value);
+}
+
 void AnalyticsManager::Event(const std::string& name, const std::string& value) { _sent.push_back(name + " " + value); }
 
 }  // namespace Analytics

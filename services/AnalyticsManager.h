@@ -20,6 +20,8 @@ class AnalyticsManager : public engine::Component {
   void FailProgress(int levelID, int score, const std::vector<std::string>& missions, int extraMove);
   // A named event with one value ("extra_move_gold_btn" with the level's id).
   void Event(const std::string& name, const std::string& value);
+  // A user property ("Music" = "off"), kept as the game back end's design event.
+  void SetAUserProperty(const std::string& pName, const std::string& value);
 
   [[nodiscard]] const std::vector<std::string>& Sent() const noexcept { return _sent; }
 
