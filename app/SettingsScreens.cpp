@@ -24,7 +24,7 @@ constexpr Color kGrey{0.35f, 0.35f, 0.42f, 1};
 constexpr Color kShade{0.05f, 0.05f, 0.12f, 0.72f};
 constexpr Color kBox{0.16f, 0.12f, 0.3f, 0.97f};
 constexpr Color kBlue{0.25f, 0.5f, 0.9f, 1};
-constexpr Color kSwitch{0.93f, 0.93f, 0.97f, 1};
+constexpr Color kSwitch{0.42f, 0.3f, 0.72f, 1};
 
 template <typename Screen>
 Screen& ScreenObject(engine::World& world, engine::Transform& parent, const char* name, CanvasType type) {
@@ -57,14 +57,17 @@ engine::UiText& LabelOf(engine::UiButton& button) {
   return *button.GetObject().GetComponentInChildren<engine::UiText>(true);
 }
 
-// A row of the settings box: its caption on the left, a switch icon that is the button on the right.
-engine::UiButton& SwitchRow(engine::Transform& box, const std::string& name, const std::string& key, float y) {
+// A row of the settings box: its caption on the left, a switch button on the right whose icon
+// shows the switch.
+engine::UiImage& SwitchRow(engine::Transform& box, const std::string& name, const std::string& key, float y,
+                           engine::Callback<> action) {
   Caption(box, name + "Label", key, {0.3f, y}, {460, 100}, 58).alignment = engine::TextAlignment::Left;
-  auto& icon = box.Object().GetWorld().CreateObject(name + "Switch", &box).AddComponent<engine::UiButton>();
-  icon.anchorMin = icon.anchorMax = {0.76f, y};
-  icon.sizeDelta = {220, 120};
-  icon.color = kSwitch;
-  return icon;
+  auto& button = box.Object().GetWorld().CreateObject(name + "Switch", &box).AddComponent<engine::UiButton>();
+  button.anchorMin = button.anchorMax = {0.76f, y};
+  button.sizeDelta = {220, 120};
+  button.color = kSwitch;
+  button.onClick.Add(std::move(action));
+  return UiBuilder::Image(button.GetTransform(), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110}, {1, 1, 1, 1});
 }
 
 // The screen background behind a box in the middle, which takes every press.
@@ -97,20 +100,17 @@ SettingsCanvasController& BuildSettings(engine::World& world, engine::Transform&
   Press(UiBuilder::Button(box, "Close", "X", {0.9f, 0.06f}, {0, 0}, {120, 120}, kGrey),
         engine::Callback<>::Of(&settings, &Settings::CloseButtonPress));
 
-  auto& music = SwitchRow(box, "Music", "settings.music", 0.18f);
-  settings.musicImage = &music;
-  Press(music, engine::Callback<>::Of(&settings, &Settings::MusicButtonPress));
-  auto& sound = SwitchRow(box, "Sound", "settings.sound", 0.28f);
-  settings.soundImage = &sound;
-  Press(sound, engine::Callback<>::Of(&settings, &Settings::SoundButtonPress));
-  auto& vibration = SwitchRow(box, "Vibration", "settings.vibration", 0.38f);
-  vibration.sprite = "vibration";
-  settings.vibrationImage = &vibration;
-  Press(vibration, engine::Callback<>::Of(&settings, &Settings::VibrationButtonPress));
+  settings.musicImage =
+      &SwitchRow(box, "Music", "settings.music", 0.18f, engine::Callback<>::Of(&settings, &Settings::MusicButtonPress));
+  settings.soundImage =
+      &SwitchRow(box, "Sound", "settings.sound", 0.28f, engine::Callback<>::Of(&settings, &Settings::SoundButtonPress));
+  settings.vibrationImage = &SwitchRow(box, "Vibration", "settings.vibration", 0.38f,
+                                       engine::Callback<>::Of(&settings, &Settings::VibrationButtonPress));
+  settings.vibrationImage->sprite = "vibration";
 
   // The colour-vision mode: the button steps through the modes, the test opens the test picture.
   Caption(box, "ColorLabel", "settings.colorVision", {0.5f, 0.48f}, {860, 80}, 50);
-  auto& color = UiBuilder::Button(box, "Color", "", {0.38f, 0.56f}, {0, 0}, {560, 120}, kBlue);
+  auto& color = UiBuilder::Button(box, "Color", "", {0.36f, 0.56f}, {0, 0}, {520, 120}, kBlue);
   settings.colorText = &LabelOf(color);
   Press(color, engine::Callback<>::Of(&settings, &Settings::ColorButtonPress));
   Press(CaptionButton(box, "ColorTest", "settings.test", {0.8f, 0.56f}, {240, 120}, kGrey),

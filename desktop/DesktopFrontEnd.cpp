@@ -8,9 +8,11 @@
 
 #include <SDL.h>
 
+#include "app/FrameLook.h"
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
+#include "desktop/ColorMatrixPass.h"
 #include "desktop/FrameTarget.h"
 #include "desktop/GlApi.h"
 #include "desktop/ImGuiLayer.h"
@@ -109,6 +111,8 @@ engine::Status DesktopFrontEnd::Start() {
   _imgui = std::make_unique<ImGuiLayer>();
   if (auto ready = _imgui->Init(); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
+  _colorPass = std::make_unique<ColorMatrixPass>();
+  if (auto ready = _colorPass->Init(); !ready) return ready.GetError();
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : decltype(LoadClips()){});
   if (_settings.audio) {
@@ -125,6 +129,7 @@ engine::Status DesktopFrontEnd::Start() {
 DesktopFrontEnd::~DesktopFrontEnd() {
   // The order matters: GL objects go while their context lives, audio stops before its clips.
   _audio.reset();
+  _colorPass.reset();
   _painter.reset();
   _imgui.reset();
   _target.reset();
@@ -264,6 +269,8 @@ void DesktopFrontEnd::Render(float realDelta) {
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _router);
   _imgui->EndFrame();
+  // The colour filter and the stage's look apply to everything drawn, screens included.
+  _colorPass->Apply(_target->Size(), app::FrameColorMatrix(_game->Content()));
   _target->PresentToWindow();
   _window->Swap();
 }
