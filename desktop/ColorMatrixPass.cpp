@@ -7,21 +7,18 @@ namespace {
 
 // One triangle that covers the screen, made from the vertex number alone.
 constexpr const char* kVertex = R"(
-out vec2 uv;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  uv = corner;
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(
-in vec2 uv;
 out vec4 colour;
 uniform sampler2D frame;
 uniform mat3 mixer;
 void main() {
-  vec4 texel = texture(frame, uv);
+  vec4 texel = texelFetch(frame, ivec2(gl_FragCoord.xy), 0);
   colour = vec4(clamp(mixer * texel.rgb, 0.0, 1.0), texel.a);
 }
 )";
