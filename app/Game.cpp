@@ -64,11 +64,23 @@ Game::Game(GameSettings settings)
   storage::SetPersistentDataPath(_dataFolder);
   _world.SeedRandom(_settings.seed);
   SavePreferencesWithTheApplication();
+  CollectLog();
   AddBaseState();
   AddPlayerDataState();
 }
 
-Game::~Game() = default;
+Game::~Game() { engine::Log::SetSink(std::move(_previousSink)); }
+
+// Every warning and error still goes where it went; the state report also hands them out.
+void Game::CollectLog() {
+  engine::Log::Sink previous = engine::Log::SetSink({});
+  engine::Log::SetSink([lines = _logLines, previous](engine::LogLevel level, std::string_view message) {
+    if (level != engine::LogLevel::Info)
+      lines->push_back(std::string(engine::LogLevelName(level)) + ": " + std::string(message));
+    if (previous) previous(level, message);
+  });
+  _previousSink = std::move(previous);
+}
 
 engine::Status Game::Boot() {
   const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
@@ -77,7 +89,7 @@ engine::Status Game::Boot() {
   if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
   engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content);
+  RegisterScenes(_world, _content, _settings.developer);
   return _world.LoadScene(0);
 }
 
@@ -126,6 +138,15 @@ void Game::AddBaseState() {
   _report.Add("audio", &AudioState);
   _report.Add("camera", &CameraState);
   _report.Add("settings", &SettingsState);
+  _report.Add("event", &EventState);
+  _report.Add("tutorial", &TutorialState);
+  _report.Add("debug", &DebugState);
+  _report.Add("log", [lines = _logLines] {
+    Json log = Json::array();
+    for (const std::string& line : *lines) log.push_back(line);
+    lines->clear();
+    return log;
+  });
 }
 
 void Game::AddPlayerDataState() {

@@ -105,21 +105,17 @@ TEST(Replay, AnotherSeedPlaysAnotherGame) {
   EXPECT_NE(firstBoard(1), firstBoard(2));
 }
 
-// A level of the sample content: its stage, its index in the stage, and its levelID; `waitsFor`
-// names what the game cannot play yet, when something in the level needs it.
+// A level of the sample content: its stage, its index in the stage, and its levelID.
 struct SampleLevel {
   int stage;
   int level;
   int levelID;
-  const char* waitsFor = nullptr;
 };
 
 void PrintTo(const SampleLevel& level, std::ostream* out) { *out << "levelID " << level.levelID; }
 
-const std::vector<SampleLevel> kSampleLevels = {{0, 0, 1}, {0, 1, 2}, {0, 2, 3},
-                                                {0, 3, 4}, {1, 0, 5}, {1, 1, 6, "the paper-bag event"},
-                                                {1, 2, 7}, {2, 0, 8}, {2, 1, 9, "the paper-bag event"},
-                                                {2, 2, 10}};
+const std::vector<SampleLevel> kSampleLevels = {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {1, 0, 5},
+                                                {1, 1, 6}, {1, 2, 7}, {2, 0, 8}, {2, 1, 9}, {2, 2, 10}};
 
 TEST(SampleLevels, TheTableNamesEveryLevelOfTheSampleContent) {
   auto content = Managers::Level::ContentLoader::Load(app::ResolveContentFolder());
@@ -136,7 +132,6 @@ class Playthrough : public testing::TestWithParam<SampleLevel> {};
 // The save is placed at each level and read back by a fresh start.
 TEST_P(Playthrough, TheBotWinsTheLevelFromASavePlacedAtIt) {
   const SampleLevel& target = GetParam();
-  if (target.waitsFor) GTEST_SKIP() << "levelID " << target.levelID << " needs " << target.waitsFor;
   testing_support::TestDataFolder data;
   PlaceSaveAt(data.Path(), target.stage, target.level);
   auto frontEnd = BootAt(data.Path(), 1000 + static_cast<std::uint64_t>(target.levelID));
@@ -156,8 +151,8 @@ TEST_P(Playthrough, TheBotWinsTheLevelFromASavePlacedAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleContent, Playthrough, testing::ValuesIn(kSampleLevels),
-                         [](const testing::TestParamInfo<SampleLevel>& info) {
-                           return "levelID" + std::to_string(info.param.levelID);
+                         [](const testing::TestParamInfo<SampleLevel>& param) {
+                           return "levelID" + std::to_string(param.param.levelID);
                          });
 
 }  // namespace

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"Ten", 10, engine::LogLevel::Warning,
                               "[CVDFilter](ChangeProfile) Warning: Unrecognized profiles have been loaded.\nPlease "
                               "ensure that there are no other post processing profiles containing the term \"CVD\""}),
-    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CountCase>& param) { return param.param.name; });
 
 TEST_F(ColorVisionFilter, AProfileWithoutTheMarkLeavesAnEmptySlotThatStillStoresTheMode) {
   CVDFilter& filter = Make(9, 4);

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DragCase{"xUnlimited", {7, 2, -5}, 3.65f, -5, 0, {7, 2, -5}},
                     // A ninth row in front of the rig crosses the depth bounds: the upper one wins.
                     DragCase{"crossedBounds", {0, 2, -5}, 3.65f, -6, 0, {0, 2, -6}}),
-    [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DragCase>& param) { return param.param.name; });
 
 TEST_F(CameraRig, InertiaDriftsTheWayOfTheLastStepAndStopsAboutAHundredFramesLater) {
   mover->slideSpeed = 1;
