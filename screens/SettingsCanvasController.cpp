@@ -4,7 +4,6 @@
 #include "gameplay/board/EffectManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/RoundController.h"
-#include "gameplay/level/TutorialManager.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -164,8 +163,6 @@ void SettingsCanvasController::ReturnMainMenuButtonPress() {
   if (auto* level = Level::LevelManager::Instance()) level->SetIsSuccess(false);
   Click();
   if (auto* round = Level::RoundController::Instance()) round->EndRound(false, true);
-  // The lesson of the abandoned level must not keep its buttons hidden in the next one.
-  if (auto* tutorial = Level::Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
   if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::Stage});
   if (auto* inGame = CanvasManager::InGame()) inGame->ClearDestinationImages();
 }

@@ -282,9 +282,10 @@ TEST_F(SettingsInALevel, TheHomeButtonAbandonsTheLevelForALifeAndStopsItsLesson)
   Settings().ReturnMainMenuButtonPress();
   EXPECT_FALSE(Managers::Level::LevelManager::Instance()->IsSuccess());
   EXPECT_EQ(Open(), (std::vector<CanvasType>{CanvasType::Stage})) << "not the screen it was opened from";
-  EXPECT_EQ(Managers::Level::Tutorial::TutorialManager::Instance()->RunningTutorial(),
-            Managers::Level::Tutorial::TutorialType::None);
   RunFrames(240);
+  EXPECT_EQ(Managers::Level::Tutorial::TutorialManager::Instance()->RunningTutorial(),
+            Managers::Level::Tutorial::TutorialType::None)
+      << "the abandoned level's end stops its lesson";
   EXPECT_EQ(Hearts().CurrentHeart(), 2);
   bool failed = false;
   for (const std::string& line : Analytics::AnalyticsManager::Instance()->Sent())
