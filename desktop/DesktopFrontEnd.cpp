@@ -12,7 +12,6 @@
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
-#include "desktop/ColorMatrixPass.h"
 #include "desktop/FrameTarget.h"
 #include "desktop/GlApi.h"
 #include "desktop/ImGuiLayer.h"
@@ -111,8 +110,6 @@ engine::Status DesktopFrontEnd::Start() {
   _imgui = std::make_unique<ImGuiLayer>();
   if (auto ready = _imgui->Init(); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
-  _colorPass = std::make_unique<ColorMatrixPass>();
-  if (auto ready = _colorPass->Init(); !ready) return ready.GetError();
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : decltype(LoadClips()){});
   if (_settings.audio) {
@@ -129,7 +126,6 @@ engine::Status DesktopFrontEnd::Start() {
 DesktopFrontEnd::~DesktopFrontEnd() {
   // The order matters: GL objects go while their context lives, audio stops before its clips.
   _audio.reset();
-  _colorPass.reset();
   _painter.reset();
   _imgui.reset();
   _target.reset();
@@ -264,13 +260,14 @@ void DesktopFrontEnd::Render(float realDelta) {
     camera->screenSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
   _target->Begin(viewport);
   const CameraView view = CameraView::FromWorld(world, viewport);
+  // The colour filter and the stage's look apply to everything drawn, screens included.
+  const engine::ColorMatrix colors = app::FrameColorMatrix(_game->Content());
+  _scene->SetColorMatrix(colors);
   _lastDrawCalls = _scene->Draw(world, view);
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _router);
-  _imgui->EndFrame();
-  // The colour filter and the stage's look apply to everything drawn, screens included.
-  _colorPass->Apply(_target->Size(), app::FrameColorMatrix(_game->Content()));
+  _imgui->EndFrame(colors);
   _target->PresentToWindow();
   _window->Swap();
 }

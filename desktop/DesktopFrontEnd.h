@@ -20,7 +20,6 @@ class FrameTarget;
 class ImGuiLayer;
 class SceneRenderer;
 class UiPainter;
-class ColorMatrixPass;
 class Window;
 
 struct DesktopSettings {
@@ -85,7 +84,6 @@ class DesktopFrontEnd final : public app::ScriptHost {
   std::unique_ptr<FrameTarget> _target;
   std::unique_ptr<ImGuiLayer> _imgui;
   std::unique_ptr<UiPainter> _painter;
-  std::unique_ptr<ColorMatrixPass> _colorPass;
   std::unique_ptr<AudioDevice> _audio;
   InputRouter _router;
   std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
