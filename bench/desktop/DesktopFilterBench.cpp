@@ -1,5 +1,5 @@
 // The desktop frame of DesktopFrameLargestRound with a colour-vision filter on (Deuteranopia):
-// the same round, plus the full-screen colour pass over scene and screens.
+// the same round, its scene shader, UI colours and clear colour through the mixer.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
