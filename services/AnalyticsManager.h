@@ -23,12 +23,16 @@ class AnalyticsManager : public engine::Component {
   // A user property ("Music" = "off"), kept as the game back end's design event.
   void SetAUserProperty(const std::string& pName, const std::string& value);
 
+  // The events sent, oldest first: the newest kSentKept of them, so a long session stays flat.
   [[nodiscard]] const std::vector<std::string>& Sent() const noexcept { return _sent; }
+  static constexpr std::size_t kSentKept = 1024;
 
  protected:
   void OnCreate() override { _instance = this; }
 
  private:
+  void Send(std::string event);
+
   static inline engine::Ref<AnalyticsManager> _instance;
   std::vector<std::string> _sent;
 };
