@@ -10,6 +10,7 @@
 #include "app/PlayState.h"
 #include "app/Scenes.h"
 #include "app/ScreenState.h"
+#include "app/SettingsState.h"
 #include "core/save/DataManager.h"
 #include "gameplay/level/content/ContentLoader.h"
 #include "platform/engine/Log.h"
@@ -156,6 +157,7 @@ void Game::AddBaseState() {
   _report.Add("filter", &FilterState);
   _report.Add("audio", &AudioState);
   _report.Add("camera", &CameraState);
+  _report.Add("settings", &SettingsState);
   _report.Add("event", &EventState);
   _report.Add("tutorial", &TutorialState);
   _report.Add("debug", &DebugState);

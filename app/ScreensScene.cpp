@@ -1,5 +1,6 @@
 #include "app/ScreensScene.h"
 
+#include "app/SettingsScreens.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/features/MissionSection.h"
 #include "gameplay/features/MissionUIShow.h"
@@ -12,7 +13,6 @@
 #include "screens/CanvasManager.h"
 #include "screens/EndLevelCanvasController.h"
 #include "screens/InGameCanvasController.h"
-#include "screens/SimpleScreens.h"
 #include "screens/StageCanvas.h"
 #include "screens/UiBuilder.h"
 
@@ -339,13 +339,12 @@ void BuildScreens(engine::World& world) {
   auto& stage = BuildStage(world, root.GetTransform());
   auto& inGame = BuildInGame(world, root.GetTransform());
   auto& end = BuildEndLevel(world, root.GetTransform());
-  auto& settings = ScreenObject<Managers::Canvases::SettingsCanvasController>(world, root.GetTransform(), "Settings",
-                                                                              CanvasType::Settings, 2);
-  auto& colorBlind = ScreenObject<Managers::Canvases::ColorBlindCanvasController>(
-      world, root.GetTransform(), "ColorBlind", CanvasType::ColorBlind, 2);
+  auto& settings = BuildSettings(world, root.GetTransform());
+  auto& colorBlind = BuildColorBlind(world, root.GetTransform());
   manager.canvases = {&end, &inGame, &settings, &colorBlind, &stage};
   manager.inGameCanvasController = &inGame;
   manager.endLevelCanvasController = &end;
+  manager.colorBlindCanvasController = &colorBlind;
   manager.stageCanvasController = &stage;
   engine::Localization::Apply(world);
 }

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/GameScene.h"
+#include "app/PointerCommand.h"
 #include "app/ScreenState.h"
 #include "app/Script.h"
 #include "app/ScriptTap.h"
@@ -167,6 +168,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
   commands.Add({"gyro", "gyro X Y|off", 1, 2, &Gyro});
+  AddPointerCommand(commands);
   AddUiCommands(commands, DirectUiPresser());
   AddScreenCommands(commands);
   return commands;

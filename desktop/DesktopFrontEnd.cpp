@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "app/FrameLook.h"
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
@@ -350,12 +351,15 @@ void DesktopFrontEnd::Render(float realDelta) {
     camera->screenSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
   _target->Begin(viewport);
   const CameraView view = CameraView::FromWorld(world, viewport);
+  // The colour filter and the stage's look apply to everything drawn, screens included.
+  const engine::ColorMatrix colors = app::FrameColorMatrix(_game->Content());
+  _scene->SetColorMatrix(colors);
   _lastDrawCalls = _scene->Draw(world, view);
   _target->ResolveScene();
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _router);
-  _imgui->EndFrame();
+  _imgui->EndFrame(colors);
   _target->PresentToWindow();
   _window->Swap();
 }

@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "desktop/ColorMixer.h"
 #include "desktop/GlApi.h"
 #include "platform/engine/Log.h"
 
@@ -68,8 +69,16 @@ void ImGuiLayer::BeginFrame(Viewport viewport, float deltaSeconds) {
   ImGui::NewFrame();
 }
 
-void ImGuiLayer::EndFrame() {
+void ImGuiLayer::EndFrame(const engine::ColorMatrix& colorMatrix) {
   ImGui::Render();
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (!IsIdentity(colorMatrix))
+    for (int k = 0; k < data->CmdListsCount; ++k)
+      for (ImDrawVert& vertex : data->CmdLists[k]->VtxBuffer) {
+        const ImVec4 c = ImGui::ColorConvertU32ToFloat4(vertex.col);
+        const engine::Color mixed = Mix(colorMatrix, {c.x, c.y, c.z, c.w});
+        vertex.col = ImGui::ColorConvertFloat4ToU32({mixed.r, mixed.g, mixed.b, mixed.a});
+      }
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

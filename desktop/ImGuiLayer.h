@@ -4,6 +4,7 @@
 #include <string>
 
 #include "desktop/CameraView.h"
+#include "platform/engine/PostProcess.h"
 #include "platform/engine/Result.h"
 
 struct ImFont;
@@ -26,7 +27,8 @@ class ImGuiLayer {
 
   [[nodiscard]] engine::Status Init();
   void BeginFrame(Viewport viewport, float deltaSeconds);
-  void EndFrame();
+  // Draws the frame's UI, its colours through `colorMatrix`.
+  void EndFrame(const engine::ColorMatrix& colorMatrix = engine::kIdentityColorMatrix);
 
   // The loaded size nearest above `pixels` (scaled down when drawn), so text stays sharp.
   [[nodiscard]] ImFont* FontFor(float pixels) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/gtc/type_ptr.hpp>
+#include "desktop/ColorMixer.h"
 
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
@@ -45,13 +46,14 @@ in vec2 vParams;
 in float vAlong;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
+uniform mat3 uMixer;
 layout(location = 0) out vec4 fragColor;
 void main() {
   if (vAlong > vParams.x) discard;
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);  // the inside of a see-through shape
   float wrapped = 0.5 + 0.5 * dot(normal, uToLight);
   vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);
-  fragColor = vec4(mix(lit, vColor.rgb, vParams.y), vColor.a);
+  fragColor = vec4(clamp(uMixer * mix(lit, vColor.rgb, vParams.y), 0.0, 1.0), vColor.a);
 }
 )";
 
@@ -66,6 +68,8 @@ engine::Status SceneRenderer::Init() {
   _viewProjection = _program.Uniform("uViewProjection");
   _toLight = _program.Uniform("uToLight");
   _lightColor = _program.Uniform("uLightColor");
+  _mixerUniform = _program.Uniform("uMixer");
+  SetColorMatrix(engine::kIdentityColorMatrix);
   for (std::size_t shape = 0; shape < kShapeCount; ++shape)
     _meshes[shape] = std::make_unique<InstancedMesh>(MeshGeometry::Build(kShapes[shape]));
   return {};
@@ -98,8 +102,18 @@ int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transpa
   return calls;
 }
 
+void SceneRenderer::SetColorMatrix(const engine::ColorMatrix& matrix) {
+  _colorMatrix = matrix;
+  // GLSL matrices are given column by column; ours is row by row. The program keeps the value.
+  GLfloat columns[9];
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row) columns[column * 3 + row] = matrix[row][column];
+  _program.Use();
+  glUniformMatrix3fv(_mixerUniform, 1, GL_FALSE, columns);
+}
+
 int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
-  const engine::Color background = view.Background();
+  const engine::Color background = Mix(_colorMatrix, view.Background());
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

@@ -7,6 +7,7 @@
 #include "desktop/InstancedMesh.h"
 #include "desktop/SceneBatch.h"
 #include "desktop/ShaderProgram.h"
+#include "platform/engine/PostProcess.h"
 #include "platform/engine/Result.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class SceneRenderer {
   [[nodiscard]] engine::Status Init();
   // Clears to the camera's background and draws; returns the draw calls made.
   int Draw(const engine::World& world, const CameraView& view);
+  // Every colour drawn from now on goes through `matrix` (out = matrix × (r, g, b)).
+  void SetColorMatrix(const engine::ColorMatrix& matrix);
   [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }
 
  private:
@@ -35,6 +38,8 @@ class SceneRenderer {
   GLint _viewProjection = -1;
   GLint _toLight = -1;
   GLint _lightColor = -1;
+  GLint _mixerUniform = -1;
+  engine::ColorMatrix _colorMatrix = engine::kIdentityColorMatrix;
   std::size_t _lastInstances = 0;
 };
 

@@ -107,7 +107,7 @@ void DrawStadium(ImDrawList& list, const PixelRect& rect, const std::string& spr
 }
 
 // The small symbols the screens use, drawn in the image's colour: a heart for a kiss, a padlock,
-// a tick. False for any other sprite.
+// a tick, the settings switches. False for any other sprite.
 bool DrawSymbol(ImDrawList& list, const PixelRect& rect, const std::string& sprite, const engine::Color& color) {
   const float size = std::min(rect.Width(), rect.Height());
   const ImVec2 centre{(rect.min.x + rect.max.x) * 0.5f, (rect.min.y + rect.max.y) * 0.5f};
@@ -135,7 +135,53 @@ bool DrawSymbol(ImDrawList& list, const PixelRect& rect, const std::string& spri
     list.AddPolyline(points, 3, fill, 0, size * 0.12f);
     return true;
   }
-  return false;
+  // The settings switches: a note for the music, a speaker for the sound (struck through when
+  // off), a shaking phone for the vibration.
+  const float line = std::max(size * 0.07f, 1.5f);
+  if (sprite == "music_on" || sprite == "music_off") {
+    const float r = size * 0.13f;
+    const ImVec2 head{centre.x - size * 0.1f, centre.y + size * 0.2f};
+    list.AddCircleFilled(head, r, fill);
+    list.AddLine({head.x + r * 0.9f, head.y}, {head.x + r * 0.9f, centre.y - size * 0.3f}, fill, line);
+    list.AddLine({head.x + r * 0.9f, centre.y - size * 0.3f}, {centre.x + size * 0.22f, centre.y - size * 0.15f}, fill,
+                 line);
+  } else if (sprite == "sound_on" || sprite == "sound_off") {
+    const float h = size * 0.16f;
+    list.AddRectFilled({centre.x - size * 0.3f, centre.y - h * 0.6f}, {centre.x - size * 0.16f, centre.y + h * 0.6f},
+                       fill);
+    list.AddTriangleFilled({centre.x - size * 0.2f, centre.y}, {centre.x + size * 0.02f, centre.y - h * 1.9f},
+                           {centre.x + size * 0.02f, centre.y + h * 1.9f}, fill);
+    if (sprite == "sound_on")
+      for (float k : {0.16f, 0.28f}) {
+        list.PathArcTo({centre.x - size * 0.02f, centre.y}, size * k, -0.8f, 0.8f, 10);
+        list.PathStroke(fill, 0, line * 0.8f);
+      }
+  } else if (sprite == "vibration") {
+    const float w = size * 0.2f;
+    const float h = size * 0.34f;
+    list.AddRect({centre.x - w, centre.y - h}, {centre.x + w, centre.y + h}, fill, w * 0.3f, 0, line);
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = centre.x + side * (w + size * 0.1f);
+      const ImVec2 wave[] = {{x, centre.y - h * 0.6f},
+                             {x + side * size * 0.05f, centre.y - h * 0.2f},
+                             {x, centre.y + h * 0.2f},
+                             {x + side * size * 0.05f, centre.y + h * 0.6f}};
+      list.AddPolyline(wave, 4, fill, 0, line * 0.8f);
+    }
+  } else {
+    return false;
+  }
+  if (sprite == "music_off" || sprite == "sound_off")
+    list.AddLine({centre.x - size * 0.34f, centre.y - size * 0.34f}, {centre.x + size * 0.34f, centre.y + size * 0.34f},
+                 IM_COL32(235, 70, 90, 255), line * 1.2f);
+  return true;
+}
+
+// Sprites that DrawSymbol draws as pictures rather than by name.
+bool IsSymbol(const std::string& sprite) {
+  return sprite.rfind("stadium_", 0) == 0 || sprite == "kiss" || sprite == "lips" || sprite == "lock" ||
+         sprite == "tick" || sprite == "music_on" || sprite == "music_off" || sprite == "sound_on" ||
+         sprite == "sound_off" || sprite == "vibration";
 }
 
 bool HasTextChild(const engine::SceneObject& object) {
@@ -254,8 +300,7 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
         list.AddRectFilled(rect.min, {rect.min.x + rect.Width() * fill, rect.max.y}, ToImColor(image->color),
                            fill < 1 || screenWide ? 0 : rounding * 0.5f);
       // No sprite art ships: an image whose sprite says what it is shows the name.
-      const bool drawn = image->sprite.rfind("stadium_", 0) == 0 || image->sprite == "kiss" ||
-                         image->sprite == "lips" || image->sprite == "lock" || image->sprite == "tick";
+      const bool drawn = IsSymbol(image->sprite);
       if (!image->sprite.empty() && !drawn && !HasTextChild(object)) {
         const float size = std::clamp(rect.Height() * 0.25f, 8.0f, 28.0f);
         DrawText(list, _layer.FontFor(size), size, rect, image->sprite, IM_COL32(20, 20, 30, 150),
