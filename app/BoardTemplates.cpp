@@ -43,10 +43,11 @@ engine::SceneObject& Part(engine::SceneObject& parent, const char* name, engine:
 std::shared_ptr<const AnimatorController> OneShot(const char* name, const char* trigger, double length) {
   auto c = std::make_shared<AnimatorController>();
   c->name = name;
-  c->clips = {{"Rest", 1.0, true, {}}, {name, length, false, {}}};
+  c->clips = {{"Rest", 1.0, true, {}, {}}, {name, length, false, {}, {}}};
   c->parameters = {{trigger, ParameterKind::Trigger, 0}};
-  c->states = {{"Rest", "Rest", 1}, {name, name, 1}};
-  c->transitions = {{"", name, {{trigger, ConditionMode::If, 0}}, false}, {name, "Rest", {}, true}};
+  c->states = {{"Rest", "Rest", 1, {}, {}}, {name, name, 1, {}, {}}};
+  c->transitions = {{"", name, {{trigger, ConditionMode::If, 0}}, false, engine::kDefaultCrossFade},
+                    {name, "Rest", {}, true, engine::kDefaultCrossFade}};
   c->defaultState = "Rest";
   return c;
 }
