@@ -157,13 +157,13 @@ std::vector<AnimationClip> PersonDances() {
 // The kisses, played on the monitor's copies. The monitor turns its copies a quarter turn, so
 // each partner sees the other along its own z: the first (positive variant, on the left) turns to
 // face right and the stands, the second (negative variant) left and the stands; both lean in,
-// close their eyes and pucker up until their faces meet. The clip ends on the kiss-end event.
+// half close their eyes and pucker up until their faces meet. The clip ends on the kiss-end event.
 std::vector<AnimationClip> PersonKisses() {
   constexpr double kLength = 1.5;
   std::vector<AnimationClip> clips;
   for (const int sign : {1, -1}) {
-    const float turn = sign > 0 ? -143.0f : -37.0f;
-    const float toward = static_cast<float>(sign) * 0.3f;
+    const float turn = sign > 0 ? -127.0f : -53.0f;
+    const float toward = static_cast<float>(sign) * 0.2f;
     for (int variant = 1; variant <= 4; ++variant) {
       std::vector<AnimationTrack> t;
       const float meet = variant == 3 ? 0.75f : 0.55f;  // the shy kiss takes its time
@@ -174,7 +174,7 @@ std::vector<AnimationClip> PersonKisses() {
       t.push_back(Smooth(kMouth, kScaleX, {{0, 1}, {0.3f, 0.55f}, {1.5f, 0.55f}}));
       t.push_back(Smooth(kMouth, kScaleY, {{0, 1}, {0.3f, 2.2f}, {1.5f, 2.2f}}));
       for (const std::string& eye : {kEyeL, kEyeR})
-        t.push_back(Smooth(eye, kScaleY, {{0, 1}, {meet - 0.1f, 1}, {meet, 0.12f}, {1.35f, 0.12f}, {1.5f, 1}}));
+        t.push_back(Smooth(eye, kScaleY, {{0, 1}, {meet - 0.1f, 1}, {meet, 0.35f}, {1.35f, 0.35f}, {1.5f, 1}}));
       if (variant == 2) {  // on tiptoe
         t.push_back(Smooth(kRig, kPosY, {{0, 0}, {meet, 0.12f}, {1.3f, 0.12f}, {1.5f, 0}}));
         t.push_back(Smooth(kRig, kScaleY, {{0, 1}, {meet, 1.06f}, {1.5f, 1}}));
