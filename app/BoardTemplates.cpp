@@ -28,10 +28,11 @@ std::shared_ptr<engine::Material> Glowing(std::shared_ptr<engine::Material> mate
 }
 
 engine::SceneObject& Part(engine::SceneObject& parent, const char* name, engine::MeshShape mesh,
-                          const std::shared_ptr<engine::Material>& material, engine::Vec3 position,
-                          engine::Vec3 scale) {
+                          const std::shared_ptr<engine::Material>& material, engine::Vec3 position, engine::Vec3 scale,
+                          engine::Vec3 euler = {0, 0, 0}) {
   auto& part = parent.GetWorld().CreateObject(name, &parent.GetTransform());
   part.GetTransform().SetLocalPosition(position);
+  part.GetTransform().SetLocalEulerAngles(euler);
   part.GetTransform().SetLocalScale(scale);
   auto& renderer = part.AddComponent<engine::Renderer>();
   renderer.mesh = mesh;
@@ -69,8 +70,14 @@ engine::Template ChairTemplate() {
     static const auto honey = Tint("honey", {1.0f, 0.72f, 0.1f, 1});
     auto& chair = root.AddComponent<Managers::Chair>();
     // The seat's shape sits on a child, so the root stays unscaled for the member parented under it.
-    chair.renderer = Part(root, "Seat", engine::MeshShape::Cube, seat, {0, 0, 0}, {0.8f, 0.25f, 0.7f})
-                         .GetComponent<engine::Renderer>();
+    engine::SceneObject& cushion = Part(root, "Seat", engine::MeshShape::Cube, seat, {0, 0, 0}, {0.8f, 0.25f, 0.7f});
+    chair.renderer = cushion.GetComponent<engine::Renderer>();
+    // The back rises behind the member and the armrests flank it; they are parts of the seat, in
+    // its units, and wear its colour.
+    Part(cushion, "Back", engine::MeshShape::Cube, seat, {0, 1.3f, 0.43f}, {1.0f, 2.4f, 0.16f});
+    Part(cushion, "BackTop", engine::MeshShape::Cylinder, seat, {0, 2.5f, 0.43f}, {1.0f, 0.5f, 0.16f}, {0, 0, 90});
+    for (const float side : {-0.47f, 0.47f})
+      Part(cushion, "Arm", engine::MeshShape::Cube, seat, {side, 0.9f, 0.05f}, {0.08f, 0.3f, 0.8f});
     // The collider covers the seat and the member sitting on it, so a tap on either counts.
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.center = {0, 0.45f, 0};
