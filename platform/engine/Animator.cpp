@@ -14,6 +14,21 @@ namespace {
 constexpr std::size_t kTriggerLogSize = 64;
 const std::string kNoName;
 
+constexpr std::array<float, kAnimatedPropertyCount> kRest = [] {
+  std::array<float, kAnimatedPropertyCount> rest{};
+  for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) rest[p] = RestValue(static_cast<AnimatedProperty>(p));
+  return rest;
+}();
+
+// The rotation of Euler angles in degrees (z, then x, then y), built from the axes that turn.
+Quat Turn(float x, float y, float z) {
+  Quat turn = QuatIdentity();
+  if (y != 0) turn = turn * glm::angleAxis(glm::radians(y), Vec3{0, 1, 0});
+  if (x != 0) turn = turn * glm::angleAxis(glm::radians(x), Vec3{1, 0, 0});
+  if (z != 0) turn = turn * glm::angleAxis(glm::radians(z), Vec3{0, 0, 1});
+  return turn;
+}
+
 bool Moves(AnimatedProperty property) { return property <= AnimatedProperty::ScaleZ; }
 
 Transform* FindPath(Transform& from, std::string_view path) {
@@ -69,7 +84,6 @@ void Animator::Resolve() {
   _states.clear();
   _transitions.clear();
   _clipTracks.clear();
-  _channels.clear();
   _targets.clear();
   _pose.clear();
   _fadeFrom.clear();
@@ -134,19 +148,11 @@ void Animator::Resolve() {
       }
       const auto targetIndex = static_cast<std::uint16_t>(target - _targets.begin());
       (Moves(track.property) ? target->moves : target->tints) = true;
-      auto channel = std::find_if(_channels.begin(), _channels.end(), [&](const Channel& ch) {
-        return ch.target == targetIndex && ch.property == track.property;
-      });
-      if (channel == _channels.end()) {
-        _channels.push_back({targetIndex, track.property});
-        channel = _channels.end() - 1;
-      }
-      tracks.push_back({static_cast<int>(channel - _channels.begin()), &track.curve});
+      tracks.push_back({targetIndex, track.property, &track.curve});
     }
     _clipTracks.push_back(std::move(tracks));
   }
-  _pose.resize(_channels.size());
-  for (std::size_t i = 0; i < _channels.size(); ++i) _pose[i] = RestValue(_channels[i].property);
+  _pose.assign(_targets.size(), kRest);
   _fadeFrom = _pose;
 }
 
@@ -350,39 +356,47 @@ void Animator::Advance(double deltaTime) {
 }
 
 // Writes the current clip's values at the current time, blended from the pose a transition left
-// while its cross-fade lasts. A clip without tracks holds its targets at rest.
+// while its cross-fade lasts. A target no track of the clip moves goes back to rest, and then is
+// left alone until a clip moves it again.
 void Animator::Pose(double deltaTime) {
-  if (_channels.empty()) return;
+  if (_targets.empty()) return;
   const bool fading = _fadeTime < _fadeLength;
   const std::vector<Track>* tracks = _clip >= 0 ? &_clipTracks[static_cast<std::size_t>(_clip)] : nullptr;
-  const bool still = !tracks || tracks->empty();
-  if (still && !fading && _atRest) return;
+  if (!fading && (!tracks || tracks->empty()) && _atRest) return;
   if (!_bound) Bind();
 
-  for (std::size_t i = 0; i < _channels.size(); ++i) _pose[i] = RestValue(_channels[i].property);
-  if (tracks)
-    for (const Track& track : *tracks)
-      _pose[static_cast<std::size_t>(track.channel)] = track.curve->Evaluate(static_cast<float>(_time));
+  float w = 1;
   if (fading) {
     _fadeTime += static_cast<float>(deltaTime);
     const float t = std::clamp(_fadeTime / _fadeLength, 0.0f, 1.0f);
-    const float w = t * t * (3 - 2 * t);
-    for (std::size_t i = 0; i < _pose.size(); ++i) _pose[i] = Lerp(_fadeFrom[i], _pose[i], w);
+    w = t * t * (3 - 2 * t);
   }
-  _atRest = still && _fadeTime >= _fadeLength;
+  const bool stillFading = _fadeTime < _fadeLength;
+  for (Target& target : _targets) target.touched = false;
+  if (tracks)
+    for (const Track& track : *tracks) _targets[track.target].touched = true;
+  // The targets that change this frame start from rest; the clip's tracks then set theirs.
+  for (std::size_t i = 0; i < _targets.size(); ++i)
+    if (_targets[i].touched || !_targets[i].atRest || fading) _pose[i] = kRest;
+  const float time = static_cast<float>(_time);
+  if (tracks)
+    for (const Track& track : *tracks)
+      _pose[track.target][static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time);
 
-  // Gather the channels per target, then write each target once.
-  float values[kAnimatedPropertyCount];
-  for (std::size_t t = 0; t < _targets.size(); ++t) {
-    Target& target = _targets[t];
+  _atRest = true;
+  for (std::size_t i = 0; i < _targets.size(); ++i) {
+    Target& target = _targets[i];
+    if (!target.touched && target.atRest && !fading) continue;
+    Values& values = _pose[i];
+    if (fading)
+      for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = Lerp(_fadeFrom[i][p], values[p], w);
+    target.atRest = !target.touched && !stillFading;
+    _atRest = _atRest && target.atRest;
     if (!target.transform || !target.object) continue;
-    for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = RestValue(static_cast<AnimatedProperty>(p));
-    for (std::size_t i = 0; i < _channels.size(); ++i)
-      if (_channels[i].target == t) values[static_cast<std::size_t>(_channels[i].property)] = _pose[i];
     if (target.moves) {
       target.transform->SetLocalPosition(target.position + Vec3{values[0], values[1], values[2]});
       const bool turned = values[3] != 0 || values[4] != 0 || values[5] != 0;
-      target.transform->SetLocalRotation(turned ? target.rotation * QuatFromEuler({values[3], values[4], values[5]})
+      target.transform->SetLocalRotation(turned ? target.rotation * Turn(values[3], values[4], values[5])
                                                 : target.rotation);
       target.transform->SetLocalScale(target.scale * Vec3{values[6], values[7], values[8]});
     }

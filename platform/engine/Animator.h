@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -162,14 +163,12 @@ class Animator : public Component {
     std::vector<std::pair<int, int>> variants;  // selector value, clip index
     float speed;
   };
-  struct Channel {
-    std::uint16_t target;
-    AnimatedProperty property;
-  };
   struct Track {
-    int channel;  // index into _channels
+    std::uint16_t target;  // index into _targets
+    AnimatedProperty property;
     const AnimationCurve* curve;
   };
+  using Values = std::array<float, kAnimatedPropertyCount>;
   // One object the tracks move, with the values it had when bound.
   struct Target {
     std::string path;
@@ -182,8 +181,10 @@ class Animator : public Component {
     Vec3 scale{1};
     Color color;
     float restEmission = 0;
-    bool moves = false;  // some channel is a position, rotation or scale
-    bool tints = false;  // some channel is a colour or the emission
+    bool moves = false;    // some track moves it: a position, rotation or scale
+    bool tints = false;    // some track tints it: a colour or the emission
+    bool atRest = true;    // the last values written were its rest values
+    bool touched = false;  // the current clip has a track on it (scratch of one pose)
   };
 
   void Resolve();
@@ -205,7 +206,6 @@ class Animator : public Component {
   std::vector<State> _states;
   std::vector<Transition> _transitions;
   std::vector<std::vector<Track>> _clipTracks;  // per clip
-  std::vector<Channel> _channels;
   std::vector<Target> _targets;
   bool _bound = false;
 
@@ -220,11 +220,11 @@ class Animator : public Component {
   float _speed = 1;
   bool _applyRootMotion = false;
 
-  std::vector<float> _pose;      // per channel, the values last written
-  std::vector<float> _fadeFrom;  // per channel, the pose when the cross-fade began
+  std::vector<Values> _pose;      // per target, the values last written
+  std::vector<Values> _fadeFrom;  // per target, the pose when the cross-fade began
   float _fadeLength = 0;
   float _fadeTime = 0;
-  bool _atRest = true;  // the last pose written was the rest pose
+  bool _atRest = true;  // every target is at rest
 };
 
 }  // namespace engine
