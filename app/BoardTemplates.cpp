@@ -53,6 +53,27 @@ std::shared_ptr<const AnimatorController> OneShot(const char* name, const char* 
   return c;
 }
 
+// The thaw: the block sinks and shrinks, clears and flashes as it melts away.
+std::shared_ptr<const AnimatorController> MeltController() {
+  static const auto controller = [] {
+    auto c = std::const_pointer_cast<AnimatorController>(OneShot("Melt", "isMelt", 0.4));
+    using P = engine::AnimatedProperty;
+    const auto line = [](P property, float from, float to) {
+      return engine::AnimationTrack{"", property, engine::AnimationCurve::EaseInOut(0, from, 0.4f, to)};
+    };
+    c->clips[1].tracks = {
+        line(P::ScaleY, 1, 0.25f),
+        line(P::PositionY, 0, -0.32f),
+        line(P::ScaleX, 1, 1.12f),
+        line(P::ScaleZ, 1, 1.12f),
+        line(P::ColorA, 1, 0.2f),
+        {"", P::Emission, engine::AnimationCurve({{0, 0, 0, 0}, {0.12f, 0.7f, 0, 0}, {0.4f, 0.2f, 0, 0}})}};
+    c->transitions[1].crossFade = 0;  // a block shown again stands whole at once
+    return std::shared_ptr<const AnimatorController>(c);
+  }();
+  return controller;
+}
+
 engine::EffectSequence& Sequence(engine::SceneObject& object, const char* name,
                                  std::vector<engine::EffectElement> elements) {
   auto& sequence = object.AddComponent<engine::EffectSequence>();
@@ -132,7 +153,7 @@ engine::Template MemberControllerTemplate() {
         &Part(root, "Highlight", engine::MeshShape::Cylinder, highlight, {0, 0.02f, 0}, {1.0f, 0.02f, 1.0f});
     member.iceObject = &Part(root, "Ice", engine::MeshShape::Cube, ice, {0, 0.42f, 0}, {0.75f, 0.9f, 0.7f});
     member.iceMeltAnimator = &member.iceObject->AddComponent<engine::Animator>();
-    member.iceMeltAnimator->SetController(OneShot("Melt", "isMelt", 0.4));
+    member.iceMeltAnimator->SetController(MeltController());
     for (engine::SceneObject* hidden : {member.doubleRewardObject, member.highlightObject, member.iceObject})
       hidden->SetActive(false);
     member.highShake = &Sequence(root, "HighShake", {engine::ShakeElement{0, 0.4f, 0.08f, 22}});

@@ -212,9 +212,8 @@ void BuildSpecial(SceneObject& root, Person::MemberType type, const MaterialRef&
           Part(frame, "Post", MeshShape::Cube, p.woodDark, {x, 0, z}, {0.08f, 0.66f, 0.08f});
       for (const float y : {-0.18f, 0.18f})
         Part(frame, "Plank", MeshShape::Cube, p.woodDark, {0, y, 0}, {0.66f, 0.07f, 0.62f});
-      Part(frame, "Brace", MeshShape::Cube, p.woodDark, {0, 0, -0.3f}, {0.08f, 0.5f, 0.02f}, {0, 0, 40});
-      Part(rig, "Crack1", MeshShape::Cube, p.crack, {-0.1f, 0.42f, -0.26f}, {0.28f, 0.035f, 0.03f}, {0, 0, 28});
-      Part(rig, "Crack2", MeshShape::Cube, p.crack, {0.12f, 0.2f, -0.26f}, {0.3f, 0.035f, 0.03f}, {0, 0, -35});
+      Part(rig, "Crack1", MeshShape::Cube, p.crack, {-0.08f, 0.4f, -0.26f}, {0.4f, 0.06f, 0.03f}, {0, 0, 28});
+      Part(rig, "Crack2", MeshShape::Cube, p.crack, {0.1f, 0.24f, -0.26f}, {0.4f, 0.06f, 0.03f}, {0, 0, -35});
       const Vec3 pieces[] = {{-0.14f, 0.46f, 0.0f}, {0.14f, 0.46f, 0.0f}, {-0.14f, 0.18f, 0.0f}, {0.14f, 0.18f, 0.0f}};
       const char* names[] = {"Piece1", "Piece2", "Piece3", "Piece4"};
       for (int i = 0; i < 4; ++i)

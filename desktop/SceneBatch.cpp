@@ -40,13 +40,58 @@ float Hash01(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
   return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
+enum class ParticleLook { Heart, Sparkle, Confetti, Shard, Ball };
+
+ParticleLook LookOf(const std::string& look) {
+  if (look.find("heart") != std::string::npos || look.find("kiss") != std::string::npos) return ParticleLook::Heart;
+  if (look.find("sparkle") != std::string::npos) return ParticleLook::Sparkle;
+  if (look.find("confetti") != std::string::npos) return ParticleLook::Confetti;
+  if (look.find("shard") != std::string::npos) return ParticleLook::Shard;
+  return ParticleLook::Ball;
+}
+
+// One particle of a look, drawn as one to three shapes around `model` (a unit particle).
+void AddParticle(SceneBatch& batch, ParticleLook look, const glm::mat4& model, const engine::Color& color) {
+  const auto add = [&](engine::MeshShape shape, const glm::mat4& part, float emission) {
+    batch.transparent[SceneBatch::ShapeIndex(shape)].push_back(MakeInstance(model * part, color, 1, emission));
+  };
+  switch (look) {
+    case ParticleLook::Heart: {  // two lobes over a tip
+      const glm::mat4 lobe = glm::scale(glm::mat4(1), engine::Vec3{0.62f, 0.62f, 0.5f});
+      add(engine::MeshShape::Sphere, glm::translate(glm::mat4(1), {-0.27f, 0.16f, 0}) * lobe, 0.5f);
+      add(engine::MeshShape::Sphere, glm::translate(glm::mat4(1), {0.27f, 0.16f, 0}) * lobe, 0.5f);
+      add(engine::MeshShape::Cube,
+          glm::translate(glm::mat4(1), {0, -0.14f, 0}) * glm::rotate(glm::mat4(1), glm::radians(45.0f), {0, 0, 1}) *
+              glm::scale(glm::mat4(1), engine::Vec3{0.62f, 0.62f, 0.45f}),
+          0.5f);
+      break;
+    }
+    case ParticleLook::Sparkle:  // a bright diamond
+      add(engine::MeshShape::Cube,
+          glm::rotate(glm::mat4(1), glm::radians(45.0f), {0, 0, 1}) * glm::scale(glm::mat4(1), {0.7f, 0.7f, 0.25f}),
+          0.9f);
+      break;
+    case ParticleLook::Confetti:  // a flat paper square
+      add(engine::MeshShape::Cube, glm::scale(glm::mat4(1), {1, 0.15f, 0.7f}), 0.35f);
+      break;
+    case ParticleLook::Shard:  // a thin splinter
+      add(engine::MeshShape::Cube, glm::scale(glm::mat4(1), {1.2f, 0.3f, 0.25f}), 0.2f);
+      break;
+    case ParticleLook::Ball:
+      add(engine::MeshShape::Sphere, glm::mat4(1), 0.35f);
+      break;
+  }
+}
+
 void AddParticles(SceneBatch& batch, const engine::ParticleBurst& burst) {
   const float life = burst.lifetime > 0 ? std::clamp(burst.Age() / burst.lifetime, 0.0f, 1.0f) : 1.0f;
   const engine::Transform& transform = burst.GetTransform();
   const engine::Vec3 origin = transform.Position();
   const float scale = std::max({transform.LossyScale().x, transform.LossyScale().y, transform.LossyScale().z});
-  const bool confetti = burst.look.find("confetti") != std::string::npos;
-  const std::size_t shape = SceneBatch::ShapeIndex(confetti ? engine::MeshShape::Cube : engine::MeshShape::Sphere);
+  const ParticleLook look = LookOf(burst.look);
+  // Hearts turn to face the stands and sway; the rest tumble.
+  const bool upright = look == ParticleLook::Heart;
+  const float sizeOf = look == ParticleLook::Heart ? 2.2f : look == ParticleLook::Sparkle ? 1.4f : 1.0f;
   const float travel = 1 - (1 - life) * (1 - life);  // fast out, slowing down
   const int count = std::clamp(burst.count, 0, 256);
   for (int i = 0; i < count; ++i) {
@@ -58,14 +103,16 @@ void AddParticles(SceneBatch& batch, const engine::ParticleBurst& burst) {
     const engine::Vec3 direction{std::cos(azimuth) * std::cos(elevation), std::sin(elevation),
                                  std::sin(azimuth) * std::cos(elevation)};
     engine::Vec3 position = origin + direction * (burst.spread * speed * travel * scale);
-    position.y -= 0.5f * burst.spread * life * life * scale;  // a little gravity towards the end
-    const float size = kParticleSize * scale * (1 - 0.6f * life);
+    // Hearts float up as they fade; the rest fall a little towards the end.
+    position.y += (upright ? 0.4f : -0.5f) * burst.spread * life * life * scale;
+    const float size = kParticleSize * sizeOf * scale * (upright ? 1 - 0.3f * life : 1 - 0.6f * life);
     glm::mat4 model = glm::translate(glm::mat4(1), position);
-    model = glm::rotate(model, azimuth + life * 4, glm::normalize(engine::Vec3{0.3f, 1, 0.2f}));
+    if (upright) model = glm::rotate(model, 0.4f * std::sin(azimuth * 3 + life * 9), engine::Vec3{0, 0, 1});
+    else model = glm::rotate(model, azimuth + life * 4, glm::normalize(engine::Vec3{0.3f, 1, 0.2f}));
     model = glm::scale(model, engine::Vec3{size});
     engine::Color color = burst.color;
     color.a *= 1 - life * life;
-    batch.transparent[shape].push_back(MakeInstance(model, color, 1, 0.35f));
+    AddParticle(batch, look, model, color);
   }
 }
 
