@@ -96,7 +96,6 @@ engine::Template ChairTemplate() {
     // The back rises behind the member and the armrests flank it; they are parts of the seat, in
     // its units, and wear its colour.
     Part(cushion, "Back", engine::MeshShape::Cube, seat, {0, 1.3f, 0.43f}, {1.0f, 2.4f, 0.16f});
-    Part(cushion, "BackTop", engine::MeshShape::Cylinder, seat, {0, 2.5f, 0.43f}, {1.0f, 0.5f, 0.16f}, {0, 0, 90});
     for (const float side : {-0.47f, 0.47f})
       Part(cushion, "Arm", engine::MeshShape::Cube, seat, {side, 0.9f, 0.05f}, {0.08f, 0.3f, 0.8f});
     // The collider covers the seat and the member sitting on it, so a tap on either counts.

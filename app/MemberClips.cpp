@@ -100,8 +100,6 @@ const std::string kHandL = "Rig/HandLeft";
 const std::string kHandR = "Rig/HandRight";
 const std::string kEyeL = "Rig/Head/EyeLeft";
 const std::string kEyeR = "Rig/Head/EyeRight";
-const std::string kBrowL = "Rig/Head/EyeLeft/Eyebrow";
-const std::string kBrowR = "Rig/Head/EyeRight/Eyebrow";
 
 // Breathing under every idle: the body swells a little and the head rides on it.
 void Breathe(std::vector<AnimationTrack>& t, float length) {
@@ -398,8 +396,9 @@ std::shared_ptr<const AnimatorController> BlinkController() {
           Smooth(pupil, kPosX, {{0, 0}, {0.6f, 0.025f}, {1.8f, 0.025f}, {2.4f, -0.025f}, {3.4f, -0.025f}, {4, 0}}));
       open.push_back(Smooth(pupil, kPosY, {{0, 0}, {2.4f, 0.012f}, {4, 0}}));
     }
-    for (const char* lid : {"EyeLeft/Lid", "EyeRight/Lid"})
-      blink.push_back(Smooth(lid, kPosZ, {{0, 0}, {0.05f, -0.115f}, {0.1f, -0.115f}, {0.15f, 0}}));
+    // The eyes squeeze shut and open again.
+    for (const char* eye : {"EyeLeft", "EyeRight"})
+      blink.push_back(Smooth(eye, kScaleY, {{0, 1}, {0.05f, 0.08f}, {0.1f, 0.08f}, {0.15f, 1}}));
     c->clips = {Clip("Open", 4, true, open), Clip("Blink", 0.15, false, blink)};
     c->parameters = {{"IsBlink", ParameterKind::Trigger, 0}};
     c->states = {State("Open", "Open"), State("Blink", "Blink")};

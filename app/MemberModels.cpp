@@ -90,21 +90,18 @@ SceneObject& Heart(SceneObject& parent, const char* name, Vec3 position, float s
   return heart;
 }
 
-// One eye on the head (a unit sphere): the white, the pupil, an eyebrow over it, a freckle on the
-// cheek under it, and a lid that waits inside the head until a blink brings it out.
-Person::EyeMeshData Eye(SceneObject& head, const char* name, float side, const MaterialRef& skin,
-                        std::vector<engine::Renderer*>& skinParts) {
+// One eye on the head (a unit sphere): the white and the pupil, which a blink squeezes shut, with
+// an eyebrow over it and a freckle on the cheek under it, which stay where they are.
+Person::EyeMeshData Eye(SceneObject& head, const char* name, float side) {
   const Palette& p = Paints();
   SceneObject& eye = Group(head, name, {0.17f * side, 0.06f, -0.44f});
   Person::EyeMeshData data;
   data.main = &Part(eye, "Main", MeshShape::Sphere, p.white, {0, 0, 0}, {0.2f, 0.25f, 0.12f});
   data.pupil = &Part(eye, "Pupil", MeshShape::Sphere, p.pupil, {0, -0.015f, -0.05f}, {0.11f, 0.14f, 0.05f});
-  Part(data.pupil->GetObject(), "Glint", MeshShape::Sphere, p.shine, {0.22f, 0.25f, -0.45f}, {0.3f, 0.3f, 0.3f});
-  data.eyebrow = &Part(eye, "Eyebrow", MeshShape::Cube, p.brow, {0.01f * side, 0.18f, 0.0f}, {0.17f, 0.035f, 0.04f},
-                       {0, 0, -12 * side});
-  data.freckle =
-      &Part(eye, "Freckle", MeshShape::Sphere, p.blush, {0.07f * side, -0.17f, 0.02f}, {0.12f, 0.07f, 0.04f});
-  skinParts.push_back(&Part(eye, "Lid", MeshShape::Sphere, skin, {0, 0.01f, 0.11f}, {0.23f, 0.28f, 0.13f}));
+  data.eyebrow = &Part(head, side < 0 ? "EyebrowLeft" : "EyebrowRight", MeshShape::Cube, p.brow,
+                       {0.18f * side, 0.24f, -0.43f}, {0.17f, 0.035f, 0.04f}, {0, 0, -12 * side});
+  data.freckle = &Part(head, side < 0 ? "FreckleLeft" : "FreckleRight", MeshShape::Sphere, p.blush,
+                       {0.24f * side, -0.11f, -0.41f}, {0.12f, 0.07f, 0.04f});
   return data;
 }
 
@@ -151,8 +148,8 @@ void BuildPerson(SceneObject& root, Person::Member& member, const std::string& t
   memberLook.skin.push_back(&head.AddComponent<engine::Renderer>());
   memberLook.skin.back()->mesh = MeshShape::Sphere;
   memberLook.skin.back()->SetSharedMaterial(skin);
-  mesh.eyeLeft = Eye(head, "EyeLeft", -1, skin, memberLook.skin);
-  mesh.eyeRight = Eye(head, "EyeRight", 1, skin, memberLook.skin);
+  mesh.eyeLeft = Eye(head, "EyeLeft", -1);
+  mesh.eyeRight = Eye(head, "EyeRight", 1);
   mesh.mouth = &Part(head, "Mouth", MeshShape::Sphere, p.mouth, {0, -0.2f, -0.45f}, {0.2f, 0.07f, 0.06f});
   for (const float side : {-1.0f, 1.0f})
     memberLook.skin.push_back(&Part(rig, side < 0 ? "HandLeft" : "HandRight", MeshShape::Sphere, skin,

@@ -19,7 +19,7 @@ namespace app {
 
 // The member models, built of simple shapes under a pivot named "Rig" (the model's first child,
 // whose rest pose is the identity): a person is a rounded body in the couple's colour with a
-// head, a face (two eyes, each a white, a pupil, a freckle, an eyebrow and a lid, and a mouth),
+// head, a face (two eyes, each a white, a pupil, a freckle and an eyebrow, and a mouth),
 // two hands and a hair style or hat; the special members are an egg, a heart, a wooden box, a
 // pearl in its shell and a lump of coal. Each fills the `Member` parts the logic uses and the
 // template's `MemberMeshData`. `variant` picks a person's hair, skin and size.

@@ -136,9 +136,15 @@ std::size_t SceneBatch::ShapeIndex(engine::MeshShape shape) noexcept {
   return kShapeCount;
 }
 
+std::size_t SceneBatch::SphereIndex(float worldSize) noexcept {
+  if (worldSize < 0.12f) return kTinySphere;
+  if (worldSize < 0.3f) return kSmallSphere;
+  return ShapeIndex(engine::MeshShape::Sphere);
+}
+
 std::size_t SceneBatch::InstanceCount() const noexcept {
   std::size_t count = 0;
-  for (std::size_t shape = 0; shape < kShapeCount; ++shape) count += opaque[shape].size() + transparent[shape].size();
+  for (std::size_t shape = 0; shape < kBatchCount; ++shape) count += opaque[shape].size() + transparent[shape].size();
   return count;
 }
 
@@ -146,10 +152,13 @@ SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
   SceneBatch batch;
   for (const engine::Renderer* renderer : world.FindAll<engine::Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
-    const std::size_t shape = ShapeIndex(renderer->mesh);
+    std::size_t shape = ShapeIndex(renderer->mesh);
     if (shape >= kShapeCount) continue;
     const glm::mat4 model = renderer->GetTransform().LocalToWorld();
     if (Degenerate(model)) continue;  // scaled to nothing: invisible, and its normals would be infinite
+    if (renderer->mesh == engine::MeshShape::Sphere)
+      shape = SphereIndex(std::max({glm::length(engine::Vec3(model[0])), glm::length(engine::Vec3(model[1])),
+                                    glm::length(engine::Vec3(model[2]))}));
     const engine::Material* material = renderer->SharedMaterial();
     const engine::Material fallback;
     const engine::Material& used = material ? *material : fallback;

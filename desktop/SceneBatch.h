@@ -24,13 +24,17 @@ struct InstanceData {
 };
 
 inline constexpr std::size_t kShapeCount = 5;  // Cube, Sphere, Capsule, Cylinder, Quad
+// The shapes and, after them, two spheres of fewer facets that small spheres are drawn with.
+inline constexpr std::size_t kSmallSphere = kShapeCount;
+inline constexpr std::size_t kTinySphere = kShapeCount + 1;
+inline constexpr std::size_t kBatchCount = kShapeCount + 2;
 
 // One frame's scene sorted for drawing: per shape, the opaque copies and the see-through ones
 // (drawn after, farthest first). Each list becomes one instanced draw call, so the draw count does
 // not grow with the stadium.
 struct SceneBatch {
-  std::array<std::vector<InstanceData>, kShapeCount> opaque;
-  std::array<std::vector<InstanceData>, kShapeCount> transparent;
+  std::array<std::vector<InstanceData>, kBatchCount> opaque;
+  std::array<std::vector<InstanceData>, kBatchCount> transparent;
 
   // Material properties the shader reads:
   // "_origin": 0 to 1, the part of the shape (along its local x) already used up, as a timer bar
@@ -42,6 +46,9 @@ struct SceneBatch {
   // Every active renderer and particle burst of the world; `eye` orders the see-through copies.
   [[nodiscard]] static SceneBatch Collect(const engine::World& world, engine::Vec3 eye);
   [[nodiscard]] static std::size_t ShapeIndex(engine::MeshShape shape) noexcept;
+  // The list a renderer's sphere goes to by its size in the world (its widest axis, in metres):
+  // the facets of a small sphere would be finer than the pixels it covers.
+  [[nodiscard]] static std::size_t SphereIndex(float worldSize) noexcept;
   [[nodiscard]] std::size_t InstanceCount() const noexcept;
 };
 

@@ -66,6 +66,8 @@ engine::Status SceneRenderer::Init() {
   _lightColor = _program.Uniform("uLightColor");
   for (std::size_t shape = 0; shape < kShapeCount; ++shape)
     _meshes[shape] = std::make_unique<InstancedMesh>(MeshGeometry::Build(kShapes[shape]));
+  _meshes[kSmallSphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(10, 6));
+  _meshes[kTinySphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(7, 4));
   return {};
 }
 
@@ -102,7 +104,7 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   glDepthMask(GL_TRUE);
 
   int calls = 0;
-  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+  for (std::size_t shape = 0; shape < kBatchCount; ++shape)
     if (!batch.opaque[shape].empty()) {
       _meshes[shape]->Draw(batch.opaque[shape]);
       ++calls;
@@ -115,7 +117,7 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   // block: the inner faces first, then the outer ones over them.
   for (const GLenum culled : {GL_FRONT, GL_BACK}) {
     glCullFace(culled);
-    for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    for (std::size_t shape = 0; shape < kBatchCount; ++shape)
       if (!batch.transparent[shape].empty()) {
         _meshes[shape]->Draw(batch.transparent[shape]);
         ++calls;

@@ -27,7 +27,7 @@ class SceneRenderer {
 
  private:
   ShaderProgram _program;
-  std::array<std::unique_ptr<InstancedMesh>, kShapeCount> _meshes;
+  std::array<std::unique_ptr<InstancedMesh>, kBatchCount> _meshes;
   GLint _viewProjection = -1;
   GLint _toLight = -1;
   GLint _lightColor = -1;

@@ -250,7 +250,7 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   EXPECT_EQ(couplesShown.size(), lookOfCouple.size()) << "every couple's look shows";
   EXPECT_GE(frontEnd->LastDrawCalls(), 1);
   // Per shape: one call for the solid copies, two (far sides, near sides) for the see-through ones.
-  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kShapeCount))
+  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kBatchCount))
       << "copies of a shape are drawn together";
 }
 
@@ -367,8 +367,11 @@ TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
   Run("build-round 0 0 1");  // two members of it start frozen
   frontEnd->RunFrames(120);
   const Managers::Chair* frozen = nullptr;
+  // The front-most one: a member further back may be hidden behind the heads in front of it.
   for (const Managers::Chair* chair : SeatedChairs())
-    if (chair->memberControllerOnTile->Stat() == Person::MemberStat::Frozen) frozen = chair;
+    if (chair->memberControllerOnTile->Stat() == Person::MemberStat::Frozen &&
+        (!frozen || chair->chairID < frozen->chairID))
+      frozen = chair;
   ASSERT_NE(frozen, nullptr);
   engine::SceneObject& ice = *frozen->memberControllerOnTile->iceObject;
   engine::SceneObject& body = BodyOn(*frozen)->GetObject();
