@@ -93,11 +93,8 @@ engine::Template ChairTemplate() {
     // The seat's shape sits on a child, so the root stays unscaled for the member parented under it.
     engine::SceneObject& cushion = Part(root, "Seat", engine::MeshShape::Cube, seat, {0, 0, 0}, {0.8f, 0.25f, 0.7f});
     chair.renderer = cushion.GetComponent<engine::Renderer>();
-    // The back rises behind the member and the armrests flank it; they are parts of the seat, in
-    // its units, and wear its colour.
+    // The back rises behind the member: a part of the seat, in its units, in its colour.
     Part(cushion, "Back", engine::MeshShape::Cube, seat, {0, 1.3f, 0.43f}, {1.0f, 2.4f, 0.16f});
-    for (const float side : {-0.47f, 0.47f})
-      Part(cushion, "Arm", engine::MeshShape::Cube, seat, {side, 0.9f, 0.05f}, {0.08f, 0.3f, 0.8f});
     // The collider covers the seat and the member sitting on it, so a tap on either counts.
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.center = {0, 0.45f, 0};

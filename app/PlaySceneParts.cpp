@@ -4,6 +4,7 @@
 
 #include "gameplay/board/MonitorGlow.h"
 #include "gameplay/board/MonitorKissController.h"
+#include "gameplay/board/SkyColor.h"
 #include "gameplay/level/ComboMaker.h"
 #include "gameplay/level/DoubleRewardController.h"
 #include "gameplay/level/HighlightHelper.h"
@@ -88,13 +89,17 @@ void DressMonitor(World& world, Managers::MonitorKissController& kiss, Managers:
   monitor->SetActive(false);
 }
 
-// The sky behind the stands and the field in front of them, in the stage's colours.
+// The sky behind the stands (the camera's clear colour) and the field in front of them, in the
+// stage's colours.
 void DressSurroundings(World& world, Managers::Level::LevelManager& level) {
-  static const auto sky = Paint("sky", {0.36f, 0.45f, 0.62f, 1}, 1);
+  static const auto sky = Paint("sky", {0.36f, 0.45f, 0.62f, 1});
   static const auto field = Paint("field", {0.3f, 0.55f, 0.35f, 1});
   SceneObject& holder = level.GetObject();
-  level.gradientRenderers.push_back(
-      &Shape(world, holder, "Sky", engine::MeshShape::Quad, sky, {0, 10, 60}, {260, 120, 1}));
+  auto& skyPaint = Shape(world, holder, "Sky", engine::MeshShape::None, sky, {0, 0, 0}, {1, 1, 1});
+  level.gradientRenderers.push_back(&skyPaint);
+  auto& tint = skyPaint.GetObject().AddComponent<Managers::SkyColor>();
+  tint.sky = &skyPaint;
+  tint.camera = world.FindFirst<engine::Camera>();
   level.foreGroundRenderer =
       &Shape(world, holder, "Field", engine::MeshShape::Cube, field, {0, -0.9f, -7}, {60, 0.4f, 12});
 }

@@ -91,12 +91,12 @@ MeshData Sphere(int segments = kSegments, int ringCount = kRings) {
   return mesh;
 }
 
-MeshData Capsule() {
+MeshData Capsule(int segments = kSegments, int ringCount = kRings) {
   MeshData mesh;
-  std::vector<Ring> rings = Hemisphere(0.5f, 0.5f, true);
-  std::vector<Ring> lower = Hemisphere(-0.5f, 0.5f, false);
+  std::vector<Ring> rings = Hemisphere(0.5f, 0.5f, true, ringCount);
+  std::vector<Ring> lower = Hemisphere(-0.5f, 0.5f, false, ringCount);
   rings.insert(rings.end(), lower.begin(), lower.end());  // the two equators make the straight side
-  AddRevolution(mesh, rings);
+  AddRevolution(mesh, rings, segments);
   return mesh;
 }
 
@@ -161,6 +161,12 @@ MeshData MeshGeometry::Build(engine::MeshShape shape) {
     case engine::MeshShape::None:
       break;
   }
+  OrientOutwards(mesh);
+  return mesh;
+}
+
+MeshData MeshGeometry::BuildCapsule(int segments, int rings) {
+  MeshData mesh = Capsule(std::max(segments, 3), std::max(rings / 2 * 2, 2));
   OrientOutwards(mesh);
   return mesh;
 }

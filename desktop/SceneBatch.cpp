@@ -1,6 +1,7 @@
 #include "desktop/SceneBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -137,8 +138,8 @@ std::size_t SceneBatch::ShapeIndex(engine::MeshShape shape) noexcept {
 }
 
 std::size_t SceneBatch::SphereIndex(float worldSize) noexcept {
-  if (worldSize < 0.12f) return kTinySphere;
-  if (worldSize < 0.3f) return kSmallSphere;
+  if (worldSize < 0.2f) return kTinySphere;
+  if (worldSize < 0.8f) return kSmallSphere;
   return ShapeIndex(engine::MeshShape::Sphere);
 }
 
@@ -148,17 +149,43 @@ std::size_t SceneBatch::InstanceCount() const noexcept {
   return count;
 }
 
+// The six planes of a view's frustum, pointing inwards and normalised (Gribb and Hartmann).
+struct Frustum {
+  std::array<glm::vec4, 6> planes;
+
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& plane : planes) plane /= glm::length(engine::Vec3(plane));
+  }
+  // Whether a sphere lies wholly outside.
+  [[nodiscard]] bool Outside(engine::Vec3 centre, float radius) const {
+    for (const glm::vec4& plane : planes)
+      if (glm::dot(engine::Vec3(plane), centre) + plane.w < -radius) return true;
+    return false;
+  }
+};
+
 SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
+  return Collect(world, eye, glm::mat4(0));
+}
+
+SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection) {
   SceneBatch batch;
+  const bool cull = viewProjection != glm::mat4(0);
+  const Frustum frustum(cull ? viewProjection : glm::mat4(1));
   for (const engine::Renderer* renderer : world.FindAll<engine::Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
     std::size_t shape = ShapeIndex(renderer->mesh);
     if (shape >= kShapeCount) continue;
     const glm::mat4 model = renderer->GetTransform().LocalToWorld();
     if (Degenerate(model)) continue;  // scaled to nothing: invisible, and its normals would be infinite
-    if (renderer->mesh == engine::MeshShape::Sphere)
-      shape = SphereIndex(std::max({glm::length(engine::Vec3(model[0])), glm::length(engine::Vec3(model[1])),
-                                    glm::length(engine::Vec3(model[2]))}));
+    const float widest = std::max({glm::length(engine::Vec3(model[0])), glm::length(engine::Vec3(model[1])),
+                                   glm::length(engine::Vec3(model[2]))});
+    // Every shape fits in a sphere of its widest axis (the capsule and cylinder are 2 tall).
+    if (cull && frustum.Outside(engine::Vec3(model[3]), widest * 1.8f)) continue;
+    if (renderer->mesh == engine::MeshShape::Sphere) shape = SphereIndex(widest);
+    if (renderer->mesh == engine::MeshShape::Capsule && widest < 0.8f) shape = kSmallCapsule;
     const engine::Material* material = renderer->SharedMaterial();
     const engine::Material fallback;
     const engine::Material& used = material ? *material : fallback;
@@ -170,6 +197,16 @@ SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
   for (const engine::ParticleBurst* burst : world.FindAll<engine::ParticleBurst>())
     if (burst->IsActiveAndEnabled()) AddParticles(batch, *burst);
 
+  // Solid copies nearest first, so the depth test spares the ones behind them their shading;
+  // the partly used ones (timer bars) after them, as the renderer draws those with a shader of
+  // their own.
+  for (auto& list : batch.opaque) {
+    std::sort(list.begin(), list.end(), [&](const InstanceData& a, const InstanceData& b) {
+      const bool cutA = a.params.x < 1, cutB = b.params.x < 1;
+      if (cutA != cutB) return cutB;
+      return glm::distance(engine::Vec3(a.model[3]), eye) < glm::distance(engine::Vec3(b.model[3]), eye);
+    });
+  }
   for (auto& list : batch.transparent) {
     std::sort(list.begin(), list.end(), [&](const InstanceData& a, const InstanceData& b) {
       return glm::distance(engine::Vec3(a.model[3]), eye) > glm::distance(engine::Vec3(b.model[3]), eye);

@@ -36,22 +36,26 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vParams;
-in float vAlong;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-layout(location = 0) out vec4 fragColor;
-void main() {
-  if (vAlong > vParams.x) discard;
-  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);  // the inside of a see-through shape
-  float wrapped = 0.5 + 0.5 * dot(normal, uToLight);
-  vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);
-  fragColor = vec4(mix(lit, vColor.rgb, vParams.y), vColor.a);
-}
-)";
+// Two fragment shaders from one body: the solid one has no discard, which keeps the software
+// renderer's early depth test on for the bulk of the scene; the other cuts a timer bar short.
+#define VELMORA_FRAGMENT_BODY(CUT)                                                               \
+  "in vec3 vNormal;\n"                                                                           \
+  "in vec4 vColor;\n"                                                                            \
+  "in vec2 vParams;\n"                                                                           \
+  "in float vAlong;\n"                                                                           \
+  "uniform vec3 uToLight;\n"                                                                     \
+  "uniform vec3 uLightColor;\n"                                                                  \
+  "layout(location = 0) out vec4 fragColor;\n"                                                   \
+  "void main() {\n" CUT                                                                          \
+  "  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);\n" /* a see-through inside */ \
+  "  float wrapped = 0.5 + 0.5 * dot(normal, uToLight);\n"                                       \
+  "  vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);\n"                           \
+  "  fragColor = vec4(mix(lit, vColor.rgb, vParams.y), vColor.a);\n"                             \
+  "}\n"
+
+const char* const kFragmentShader = VELMORA_FRAGMENT_BODY("  if (vAlong > vParams.x) discard;\n");
+const char* const kSolidFragmentShader = VELMORA_FRAGMENT_BODY("");
+#undef VELMORA_FRAGMENT_BODY
 
 constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, engine::MeshShape::Sphere,
                                                     engine::MeshShape::Capsule, engine::MeshShape::Cylinder,
@@ -61,13 +65,18 @@ constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, eng
 
 engine::Status SceneRenderer::Init() {
   if (auto built = _program.Build(kVertexShader, kFragmentShader); !built) return built;
+  if (auto built = _solid.Build(kVertexShader, kSolidFragmentShader); !built) return built;
   _viewProjection = _program.Uniform("uViewProjection");
   _toLight = _program.Uniform("uToLight");
   _lightColor = _program.Uniform("uLightColor");
+  _solidViewProjection = _solid.Uniform("uViewProjection");
+  _solidToLight = _solid.Uniform("uToLight");
+  _solidLightColor = _solid.Uniform("uLightColor");
   for (std::size_t shape = 0; shape < kShapeCount; ++shape)
     _meshes[shape] = std::make_unique<InstancedMesh>(MeshGeometry::Build(kShapes[shape]));
-  _meshes[kSmallSphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(10, 6));
+  _meshes[kSmallSphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(11, 6));
   _meshes[kTinySphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(7, 4));
+  _meshes[kSmallCapsule] = std::make_unique<InstancedMesh>(MeshGeometry::BuildCapsule(12, 6));
   return {};
 }
 
@@ -76,7 +85,7 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const SceneBatch batch = SceneBatch::Collect(world, view.Eye());
+  const SceneBatch batch = SceneBatch::Collect(world, view.Eye(), view.ViewProjection());
   _lastInstances = batch.InstanceCount();
 
   // Light from above and in front when the scene has none.
@@ -89,8 +98,12 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
         glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
   }
 
-  _program.Use();
   const glm::mat4 viewProjection = view.ViewProjection();
+  _solid.Use();
+  glUniformMatrix4fv(_solidViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(_solidToLight, 1, glm::value_ptr(toLight));
+  glUniform3fv(_solidLightColor, 1, glm::value_ptr(lightColor));
+  _program.Use();
   glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(_toLight, 1, glm::value_ptr(toLight));
   glUniform3fv(_lightColor, 1, glm::value_ptr(lightColor));
@@ -103,12 +116,24 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
+  // Each opaque list holds its whole copies first and the partly used ones after them.
   int calls = 0;
-  for (std::size_t shape = 0; shape < kBatchCount; ++shape)
-    if (!batch.opaque[shape].empty()) {
-      _meshes[shape]->Draw(batch.opaque[shape]);
-      ++calls;
-    }
+  std::array<std::size_t, kBatchCount> whole{};
+  _solid.Use();
+  for (std::size_t shape = 0; shape < kBatchCount; ++shape) {
+    const auto& list = batch.opaque[shape];
+    while (whole[shape] < list.size() && list[whole[shape]].params.x >= 1) ++whole[shape];
+    if (whole[shape] == 0) continue;
+    _meshes[shape]->Draw(list.data(), whole[shape]);
+    ++calls;
+  }
+  _program.Use();
+  for (std::size_t shape = 0; shape < kBatchCount; ++shape) {
+    const auto& list = batch.opaque[shape];
+    if (whole[shape] == list.size()) continue;
+    _meshes[shape]->Draw(list.data() + whole[shape], list.size() - whole[shape]);
+    ++calls;
+  }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -26,11 +26,15 @@ class SceneRenderer {
   [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }
 
  private:
-  ShaderProgram _program;
+  ShaderProgram _program;  // cuts timer bars short; see-through and partly used copies
+  ShaderProgram _solid;    // everything else
   std::array<std::unique_ptr<InstancedMesh>, kBatchCount> _meshes;
   GLint _viewProjection = -1;
   GLint _toLight = -1;
   GLint _lightColor = -1;
+  GLint _solidViewProjection = -1;
+  GLint _solidToLight = -1;
+  GLint _solidLightColor = -1;
   std::size_t _lastInstances = 0;
 };
 
