@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "gameplay/level/content/ContentReport.h"
+#include "platform/engine/Localization.h"
 
 namespace app {
 
@@ -16,7 +17,9 @@ std::filesystem::path ResolveContentFolder(const std::optional<std::string>& req
 
 int CheckContent(const std::optional<std::string>& folder, std::ostream& out, std::ostream& err) {
   const std::filesystem::path path = ResolveContentFolder(folder);
-  const auto report = Managers::Level::CheckContentFolder(path);
+  auto report = Managers::Level::CheckContentFolder(path);
+  if (auto texts = engine::Localization::LoadTables(path / "loc"); !texts)
+    report.errors.push_back(texts.GetError().message);
   for (const auto& line : report.errors) err << "error: " << line << "\n";
   for (const auto& line : report.warnings) err << "warning: " << line << "\n";
   if (!report.Ok()) {

@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
+#include "platform/engine/Localization.h"
+
 #include <variant>
 
 #include "app/BoardState.h"
 #include "app/ContentFolder.h"
+#include "app/FeatureState.h"
 #include "app/PlayState.h"
 #include "app/Scenes.h"
+#include "app/ScreenState.h"
 #include "core/save/DataManager.h"
 #include "gameplay/level/content/ContentLoader.h"
 #include "platform/engine/Log.h"
@@ -57,21 +61,35 @@ Game::Game(GameSettings settings)
       _currentPreferences(std::make_unique<storage::ScopedCurrentPreferenceStore>(*_preferences)),
       _world(_settings.world) {
   storage::SetPersistentDataPath(_dataFolder);
-  engine::Random::Shared().Seed(_settings.seed);
+  _world.SeedRandom(_settings.seed);
   SavePreferencesWithTheApplication();
+  CollectLog();
   AddBaseState();
   AddPlayerDataState();
 }
 
-Game::~Game() = default;
+Game::~Game() { engine::Log::SetSink(std::move(_previousSink)); }
+
+// Every warning and error still goes where it went; the state report also hands them out.
+void Game::CollectLog() {
+  engine::Log::Sink previous = engine::Log::SetSink({});
+  engine::Log::SetSink([lines = _logLines, previous](engine::LogLevel level, std::string_view message) {
+    if (level != engine::LogLevel::Info)
+      lines->push_back(std::string(engine::LogLevelName(level)) + ": " + std::string(message));
+    if (previous) previous(level, message);
+  });
+  _previousSink = std::move(previous);
+}
 
 engine::Status Game::Boot() {
-  auto content = Managers::Level::ContentLoader::Load(ResolveContentFolder(_settings.contentDir));
+  const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
+  auto content = Managers::Level::ContentLoader::Load(folder);
   if (!content) return content.GetError();
+  if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
+  engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content);
-  _world.LoadScene(0);
-  return {};
+  RegisterScenes(_world, _content, _settings.developer);
+  return _world.LoadScene(0);
 }
 
 void Game::Shutdown() { _world.Quit(); }
@@ -112,6 +130,21 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("powerUps", &PowerUpsState);
+  _report.Add("ui", &UiState);
+  _report.Add("stage", &StageState);
+  _report.Add("filter", &FilterState);
+  _report.Add("audio", &AudioState);
+  _report.Add("camera", &CameraState);
+  _report.Add("event", &EventState);
+  _report.Add("tutorial", &TutorialState);
+  _report.Add("debug", &DebugState);
+  _report.Add("log", [lines = _logLines] {
+    Json log = Json::array();
+    for (const std::string& line : *lines) log.push_back(line);
+    lines->clear();
+    return log;
+  });
 }
 
 void Game::AddPlayerDataState() {
@@ -122,8 +155,10 @@ void Game::AddPlayerDataState() {
   });
   _report.Add("prefs", [this] {
     Json prefs = Json::object();
-    for (const auto& [key, value] : _preferences->Entries())
-      std::visit([&prefs, &key](const auto& stored) { prefs[key] = stored; }, value);
+    for (const auto& [key, value] : _preferences->Entries()) {
+      const std::string& name = key;  // clang before 16 cannot capture a structured binding
+      std::visit([&prefs, &name](const auto& stored) { prefs[name] = stored; }, value);
+    }
     return prefs;
   });
 }

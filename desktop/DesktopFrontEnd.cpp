@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "app/SystemClock.h"
+#include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
 #include "desktop/FrameTarget.h"
 #include "desktop/GlApi.h"
@@ -18,6 +19,7 @@
 #include "desktop/UiPainter.h"
 #include "desktop/Window.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SoundSynth.h"
 
 namespace desktop {
@@ -252,6 +254,9 @@ void DesktopFrontEnd::PumpEvents() {
 void DesktopFrontEnd::Render(float realDelta) {
   const Viewport viewport = _window->DrawableSize();
   const engine::World& world = _game->World();
+  // The game maps world points to the screen (icons that fly from a seat) at this size.
+  if (engine::Camera* camera = engine::Camera::Main())
+    camera->screenSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
   _target->Begin(viewport);
   const CameraView view = CameraView::FromWorld(world, viewport);
   _lastDrawCalls = _scene->Draw(world, view);
@@ -306,10 +311,48 @@ void DesktopFrontEnd::PushFocus(bool focused) const {
   SDL_PushEvent(&event);
 }
 
+namespace {
+
+// Clicks the mouse at a point of the canvas, through the window's event queue.
+engine::Status ClickAtCanvasPoint(DesktopFrontEnd& desktop, engine::Vec2 canvasPoint) {
+  if (desktop.Drawable().width == 0) desktop.RunFrames(1);  // the canvas fits the window once one is drawn
+  const Viewport size = desktop.Drawable();
+  const engine::Vec2 pixel = InputRouter::LayoutFor(desktop.GetGame().World(), size).ToPixels(canvasPoint);
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(size.width) ||
+      pixel.y >= static_cast<float>(size.height))
+    return engine::Error{"the point to press lies outside the window"};
+  desktop.PushMouse(PointerPhase::Move, pixel);
+  desktop.PushMouse(PointerPhase::Down, pixel);
+  desktop.PushMouse(PointerPhase::Up, pixel);
+  return {};
+}
+
+app::UiPresser WindowUiPresser(DesktopFrontEnd& desktop) {
+  app::UiPresser presser;
+  presser.click = [&desktop](app::ScriptContext&, engine::UiElement&, engine::Vec2 canvasPoint) -> engine::Status {
+    if (auto clicked = ClickAtCanvasPoint(desktop, canvasPoint); !clicked) return clicked;
+    desktop.RunFrames(1);
+    return {};
+  };
+  // As a player picks: a click opens the list, a click on the option picks it.
+  presser.pick = [&desktop](app::ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
+    const engine::UiRect option = InputRouter::DropdownOptionRect(dropdown, index);
+    if (auto opened = ClickAtCanvasPoint(desktop, app::UiCentre(dropdown)); !opened) return opened;
+    if (auto picked = ClickAtCanvasPoint(desktop, {option.x + option.width / 2, option.y + option.height / 2}); !picked)
+      return picked;
+    desktop.RunFrames(1);
+    return {};
+  };
+  return presser;
+}
+
+}  // namespace
+
 app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop) {
   const app::ScriptCommands game = app::ScriptCommands::Default();
   app::ScriptCommands commands;
   for (app::ScriptCommand command : game.All()) {
+    if (command.name == "click" || command.name == "select" || command.name == "toggle") continue;
     if (command.name == "tap") {
       command.usage = "tap CHAIR_ID | tap X Y";
       command.maxArgs = 2;
@@ -334,6 +377,7 @@ app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop) {
     }
     commands.Add(std::move(command));
   }
+  AddUiCommands(commands, WindowUiPresser(desktop));
   return commands;
 }
 
@@ -342,6 +386,7 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
   app::GameSettings game;
   game.seed = options.seed ? *options.seed : std::random_device{}();
   game.dataDir = options.dataDir;
+  game.developer = options.developer;
   if (!options.seed) engine::Log::Info("random seed " + std::to_string(game.seed));
 
   std::ifstream script;

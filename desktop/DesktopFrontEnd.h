@@ -95,7 +95,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
 
 // The game's script commands, with `tap` also taking a pixel: "tap X Y" clicks the mouse at a
 // drawable pixel (from the top left) through the window's event queue, so the click is routed as
-// a player's is; "tap CHAIR_ID" still taps a chair directly.
+// a player's is; "tap CHAIR_ID" still taps a chair directly. `click`, `select` and `toggle`
+// press at the middle of the element's drawn rectangle the same way.
 [[nodiscard]] app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop);
 
 // `velmora` and `velmora --screenshot FILE --frames N [--script FILE]`. Returns the exit code;

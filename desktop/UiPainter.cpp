@@ -68,6 +68,76 @@ void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect,
   }
 }
 
+// A stage's stadium picture, drawn from its sprite's name ("stadium_day", "stadium_night",
+// "stadium_sunset"): the sky, three tiers of stands with their seats, and the pitch, all tinted by
+// the image's colour (black while the stage is locked).
+void DrawStadium(ImDrawList& list, const PixelRect& rect, const std::string& sprite, const engine::Color& tint,
+                 float rounding) {
+  const auto shade = [&](float r, float g, float b) { return ToImColor({r * tint.r, g * tint.g, b * tint.b, tint.a}); };
+  engine::Color sky{0.55f, 0.78f, 0.98f, 1};
+  if (sprite.find("night") != std::string::npos) sky = {0.1f, 0.12f, 0.3f, 1};
+  if (sprite.find("sunset") != std::string::npos) sky = {0.98f, 0.58f, 0.38f, 1};
+  list.AddRectFilled(rect.min, rect.max, shade(sky.r, sky.g, sky.b), rounding);
+  const float w = rect.Width();
+  const float h = rect.Height();
+  const auto at = [&](float x, float y) { return ImVec2{rect.min.x + x * w, rect.min.y + y * h}; };
+  // Floodlights over the stands.
+  for (float x : {0.12f, 0.88f}) {
+    list.AddRectFilled(at(x - 0.006f, 0.12f), at(x + 0.006f, 0.42f), shade(0.35f, 0.35f, 0.4f));
+    list.AddRectFilled(at(x - 0.04f, 0.08f), at(x + 0.04f, 0.14f), shade(1, 0.97f, 0.75f), 2);
+  }
+  // Three tiers, the back one highest and widest, each with a row of seats.
+  for (int tier = 0; tier < 3; ++tier) {
+    const float top = 0.3f + 0.12f * static_cast<float>(tier);
+    const float inset = 0.04f + 0.05f * static_cast<float>(tier);
+    const float grey = 0.55f + 0.1f * static_cast<float>(tier);
+    list.AddQuadFilled(at(inset + 0.04f, top), at(1 - inset - 0.04f, top), at(1 - inset, top + 0.12f),
+                       at(inset, top + 0.12f), shade(grey, grey, grey + 0.05f));
+    const int seats = 12 - 2 * tier;
+    for (int k = 0; k < seats; ++k) {
+      const float x =
+          inset + 0.07f + (1 - 2 * inset - 0.14f) * (static_cast<float>(k) + 0.5f) / static_cast<float>(seats);
+      list.AddRectFilled(at(x - 0.018f, top + 0.035f), at(x + 0.018f, top + 0.085f), shade(0.86f, 0.2f, 0.3f), 2);
+    }
+  }
+  // The pitch with its centre line and circle.
+  list.AddRectFilled(at(0, 0.66f), rect.max, shade(0.3f, 0.68f, 0.32f), rounding, ImDrawFlags_RoundCornersBottom);
+  list.AddLine(at(0.5f, 0.68f), at(0.5f, 0.98f), shade(0.9f, 0.95f, 0.9f), std::max(w * 0.006f, 1.0f));
+  list.AddCircle(at(0.5f, 0.83f), h * 0.1f, shade(0.9f, 0.95f, 0.9f), 0, std::max(w * 0.006f, 1.0f));
+}
+
+// The small symbols the screens use, drawn in the image's colour: a heart for a kiss, a padlock,
+// a tick. False for any other sprite.
+bool DrawSymbol(ImDrawList& list, const PixelRect& rect, const std::string& sprite, const engine::Color& color) {
+  const float size = std::min(rect.Width(), rect.Height());
+  const ImVec2 centre{(rect.min.x + rect.max.x) * 0.5f, (rect.min.y + rect.max.y) * 0.5f};
+  const ImU32 fill = ToImColor(color);
+  if (sprite == "kiss" || sprite == "lips") {
+    const float r = size * 0.26f;
+    list.AddCircleFilled({centre.x - r * 0.95f, centre.y - r * 0.35f}, r, fill);
+    list.AddCircleFilled({centre.x + r * 0.95f, centre.y - r * 0.35f}, r, fill);
+    list.AddTriangleFilled({centre.x - r * 1.9f, centre.y - r * 0.1f}, {centre.x + r * 1.9f, centre.y - r * 0.1f},
+                           {centre.x, centre.y + r * 1.75f}, fill);
+    return true;
+  }
+  if (sprite == "lock") {
+    const float half = size * 0.3f;
+    list.AddRectFilled({centre.x - half, centre.y - half * 0.1f}, {centre.x + half, centre.y + half * 1.2f}, fill,
+                       size * 0.05f);
+    list.PathArcTo({centre.x, centre.y - half * 0.1f}, half * 0.62f, 3.14159f, 2 * 3.14159f, 16);
+    list.PathStroke(fill, 0, size * 0.09f);
+    return true;
+  }
+  if (sprite == "tick") {
+    const ImVec2 points[] = {{centre.x - size * 0.28f, centre.y},
+                             {centre.x - size * 0.06f, centre.y + size * 0.22f},
+                             {centre.x + size * 0.3f, centre.y - size * 0.25f}};
+    list.AddPolyline(points, 3, fill, 0, size * 0.12f);
+    return true;
+  }
+  return false;
+}
+
 bool HasTextChild(const engine::SceneObject& object) {
   for (const engine::Transform* child : object.GetTransform().Children())
     if (child->Object().GetComponentInChildren<engine::UiText>()) return true;
@@ -169,16 +239,24 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
                              {arrowX + size * 0.35f, middle - size * 0.18f}, {arrowX, middle + size * 0.25f},
                              IM_COL32(60, 60, 80, 255));
     } else if (const auto* image = dynamic_cast<const engine::UiImage*>(element)) {
-      const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+      // A timer image drains as its material's "_origin" runs from 0 to 1.
+      const auto origin = image->material.floats.find("_origin");
+      const float fill = origin != image->material.floats.end() ? std::clamp(1 - origin->second, 0.0f, 1.0f)
+                                                                : std::clamp(image->fillAmount, 0.0f, 1.0f);
       // A panel across the whole screen (a shade behind a dialog) has square corners: rounded,
       // the window's corners would show through.
       const engine::UiRect area = element->Rect();
       const bool screenWide = area.width >= canvasSize.x - 0.5f || area.height >= canvasSize.y - 0.5f;
-      if (fill > 0 && image->color.a > 0)
+      if (image->sprite.rfind("stadium_", 0) == 0) {
+        DrawStadium(list, rect, image->sprite, image->color, rounding * 0.5f);
+      } else if (DrawSymbol(list, rect, image->sprite, image->color)) {
+      } else if (fill > 0 && image->color.a > 0)
         list.AddRectFilled(rect.min, {rect.min.x + rect.Width() * fill, rect.max.y}, ToImColor(image->color),
                            fill < 1 || screenWide ? 0 : rounding * 0.5f);
       // No sprite art ships: an image whose sprite says what it is shows the name.
-      if (!image->sprite.empty() && !HasTextChild(object)) {
+      const bool drawn = image->sprite.rfind("stadium_", 0) == 0 || image->sprite == "kiss" ||
+                         image->sprite == "lips" || image->sprite == "lock" || image->sprite == "tick";
+      if (!image->sprite.empty() && !drawn && !HasTextChild(object)) {
         const float size = std::clamp(rect.Height() * 0.25f, 8.0f, 28.0f);
         DrawText(list, _layer.FontFor(size), size, rect, image->sprite, IM_COL32(20, 20, 30, 150),
                  engine::TextAlignment::Center);

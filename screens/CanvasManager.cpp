@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/lives/MyHeartManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/StageCanvas.h"
 
@@ -22,6 +23,7 @@ void CanvasManager::OnDestroy() { Data::MyHeartManager::StageHeartText.RemoveTar
 
 void CanvasManager::ActivateCanvases(const std::vector<CanvasType>& types) {
   const auto listed = [&](CanvasType type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+  // Both lists are fixed before any screen changes: a closing hook may ask for another switch.
   std::vector<CanvasController*> toClose, toOpen;
   for (CanvasController* canvas : canvases) {
     if (listed(canvas->canvasType) && !canvas->IsEnabled) toOpen.push_back(canvas);
@@ -37,7 +39,11 @@ void CanvasManager::ActivateCanvases(const std::vector<CanvasType>& types, Canva
 }
 
 void CanvasManager::OpenBeforeCanvas() {
-  if (_beforeActiveCanvas) _beforeActiveCanvas->EnableCanvas();
+  if (!_beforeActiveCanvas) {
+    engine::Log::Warning("CanvasManager: no screen to return to");
+    return;
+  }
+  _beforeActiveCanvas->EnableCanvas();
 }
 
 void CanvasManager::UpdateHeart(int heartCount) { SetHeartText(std::to_string(heartCount)); }

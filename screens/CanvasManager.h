@@ -11,6 +11,7 @@
 
 namespace Managers::Canvases {
 
+class ColorBlindCanvasController;
 class EndLevelCanvasController;
 class StageCanvas;
 
@@ -22,12 +23,14 @@ class CanvasManager : public engine::Component {
 
   std::vector<CanvasController*> canvases;
   InGameCanvasController* inGameCanvasController = nullptr;
-  EndLevelCanvasController* endLevelCanvasController = nullptr;
+  EndLevelCanvasController* endLevelCanvasController = nullptr;  // nothing reads it
+  ColorBlindCanvasController* colorBlindCanvasController = nullptr;
   StageCanvas* stageCanvasController = nullptr;
 
   void ActivateCanvases(const std::vector<CanvasType>& types);
   void ActivateCanvases(const std::vector<CanvasType>& types, CanvasController* lastCanvas);
   void CloseCanvas(CanvasController& thisController) { thisController.DisableCanvas(); }
+  // Reopens the screen the settings screen was opened from; with none remembered, only warns.
   void OpenBeforeCanvas();
   void UpdateHeart(int heartCount);
   [[nodiscard]] bool IsCanvasActive(CanvasType type) const;

@@ -1,48 +1,172 @@
 #include "screens/EndLevelCanvasController.h"
 
+#include "core/lives/MyHeartManager.h"
 #include "core/save/DataManager.h"
+#include "gameplay/level/GameManager.h"
+#include "gameplay/level/Gift.h"
+#include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/PlayerManager.h"
+#include "gameplay/level/TutorialManager.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/CanvasManager.h"
 #include "screens/SFXManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/RewardedAd.h"
 
 namespace Managers::Canvases {
+namespace {
+
+void SetActive(engine::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(engine::UiText* text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+Data::UserSave* Save() {
+  auto* data = Data::DataManager::Instance();
+  return data && data->UserData() ? &*data->UserData() : nullptr;
+}
+
+void SwitchTo(CanvasType type) {
+  if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({type});
+}
+
+void StopTutorial() {
+  if (auto* tutorial = Level::Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
+}
+
+void ShowAd(const std::function<void()>& onRewarded, const std::function<void()>& onFail) {
+  if (auto* ads = AdPack::RewardedAd::Instance()) ads->Show(Analytics::AdRewardType::Coin, onRewarded, onFail);
+  else onFail();
+}
+
+}  // namespace
 
 void EndLevelCanvasController::SpecialEnabling() {
   const auto* level = Level::LevelManager::Instance();
-  const bool won = level && level->IsSuccess();
-  if (titleText) titleText->text = won ? "LEVEL COMPLETE" : "OUT OF MOVES";
-  if (detailText && level)
-    detailText->text = won ? "+" + std::to_string(level->GoldAwardOnLevel) + " GOLD   " +
-                                 std::to_string(level->KissCountOnLevel) + " KISSES"
-                           : std::to_string(level->KissCountOnLevel) + " KISSES";
-  if (successButtons) successButtons->SetActive(won);
-  if (failButtons) failButtons->SetActive(!won);
+  if (level && level->IsSuccess()) {
+    SetText(getGoldText, std::to_string(level->GoldAwardOnLevel));
+    SetActive(successUI, true);
+  } else {
+    SetActive(level && level->ExtraHealed() ? failureUI : extraMoveUI, true);
+  }
+  if (const auto* player = PlayerManager::Instance()) {
+    SetText(extraHealthAmountWithGoldText, "+" + std::to_string(player->heartCountForGold));
+    SetText(goldForExtraHealthAmountText, std::to_string(player->goldAmountForHeart));
+    SetText(extraHealthAmountWithAdText, "+" + std::to_string(player->heartCountForAd));
+    SetText(goldForExtraMoveAmountText, std::to_string(player->goldAmountForMove));
+    SetText(extraMoveAmountText, "+" + std::to_string(player->moveCount));
+  }
 }
 
-void EndLevelCanvasController::ContinueButtonPress() {
-  Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
-  if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::Stage});
+void EndLevelCanvasController::SpecialDisabling() {
+  SetActive(failureUI, false);
+  SetActive(successUI, false);
+  SetActive(extraHealthUI, false);
+  SetActive(extraMoveUI, false);
 }
 
-void EndLevelCanvasController::ExtraMovesForGoldButtonPress() {
-  auto* data = Data::DataManager::Instance();
+void EndLevelCanvasController::ShowOutcome() {
+  SpecialDisabling();
+  SpecialEnabling();
+}
+
+void EndLevelCanvasController::ExtraMoveWithGoldButtonPress() {
+  Data::UserSave* save = Save();
   const auto* player = PlayerManager::Instance();
   auto* level = Level::LevelManager::Instance();
-  if (!data || !data->UserData() || !player || !level || level->ExtraHealed()) return;
-  auto& save = *data->UserData();
-  if (save.GoldAmount() < player->goldAmountForMove) return;
-  Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
-  save.SetGoldAmount(save.GoldAmount() - player->goldAmountForMove);
+  if (!save || !player || !level || save->GoldAmount() < player->goldAmountForMove) return;
+  if (auto* analytics = Analytics::AnalyticsManager::Instance()) {
+    const GameManager* game = GameManager::Instance();
+    const auto* current = game ? game->CurrentLevel() : nullptr;
+    analytics->Event("extra_move_gold_btn", std::to_string(current ? current->levelID : 0));
+  }
+  save->SetGoldAmount(save->GoldAmount() - player->goldAmountForMove);
+  // The spent gold reaches the file now, not only at the level's end.
+  if (auto* data = Data::DataManager::Instance()) static_cast<void>(data->Save());
   level->IncreaseMove(player->moveCount);
-  if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::InGame});
+  SwitchTo(CanvasType::InGame);
 }
 
-void EndLevelCanvasController::GiveUpButtonPress() {
-  Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
+void EndLevelCanvasController::ExtraMoveWithAdButtonPress() {
+  engine::Log::Info("used");
+  if (GameManager* game = GameManager::Instance()) game->SetExtraMove(game->ExtraMove() + 1);
+  ShowAd([this] { ExtraMoveAfterAd(); }, [this] { ExtraMoveAfterAdFail(); });
+}
+
+void EndLevelCanvasController::ExtraMoveAfterAd() {
+  const auto* player = PlayerManager::Instance();
+  if (auto* level = Level::LevelManager::Instance(); level && player) level->IncreaseMove(player->moveCount);
+  SwitchTo(CanvasType::InGame);
+}
+
+void EndLevelCanvasController::ExtraMoveAfterAdFail() { engine::Log::Info("Failed extra move with ad"); }
+
+void EndLevelCanvasController::ExtraMoveContinueButtonPress() {
+  SetActive(extraMoveUI, false);
+  SetActive(failureUI, true);
+}
+
+void EndLevelCanvasController::ContinueLoseButtonPress() {
+  SetActive(failureUI, false);
+  SetActive(extraHealthUI, true);
+}
+
+void EndLevelCanvasController::ExtraHealthGoldButtonPress() {
+  Data::UserSave* save = Save();
+  const auto* player = PlayerManager::Instance();
+  auto* level = Level::LevelManager::Instance();
+  auto* hearts = Data::MyHeartManager::Instance();
+  if (!save || !player || save->GoldAmount() < player->goldAmountForHeart) return;
+  if (level) level->SetIsImmune(true);
+  save->SetGoldAmount(save->GoldAmount() - player->goldAmountForHeart);
+  if (hearts) hearts->IncreaseHeartAmount(player->heartCountForGold);
+  NextLevelButtonPress();  // the level's end writes the record
+}
+
+void EndLevelCanvasController::ExtraLifeAdButtonPress() {
+  ShowAd([this] { AfterExtraHealthAd(); }, [this] { ExtraHealthAdFail(); });
+}
+
+void EndLevelCanvasController::AfterExtraHealthAd() {
+  const auto* player = PlayerManager::Instance();
+  if (auto* level = Level::LevelManager::Instance()) level->SetIsImmune(true);
+  if (auto* hearts = Data::MyHeartManager::Instance(); hearts && player)
+    hearts->IncreaseHeartAmount(player->heartCountForAd);
+  NextLevelButtonPress();
+}
+
+void EndLevelCanvasController::ExtraHealthAdFail() { engine::Log::Info("Extra health ad failed"); }
+
+void EndLevelCanvasController::NextLevelButtonPress() {
   if (auto* level = Level::LevelManager::Instance()) level->LevelFailed();
-  if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::Stage});
+  StopTutorial();
+  Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
+  SwitchTo(CanvasType::Stage);
+}
+
+void EndLevelCanvasController::DoubleRewardAdButtonPress() {
+  ShowAd([this] { GetDoubleGold(); }, [this] { DoubleRewardAdFail(); });
+}
+
+void EndLevelCanvasController::GetDoubleGold() {
+  const auto* level = Level::LevelManager::Instance();
+  if (auto* player = PlayerManager::Instance())
+    player->ReceiveGift({Level::ItemType::Gold, false, level ? level->GoldAwardOnLevel : 0});
+  // The level's own save came before this award: write it now, or quitting loses it.
+  if (auto* data = Data::DataManager::Instance()) static_cast<void>(data->Save());
+  NextLevelButtonPressSuccess();
+}
+
+void EndLevelCanvasController::DoubleRewardAdFail() { engine::Log::Info("Double reward ad fail"); }
+
+void EndLevelCanvasController::NextLevelButtonPressSuccess() {
+  StopTutorial();
+  SwitchTo(CanvasType::Stage);
 }
 
 }  // namespace Managers::Canvases

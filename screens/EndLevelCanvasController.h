@@ -5,21 +5,45 @@
 
 namespace Managers::Canvases {
 
-// The end-of-level screen: a won level's reward, or the offer of extra moves when they run out.
+// The end-of-level screen: one of four panels at each opening. A won level shows its gold with the
+// offer to double it for a video; a lost one leads through the extra-moves offer (once a level),
+// the failure notice and the extra-lives offer, for gold or a video, or giving up.
 class EndLevelCanvasController : public CanvasController {
  public:
-  engine::UiText* titleText = nullptr;
-  engine::UiText* detailText = nullptr;
-  engine::SceneObject* successButtons = nullptr;
-  engine::SceneObject* failButtons = nullptr;
+  engine::SceneObject* successUI = nullptr;
+  engine::SceneObject* failureUI = nullptr;
+  engine::SceneObject* extraMoveUI = nullptr;
+  engine::SceneObject* extraHealthUI = nullptr;
+  engine::UiText* getGoldText = nullptr;
+  engine::UiText* levelTextForSuccess = nullptr;  // its text is the layout's
+  engine::UiText* levelTextForFailure = nullptr;  // its text is the layout's
+  engine::UiText* extraHealthAmountWithGoldText = nullptr;
+  engine::UiText* goldForExtraHealthAmountText = nullptr;
+  engine::UiText* extraHealthAmountWithAdText = nullptr;
+  engine::UiText* goldForExtraMoveAmountText = nullptr;
+  engine::UiText* extraMoveAmountText = nullptr;
 
-  void ContinueButtonPress();
-  void ExtraMovesForGoldButtonPress();
-  void GiveUpButtonPress();
+  void ExtraMoveWithGoldButtonPress();
+  void ExtraMoveWithAdButtonPress();
+  void ExtraMoveAfterAd();
+  void ExtraMoveAfterAdFail();
+  void ExtraMoveContinueButtonPress();
+  void ContinueLoseButtonPress();
+  void ExtraHealthGoldButtonPress();
+  void ExtraLifeAdButtonPress();
+  void AfterExtraHealthAd();
+  void ExtraHealthAdFail();
+  void NextLevelButtonPress();
+  void DoubleRewardAdButtonPress();
+  void GetDoubleGold();
+  void DoubleRewardAdFail();
+  void NextLevelButtonPressSuccess();
+  // Shows the panel for the level's outcome now, while the screen is open.
+  void ShowOutcome();
 
  protected:
   void SpecialEnabling() override;
-  void SpecialDisabling() override {}
+  void SpecialDisabling() override;
 };
 
 }  // namespace Managers::Canvases

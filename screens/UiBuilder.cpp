@@ -32,6 +32,16 @@ engine::UiButton& UiBuilder::Button(engine::Transform& parent, const std::string
   return button;
 }
 
+engine::UiImage& UiBuilder::Image(engine::Transform& parent, const std::string& name, engine::Vec2 anchor,
+                                  engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+  auto& image = parent.Object().GetWorld().CreateObject(name, &parent).AddComponent<engine::UiImage>();
+  image.anchorMin = image.anchorMax = anchor;
+  image.anchoredPosition = position;
+  image.sizeDelta = size;
+  image.color = color;
+  return image;
+}
+
 engine::UiImage& UiBuilder::Panel(engine::Transform& parent, const std::string& name, engine::Color color) {
   auto& panel = parent.Object().GetWorld().CreateObject(name, &parent).AddComponent<engine::UiImage>();
   panel.Stretch();

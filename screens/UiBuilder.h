@@ -16,6 +16,8 @@ class UiBuilder {
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, float fontSize);
   static engine::UiButton& Button(engine::Transform& parent, const std::string& name, const std::string& label,
                                   engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Color color);
+  static engine::UiImage& Image(engine::Transform& parent, const std::string& name, engine::Vec2 anchor,
+                                engine::Vec2 position, engine::Vec2 size, engine::Color color);
   static engine::UiImage& Panel(engine::Transform& parent, const std::string& name, engine::Color color);
 };
 

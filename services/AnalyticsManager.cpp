@@ -18,4 +18,6 @@ void AnalyticsManager::FailProgress(int levelID, int score, const std::vector<st
   _sent.push_back(std::move(line));
 }
 
+void AnalyticsManager::Event(const std::string& name, const std::string& value) { _sent.push_back(name + " " + value); }
+
 }  // namespace Analytics

@@ -18,6 +18,8 @@ class AnalyticsManager : public engine::Component {
   void StepTutorial(int step);
   void CompleteProgress(int levelID, int score, int extraMove);
   void FailProgress(int levelID, int score, const std::vector<std::string>& missions, int extraMove);
+  // A named event with one value ("extra_move_gold_btn" with the level's id).
+  void Event(const std::string& name, const std::string& value);
 
   [[nodiscard]] const std::vector<std::string>& Sent() const noexcept { return _sent; }
 

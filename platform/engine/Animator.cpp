@@ -81,6 +81,7 @@ void Animator::Resolve() {
   _slotNames.clear();
   _values.clear();
   _undeclared.clear();
+  _spokenNames.clear();
   _states.clear();
   _transitions.clear();
   _clipTracks.clear();
@@ -208,8 +209,9 @@ void Animator::Set(int id, Value value) {
 }
 
 std::string Animator::NameOf(int id) const {
-  const int slot = Slot(id);
-  return slot >= 0 ? _slotNames[static_cast<std::size_t>(slot)] : std::to_string(id);
+  if (const int slot = Slot(id); slot >= 0) return _slotNames[static_cast<std::size_t>(slot)];
+  const auto spoken = _spokenNames.find(id);
+  return spoken != _spokenNames.end() ? spoken->second : std::to_string(id);
 }
 
 void Animator::SetTrigger(int id) {

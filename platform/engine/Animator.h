@@ -104,7 +104,11 @@ class Animator : public Component {
   [[nodiscard]] const AnimatorController* Controller() const noexcept { return _controller.get(); }
 
   void SetTrigger(int id);
-  void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+  // By name: the trigger log shows the name even when no controller declares it.
+  void SetTrigger(std::string_view name) {
+    _spokenNames.emplace(StringToHash(name), std::string(name));
+    SetTrigger(StringToHash(name));
+  }
   void ResetTrigger(int id);
   void SetInteger(int id, int value);
   void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
@@ -209,8 +213,9 @@ class Animator : public Component {
   std::vector<Target> _targets;
   bool _bound = false;
 
-  std::vector<Value> _values;                  // per slot
-  std::unordered_map<int, Value> _undeclared;  // set but named by no parameter or condition
+  std::vector<Value> _values;                         // per slot
+  std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
+  std::unordered_map<int, std::string> _spokenNames;  // triggers set by a name the controller lacks
   std::vector<std::string> _triggerLog;
   int _state = -1;
   int _clip = -1;

@@ -1,6 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/engine/Math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -36,5 +37,29 @@ Vec3 Rotate(Quat rotation, Vec3 v) noexcept { return rotation * v; }
 
 Vec3 Lerp(Vec3 from, Vec3 to, float t) noexcept { return from + (to - from) * t; }
 float Lerp(float from, float to, float t) noexcept { return from + (to - from) * t; }
+
+Color Lerp(const Color& from, const Color& to, float t) noexcept {
+  return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
+
+Vec3 Slerp(Vec3 from, Vec3 to, float t) noexcept {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float fromLength = glm::length(from);
+  const float toLength = glm::length(to);
+  if (fromLength < 1e-6f || toLength < 1e-6f) return Lerp(from, to, t);
+  const Vec3 a = from / fromLength;
+  const Vec3 b = to / toLength;
+  const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+  const float length = Lerp(fromLength, toLength, t);
+  if (angle < 1e-5f) return glm::normalize(Lerp(a, b, t)) * length;
+  // Opposite directions have no plane of their own: turn about any axis square to them.
+  Vec3 axis = glm::cross(a, b);
+  if (glm::length(axis) < 1e-6f) {
+    axis = glm::cross(a, Vec3{1, 0, 0});
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(a, Vec3{0, 1, 0});
+  }
+  const Quat turn = glm::angleAxis(angle * t, glm::normalize(axis));
+  return (turn * a) * length;
+}
 
 }  // namespace engine

@@ -33,5 +33,9 @@ inline constexpr float kRadToDeg = 57.29578f;
 // Linear interpolation, t not clamped.
 [[nodiscard]] Vec3 Lerp(Vec3 from, Vec3 to, float t) noexcept;
 [[nodiscard]] float Lerp(float from, float to, float t) noexcept;
+[[nodiscard]] Color Lerp(const Color& from, const Color& to, float t) noexcept;
+// Spherical interpolation of two vectors from the origin: the direction turns by the fraction `t`
+// of the angle between them and the length moves linearly; `t` is clamped to 0..1.
+[[nodiscard]] Vec3 Slerp(Vec3 from, Vec3 to, float t) noexcept;
 
 }  // namespace engine

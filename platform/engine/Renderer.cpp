@@ -1,5 +1,9 @@
 #include "platform/engine/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -13,6 +17,17 @@ Material& Renderer::GetMaterial() {
     _ownsFirst = true;
   }
   return *_materials.front();
+}
+
+std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
+  const Transform& transform = GetTransform();
+  const Vec3 local = glm::inverse(transform.Rotation()) * (world - transform.Position());
+  if (local.z <= 1e-6f) return std::nullopt;
+  const float focal = 1.0f / std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
+  const float x = local.x * focal / (aspect * local.z);
+  const float y = local.y * focal / local.z;
+  return Vec3{(x + 1) * 0.5f * screenSize.x, (1 - y) * 0.5f * screenSize.y, local.z};
 }
 
 Camera* Camera::Main() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +76,13 @@ class Camera : public Component {
   float nearPlane = 0.1f;
   float farPlane = 200;
   Color background{0.1f, 0.1f, 0.15f, 1};
+  // The pixels the front end draws this view into; the front end keeps it current (with no
+  // window, a phone's portrait screen).
+  Vec2 screenSize{1080, 1920};
+
+  // Where a world point shows: pixels from the top left in x and y, the depth along the view in
+  // z; nothing when the point is not in front of the camera.
+  [[nodiscard]] std::optional<Vec3> WorldToScreenPoint(Vec3 world) const;
 
   // The first active camera.
   [[nodiscard]] static Camera* Main();

@@ -7,24 +7,47 @@
 
 namespace engine {
 
-UiRect UiElement::Rect() const {
-  UiRect parent{0, 0, 0, 0};
-  if (const auto* canvas = dynamic_cast<const UiCanvas*>(this)) {
-    return {0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
-  }
+UiRect UiElement::ParentRect() const {
   for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
-    if (const auto* element = node->Object().GetComponent<UiElement>()) {
-      parent = element->Rect();
-      break;
-    }
+    if (const auto* element = node->Object().GetComponent<UiElement>()) return element->Rect();
+  return {0, 0, 0, 0};
+}
+
+Vec2 UiElement::AnchorPoint() const {
+  const UiRect parent = ParentRect();
   const Vec2 parentMin{parent.x, parent.y};
   const Vec2 parentSize{parent.width, parent.height};
   const Vec2 spanMin = parentMin + anchorMin * parentSize;
   const Vec2 spanMax = parentMin + anchorMax * parentSize;
-  const Vec2 size = (spanMax - spanMin) + sizeDelta;
-  const Vec2 pivotAt = spanMin + (spanMax - spanMin) * pivot + anchoredPosition;
-  const Vec2 min = pivotAt - pivot * size;
+  return spanMin + (spanMax - spanMin) * pivot;
+}
+
+UiRect UiElement::Rect() const {
+  if (const auto* canvas = dynamic_cast<const UiCanvas*>(this)) {
+    return {0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
+  }
+  const UiRect parent = ParentRect();
+  const Vec2 parentSize{parent.width, parent.height};
+  const Vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+  const Vec2 min = AnchorPoint() + anchoredPosition - pivot * size;
   return {min.x, min.y, size.x, size.y};
+}
+
+Vec2 UiElement::CanvasPosition() const {
+  if (dynamic_cast<const UiCanvas*>(this)) {
+    const UiRect rect = Rect();
+    return {rect.width * pivot.x, rect.height * pivot.y};
+  }
+  return AnchorPoint() + anchoredPosition;
+}
+
+void UiElement::SetCanvasPosition(Vec2 canvasPoint) { anchoredPosition = canvasPoint - AnchorPoint(); }
+
+Vec2 UiCanvas::ScreenToCanvasPoint(Vec2 pixel, Vec2 screenSize) const {
+  if (referenceSize.x <= 0 || referenceSize.y <= 0) return pixel;
+  const float scale = std::max(std::min(screenSize.x / referenceSize.x, screenSize.y / referenceSize.y), 1e-6f);
+  const Vec2 offset = (screenSize - referenceSize * scale) * 0.5f;
+  return (pixel - offset) / scale;
 }
 
 void UiElement::Stretch() {
@@ -76,6 +99,18 @@ std::vector<UiCanvas*> Ui::Canvases(const World& world) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
+}
+
+std::optional<Vec2> Ui::WorldToCanvasPoint(const Camera& camera, const UiCanvas& canvas, Vec3 world) {
+  const auto pixel = camera.WorldToScreenPoint(world);
+  if (!pixel) return std::nullopt;
+  return canvas.ScreenToCanvasPoint({pixel->x, pixel->y}, camera.screenSize);
+}
+
+const UiCanvas* Ui::CanvasOf(const UiElement& element) {
+  for (const Transform* node = &element.GetTransform(); node; node = node->Parent())
+    if (const auto* canvas = node->Object().GetComponent<UiCanvas>()) return canvas;
+  return nullptr;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Pointer.h"
+#include "platform/engine/Renderer.h"
 
 namespace engine {
 
@@ -38,6 +40,15 @@ class UiElement : public Component {
   [[nodiscard]] UiRect Rect() const;
   // Fills the parent element's rectangle.
   void Stretch();
+  // The element's pivot in canvas units, and the anchored position that puts it at a canvas
+  // point (how a flying icon keeps its place when it changes parent).
+  [[nodiscard]] Vec2 CanvasPosition() const;
+  void SetCanvasPosition(Vec2 canvasPoint);
+
+ private:
+  [[nodiscard]] UiRect ParentRect() const;
+  // Where the pivot sits before the anchored position moves it.
+  [[nodiscard]] Vec2 AnchorPoint() const;
 };
 
 // The root of a UI tree, a screen-sized rectangle of reference units that a front end scales to
@@ -46,14 +57,23 @@ class UiCanvas : public UiElement {
  public:
   Vec2 referenceSize{1080, 1920};
   int sortingOrder = 0;
+  // Screen units per canvas unit. Pointer events already arrive in canvas units, so it stays 1
+  // unless a front end hands over screen pixels.
+  float scaleFactor = 1;
+
+  // The canvas point under a screen pixel, for a screen of `screenSize` pixels: the canvas is
+  // scaled to fit the screen whole and centred.
+  [[nodiscard]] Vec2 ScreenToCanvasPoint(Vec2 pixel, Vec2 screenSize) const;
 };
 
 // A coloured rectangle, optionally showing a named sprite; `fillAmount` below 1 draws part of it.
+// Its own material carries float properties a front end's shader may read (a timer's "_origin").
 class UiImage : public UiElement {
  public:
   Color color{1, 1, 1, 1};
   std::string sprite;
   float fillAmount = 1;
+  Material material;
 };
 
 enum class TextAlignment { Left, Center, Right };
@@ -64,6 +84,9 @@ class UiText : public UiElement {
   float fontSize = 48;
   Color color{1, 1, 1, 1};
   TextAlignment alignment = TextAlignment::Center;
+  std::string fontMaterial;  // the look a stage gives its texts; empty for the default
+  // With a key, the text is the selected language's entry for it (see Localization::Apply).
+  std::string localizationKey;
 };
 
 class UiButton : public UiImage, public PointerHandler {
@@ -136,6 +159,10 @@ class Ui {
   [[nodiscard]] static UiElement* HitTest(const World& world, Vec2 canvasPoint);
   // Every active canvas, lowest sorting order first.
   [[nodiscard]] static std::vector<UiCanvas*> Canvases(const World& world);
+  // Where a world point shows on a canvas, through a camera; nothing when it is behind the camera.
+  [[nodiscard]] static std::optional<Vec2> WorldToCanvasPoint(const Camera& camera, const UiCanvas& canvas, Vec3 world);
+  // The canvas an element belongs to (its nearest canvas ancestor, or itself).
+  [[nodiscard]] static const UiCanvas* CanvasOf(const UiElement& element);
 };
 
 }  // namespace engine

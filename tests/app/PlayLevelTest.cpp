@@ -2,13 +2,17 @@
 // from a fresh data folder, and a level lost by spending every move on mismatches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "core/save/DataManager.h"
 #include "core/save/SaveFile.h"
+#include "gameplay/level/LevelManager.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Ui.h"
+#include "tests/app/LevelBot.h"
 #include "tests/app/TestDataFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -28,50 +32,9 @@ class ScriptedPlayer : public testing::Test {
   void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
   app::Json State() { return frontEnd.GetGame().State(); }
 
-  // Waits until taps are taken (no lock held) or the level is over.
-  app::Json WaitForInput() {
-    for (int i = 0; i < 600; ++i) {
-      app::Json state = State();
-      if (state["level"].is_null() || state["level"]["InteractivityLockerList"].empty()) return state;
-      Run("frames 5");
-    }
-    return State();
-  }
-
-  // Two touchable members of one couple, or none. A couple beside a frozen member comes first,
-  // as a player after the ice goals would pick it.
-  std::optional<std::pair<int, int>> FindCouple(const app::Json& state) {
-    const app::Json& board = state["board"];
-    const auto& round = frontEnd.GetGame()
-                            .Content()
-                            .stages[state["level"]["stage"].get<std::size_t>()]
-                            .levelData[state["level"]["level"].get<std::size_t>()]
-                            .rounds[state["level"]["round"].get<std::size_t>()];
-    const int columns = round.specialDimensions ? round.dimensions.x : 5;
-    const auto stat = [&](int k) -> std::string {
-      if (k < 0 || k >= static_cast<int>(board.size()) || board[k]["member"].is_null()) return "";
-      return board[k]["member"]["Stat"];
-    };
-    const auto besideIce = [&](int k) {
-      const bool left = k % columns > 0 && stat(k - 1) == "Frozen";
-      const bool right = k % columns < columns - 1 && stat(k + 1) == "Frozen";
-      return left || right || stat(k - columns) == "Frozen" || stat(k + columns) == "Frozen";
-    };
-    std::map<int, std::vector<int>> seats;
-    for (const auto& chair : board) {
-      const auto& member = chair["member"];
-      if (member.is_null() || member["MemberType"] != "Default" || member["Stat"] == "Frozen") continue;
-      seats[member["ID"].get<int>()].push_back(chair["chairID"].get<int>());
-    }
-    std::optional<std::pair<int, int>> any;
-    for (const auto& [id, list] : seats) {
-      if (list.size() < 2) continue;
-      for (int seat : list)
-        if (besideIce(seat)) return std::make_pair(seat, seat == list[0] ? list[1] : list[0]);
-      if (!any) any = std::make_pair(list[0], list[1]);
-    }
-    return any;
-  }
+  // The bot's patience and its eye for a couple.
+  app::Json WaitForInput() { return bot.WaitForInput(); }
+  std::optional<std::pair<int, int>> FindCouple(const app::Json& state) const { return bot.FindCouple(state); }
 
   static std::optional<std::pair<int, int>> FindMismatch(const app::Json& board) {
     std::optional<int> first;
@@ -89,11 +52,42 @@ class ScriptedPlayer : public testing::Test {
     return std::nullopt;
   }
 
+  // Spends moves on mismatches until the end-of-level screen opens.
+  void SpendEveryMove() {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      const app::Json state = WaitForInput();
+      if (state["screens"] == app::Json::array({"EndLevel"})) return;
+      const auto pair = FindMismatch(state["board"]);
+      ASSERT_TRUE(pair);
+      Run("tap " + std::to_string(pair->first));
+      Run("tap " + std::to_string(pair->second));
+      Run("frames 30");
+    }
+    FAIL() << "the moves never ran out";
+  }
+  // Plays couples until the level is over.
+  void WinTheLevel() {
+    int attempts = 0;
+    for (app::Json state = WaitForInput(); !state["level"].is_null() && attempts < 40; state = WaitForInput()) {
+      const auto couple = FindCouple(state);
+      ASSERT_TRUE(couple);
+      Run("tap " + std::to_string(couple->first));
+      Run("tap " + std::to_string(couple->second));
+      ++attempts;
+    }
+  }
+  void SetGold(int gold) { Managers::Data::DataManager::Instance()->UserData()->SetGoldAmount(gold); }
+  // Whether the open screen `screen` shows the element at `path`.
+  bool Shows(const std::string& screen, const std::string& path) {
+    const app::Json ui = State()["ui"];
+    return ui.contains(screen) && ui[screen].contains(path);
+  }
+
   testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
   headless::HeadlessFrontEnd frontEnd;
   std::ostringstream out, err;
   app::ScriptRunner runner;
+  testing_support::LevelBot bot{frontEnd};
 };
 
 TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {
@@ -140,16 +134,99 @@ TEST_F(ScriptedPlayer, SpendingEveryMoveOnMismatchesEndsInFailure) {
   EXPECT_EQ(state["screens"], app::Json::array({"EndLevel"}));
   ASSERT_FALSE(state["level"].is_null()) << "out of moves, the level waits for the player's choice";
   EXPECT_EQ(state["level"]["moves"], 0);
-  // Giving up loses the level and costs a life.
-  frontEnd.GetGame()
-      .World()
-      .FindByPath("Canvas/EndLevel/FailButtons/GiveUp")
-      ->GetComponent<engine::UiButton>()
-      ->Click();
+  // Declining the moves shows the failure notice, then the lives offer; giving up there loses
+  // the level and costs a life.
+  for (const char* path : {"Canvas/EndLevel/ExtraMoveUI/Box/NoThanks", "Canvas/EndLevel/FailureUI/Box/Continue",
+                           "Canvas/EndLevel/ExtraHealthUI/Box/GiveUp"}) {
+    engine::SceneObject* button = frontEnd.GetGame().World().FindByPath(path);
+    ASSERT_NE(button, nullptr) << path;
+    button->GetComponent<engine::UiButton>()->Click();
+  }
   const app::Json after = State();
   EXPECT_TRUE(after["level"].is_null());
   EXPECT_EQ(after["save"]["HeartCount"], 4);
   EXPECT_EQ(after["save"]["StageData"][0]["InstantLevelNumber"], 0);
+}
+
+// The loss flow as a player clicks it: the extra-moves offer bought with exactly its price, the
+// failure notice at the second run-out, then giving up for a life.
+TEST_F(ScriptedPlayer, LostLevelBuysMovesWithExactGoldThenGivesUpForALife) {
+  Run("frames 2");
+  Run("play");
+  SpendEveryMove();
+  ASSERT_TRUE(Shows("EndLevel", "EndLevel/ExtraMoveUI"));
+  EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraMoveUI/Box/Amount"], "+5");
+  EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraMoveUI/Box/MovesForGold/Price"], "150");
+  SetGold(149);
+  Run("click EndLevel/ExtraMoveUI/Box/MovesForGold");
+  EXPECT_EQ(State()["screens"], app::Json::array({"EndLevel"})) << "one gold short does nothing";
+  SetGold(150);
+  Run("click EndLevel/ExtraMoveUI/Box/MovesForGold");
+  app::Json state = State();
+  EXPECT_EQ(state["save"]["GoldAmount"], 0);
+  EXPECT_EQ(state["screens"], app::Json::array({"InGame"}));
+  EXPECT_EQ(state["level"]["moves"], 5) << "play resumes with the bought moves";
+  EXPECT_EQ(Managers::Data::ReadSaveFile(Managers::Data::SaveFilePath(data.Path())).save->GoldAmount(), 0)
+      << "the spent gold is on file at once";
+
+  SpendEveryMove();
+  EXPECT_TRUE(Shows("EndLevel", "EndLevel/FailureUI")) << "the second run-out shows the failure notice";
+  EXPECT_FALSE(Shows("EndLevel", "EndLevel/ExtraMoveUI"));
+  Run("click EndLevel/FailureUI/Box/Continue");
+  EXPECT_TRUE(Shows("EndLevel", "EndLevel/ExtraHealthUI"));
+  Run("click EndLevel/ExtraHealthUI/Box/GiveUp");
+  state = State();
+  EXPECT_EQ(state["screens"], app::Json::array({"Stage"}));
+  EXPECT_EQ(state["save"]["HeartCount"], 4) << "giving up costs a life";
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/LivesPlate/Lives"], "4");
+}
+
+TEST_F(ScriptedPlayer, BuyingLivesOnTheLossChargesNoLifeAndTheStageShowsTheGoldLeft) {
+  Run("frames 2");
+  Run("play");
+  SpendEveryMove();
+  Run("click EndLevel/ExtraMoveUI/Box/NoThanks");
+  Run("click EndLevel/FailureUI/Box/Continue");
+  EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraHealthUI/Box/LivesForGold/Amount"], "+5");
+  EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraHealthUI/Box/LivesForGold/Price"], "500");
+  EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraHealthUI/Box/LifeForVideo/Amount"], "+1");
+  Run("click EndLevel/ExtraHealthUI/Box/LifeForVideo");
+  EXPECT_TRUE(Shows("EndLevel", "EndLevel/ExtraHealthUI")) << "no video is ready: the offer stays";
+  SetGold(620);
+  Run("click EndLevel/ExtraHealthUI/Box/LivesForGold");
+  const app::Json state = State();
+  EXPECT_EQ(state["screens"], app::Json::array({"Stage"}));
+  EXPECT_EQ(state["save"]["HeartCount"], 5) << "bought lives make the loss free";
+  EXPECT_EQ(state["save"]["GoldAmount"], 120);
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/GoldPlate/Gold"], "120");
+}
+
+// After a won level the stage screen streams one kiss per 20 of the level's, 10 to 50, into the
+// slider, which ends on the next level's share of the stage.
+TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
+  Run("frames 2");
+  Run("play");
+  WinTheLevel();
+  ASSERT_TRUE(Shows("EndLevel", "EndLevel/SuccessUI"));
+  const int kisses = Managers::Level::LevelManager::Instance()->KissCountOnLevel;
+  const int expected = std::clamp(kisses / 20, 10, 50);
+  const app::Json won = State();
+  EXPECT_EQ(won["ui"]["EndLevel"]["EndLevel/SuccessUI/Box/Gold"],
+            std::to_string(Managers::Level::LevelManager::Instance()->GoldAwardOnLevel));
+  Run("click EndLevel/SuccessUI/Box/DoubleReward");
+  EXPECT_TRUE(Shows("EndLevel", "EndLevel/SuccessUI")) << "no video is ready: the panel stays";
+  Run("click EndLevel/SuccessUI/Box/Continue");
+  Run("frames 1");
+  app::Json state = State();
+  EXPECT_EQ(state["screens"], app::Json::array({"Stage"}));
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/GoldPlate/Gold"], std::to_string(state["save"]["GoldAmount"].get<int>()));
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/Level"], "2");
+  Run("wait " + std::to_string(expected * 0.1 + 1.0));
+  state = State();
+  EXPECT_EQ(state["stage"]["kissStream"]["made"], expected);
+  EXPECT_EQ(state["stage"]["kissStream"]["flying"], 0) << "every kiss landed";
+  const auto levels = frontEnd.GetGame().Content().stages[0].levelData.size();
+  EXPECT_NEAR(state["stage"]["slider"].get<double>(), 1.0 / static_cast<double>(levels), 1e-4);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -210,11 +212,7 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   EXPECT_GT(colours.size(), 60u) << "the frame is (nearly) blank";
   EXPECT_GT(drawn, pixels.size() / 4 / 3) << "the scene covers little of the window";
 
-  // The looks the content gives its couples; each seated member must show in one of them.
-  std::vector<engine::Color> catalogueLooks;
-  for (const auto& [name, look] : frontEnd->GetGame().Content().catalogue.memberTemplates)
-    catalogueLooks.push_back(look.lookColor);
-
+  const auto& templates = frontEnd->GetGame().Content().catalogue.memberTemplates;
   std::map<int, engine::Vec3> lookOfCouple;
   std::set<int> couplesShown;
   const std::vector<Managers::Chair*> seated = SeatedChairs();
@@ -222,11 +220,14 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   for (const Managers::Chair* chair : seated) {
     SCOPED_TRACE(testing::Message() << "chair " << chair->chairID);
     const engine::Renderer* body = BodyOn(*chair);
+    // The member wears the look its own template gives it, not just some look of the catalogue.
+    const std::string& name = chair->memberControllerOnTile->GetMember()->GetObject().Name();
+    const auto look = templates.find(name);
+    ASSERT_NE(look, templates.end()) << "a member of no template: " << name;
     const engine::Color want = body->SharedMaterial()->color;
-    EXPECT_TRUE(std::any_of(catalogueLooks.begin(), catalogueLooks.end(), [&](const engine::Color& look) {
-      return glm::distance(glm::vec4(look.r, look.g, look.b, look.a), glm::vec4(want.r, want.g, want.b, want.a)) <
-             1e-4f;
-    })) << "the body is not in a look of the catalogue";
+    const engine::Color& own = look->second.lookColor;
+    EXPECT_LT(glm::distance(glm::vec4(own.r, own.g, own.b, own.a), glm::vec4(want.r, want.g, want.b, want.a)), 1e-4f)
+        << "the body is not in the look of its template " << name;
     const auto pixel = PixelOf(body->GetTransform().Position());
     ASSERT_TRUE(pixel) << "off screen";
     const engine::Vec3 expected = Chroma(want.r, want.g, want.b);
@@ -424,8 +425,40 @@ TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
   EXPECT_FALSE(Level().is_null()) << "PLAY started the level";
 }
 
+// The UI commands press where the element is drawn, so what covers it in the window takes the
+// press: a player's click.
+TEST_F(DesktopSmokeTest, UiScriptCommandsPressWhereTheElementIsDrawn) {
+  Run("click Stage/PlayButton");
+  frontEnd->RunFrames(2);
+  EXPECT_FALSE(Level().is_null()) << "PLAY started the level";
+
+  auto& panel = World().CreateObject("Tools");
+  panel.AddComponent<engine::UiCanvas>().sortingOrder = 5;
+  auto& toggle = World().CreateObject("Switch", &panel.GetTransform()).AddComponent<engine::UiToggle>();
+  toggle.anchorMin = toggle.anchorMax = {0.5f, 0.3f};
+  auto& dropdown = World().CreateObject("Pick", &panel.GetTransform()).AddComponent<engine::UiDropdown>();
+  dropdown.anchorMin = dropdown.anchorMax = {0.5f, 0.5f};
+  dropdown.options = {"a", "b", "c"};
+  frontEnd->RunFrames(1);
+  Run("toggle Tools/Switch on");
+  EXPECT_TRUE(toggle.IsOn());
+  Run("toggle Tools/Switch on");
+  EXPECT_TRUE(toggle.IsOn());
+  Run("select Tools/Pick 2");
+  EXPECT_EQ(dropdown.Value(), 2) << "the list opened under the box and the third option was clicked";
+
+  std::ostringstream out, err;
+  app::ScriptRunner runner(*frontEnd, desktop::WindowCommands(*frontEnd), out, err);
+  EXPECT_FALSE(runner.RunLine("click Stage/PlayButton")) << "the stage screen is closed";
+}
+
 TEST_F(DesktopSmokeTest, UiFontDrawsTurkishLetters) {
   EXPECT_TRUE(frontEnd->FontHasGlyphs("ÇİFTLERİ EŞLEŞTİR ığüşöç ĞÜŞİÖÇ"));
+  // Every text of the shipped Turkish table.
+  std::ifstream table(std::string(VELMORA_DEFAULT_CONTENT_DIR) + "/loc/tr.json");
+  const auto texts = nlohmann::json::parse(table, nullptr, false, true);
+  ASSERT_TRUE(texts.is_object());
+  for (const auto& [key, text] : texts.items()) EXPECT_TRUE(frontEnd->FontHasGlyphs(text.get<std::string>())) << key;
 }
 
 TEST_F(DesktopSmokeTest, LosingFocusPausesTheApplicationAndRegainingItResumes) {

@@ -41,8 +41,9 @@ TEST_F(MatchFlow, IntroHoldsTokenFourUntilHalfASecondAfterTheLastSeatFills) {
     RunFrames(1);
     ++frames;
   }
-  // The opening text (1.5 s), the camera's reset time (1 s), two glides 0.05 s apart and 0.5 s.
-  EXPECT_NEAR(frames / 64.0, 1.5 + 1.0 + 2 * 0.05 + 0.5, 4.0 / 64);
+  // The opening text's pop-up (0.25 s), the camera's reset time (1 s), two glides 0.05 s apart
+  // and 0.5 s.
+  EXPECT_NEAR(frames / 64.0, 0.25 + 1.0 + 2 * 0.05 + 0.5, 4.0 / 64);
   const auto sounds = Sounds();
   EXPECT_EQ(sounds.back(), "LevelStart");
 }

@@ -1,0 +1,103 @@
+#include "app/PowerUpBar.h"
+
+#include <string>
+
+#include "gameplay/features/PowerUpButton.h"
+#include "gameplay/features/PowerUpController.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
+#include "screens/InGameCanvasController.h"
+#include "screens/UiBuilder.h"
+
+namespace app {
+namespace {
+
+using Managers::Canvases::UiBuilder;
+using Managers::PowerUp::PowerUpButton;
+using Managers::PowerUp::PowerUpController;
+using Managers::PowerUp::PowerUpType;
+
+struct ButtonLook {
+  PowerUpType type;
+  const char* label;
+  const char* hint;
+  engine::Color color;
+};
+
+// In button order: Shuffle, Cupid Arrow, Seal.
+constexpr ButtonLook kButtons[] = {
+    {PowerUpType::Shuffle, "SHUFFLE", "TAP A MEMBER TO SHUFFLE THE STANDS", {0.30f, 0.55f, 0.90f, 1}},
+    {PowerUpType::CupidArrow, "CUPID", "TAP A MEMBER: CUPIDS ALL AROUND", {0.95f, 0.40f, 0.65f, 1}},
+    {PowerUpType::Seal, "SEAL", "TAP ICE, HONEY OR AN OBSTACLE", {0.95f, 0.70f, 0.20f, 1}},
+};
+constexpr engine::Vec2 kRestSize{260, 260};
+
+// The first component of its type in the scene, on a shown or hidden object.
+template <typename T>
+T* FindAnywhere(const engine::World& world) {
+  std::vector<engine::SceneObject*> stack = world.Roots();
+  while (!stack.empty()) {
+    engine::SceneObject* object = stack.back();
+    stack.pop_back();
+    if (auto* found = object->GetComponent<T>()) return found;
+    for (const engine::Transform* child : object->GetTransform().Children()) stack.push_back(&child->Object());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
+  auto* inGame = FindAnywhere<Managers::Canvases::InGameCanvasController>(world);
+  if (!inGame) return;
+  auto& bar = world.CreateObject("PowerUps", &inGame->GetTransform()).AddComponent<engine::UiElement>();
+  bar.Stretch();
+  engine::Transform& t = bar.GetTransform();
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    const ButtonLook& look = kButtons[i];
+    const engine::Vec2 anchor{0.22f + 0.28f * static_cast<float>(i), 0.9f};
+    const std::string name(Managers::EnumName(look.type));
+    auto& face = world.CreateObject(name, &t).AddComponent<engine::UiImage>();
+    face.anchorMin = face.anchorMax = anchor;
+    face.sizeDelta = kRestSize;
+    face.color = look.color;
+    face.raycastTarget = true;
+    auto& button = face.GetObject().AddComponent<PowerUpButton>();
+    button.powerUpController = &controller;
+    button.powerUpOnTile = look.type;
+    button.face = &face;
+    button.restSize = kRestSize;
+    UiBuilder::Text(face.GetTransform(), "Label", look.label, {0.5f, 0.35f}, {0, 0}, {260, 70}, 44);
+    button.countText = &UiBuilder::Text(face.GetTransform(), "Count", "0", {0.5f, 0.68f}, {0, 0}, {260, 90}, 72);
+    controller.powerUpButtons.push_back(&button);
+
+    auto& lock = world.CreateObject(name + "Lock", &t).AddComponent<engine::UiImage>();
+    lock.anchorMin = lock.anchorMax = anchor;
+    lock.sizeDelta = kRestSize * 0.8f;
+    lock.color = {0.3f, 0.3f, 0.35f, 0.9f};
+    UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {240, 70}, 40);
+    lock.GetObject().SetActive(false);
+
+    auto& hint = UiBuilder::Text(t, name + "Hint", look.hint, {0.5f, 0.8f}, {0, 0}, {1000, 90}, 52);
+    hint.color = look.color;
+    hint.GetObject().SetActive(false);
+    engine::SceneObject* hintObject = &hint.GetObject();
+    switch (look.type) {
+      case PowerUpType::Shuffle:
+        controller.shuffleUI = hintObject;
+        break;
+      case PowerUpType::CupidArrow:
+        controller.cupidUI = hintObject;
+        break;
+      case PowerUpType::Seal:
+        controller.sealUI = hintObject;
+        break;
+    }
+  }
+  auto& particle = world.CreateObject("CupidParticle", &controller.GetTransform());
+  particle.SetActive(false);
+  controller.cupidParticleObject = &particle;
+  controller.cam = FindAnywhere<engine::Camera>(world);
+}
+
+}  // namespace app

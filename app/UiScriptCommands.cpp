@@ -1,0 +1,154 @@
+#include "app/UiScriptCommands.h"
+
+#include <string>
+
+#include "app/Game.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/World.h"
+
+namespace app {
+namespace {
+
+// The canvas named `name` among every object holding one, shown or hidden; a shown one first.
+engine::SceneObject* FindCanvas(const engine::World& world, std::string_view name) {
+  engine::SceneObject* hidden = nullptr;
+  std::vector<engine::SceneObject*> stack = world.Roots();
+  while (!stack.empty()) {
+    engine::SceneObject* object = stack.back();
+    stack.pop_back();
+    if (object->Name() == name && object->GetComponent<engine::UiCanvas>()) {
+      if (object->ActiveInHierarchy()) return object;
+      if (!hidden) hidden = object;
+    }
+    for (const engine::Transform* child : object->GetTransform().Children()) stack.push_back(&child->Object());
+  }
+  return hidden;
+}
+
+// Whether the element takes a press, as a player would find it: it catches the pointer and is
+// not switched off; a plain element needs a handler on its object.
+bool TakesPresses(const engine::UiElement& element) {
+  if (!element.raycastTarget) return false;
+  if (const auto* button = dynamic_cast<const engine::UiButton*>(&element)) return button->interactable;
+  if (const auto* toggle = dynamic_cast<const engine::UiToggle*>(&element)) return toggle->interactable;
+  if (const auto* dropdown = dynamic_cast<const engine::UiDropdown*>(&element)) return dropdown->interactable;
+  if (const auto* slider = dynamic_cast<const engine::UiSlider*>(&element)) return slider->interactable;
+  for (const auto& component : element.GetObject().Components())
+    if (component->IsActiveAndEnabled() && dynamic_cast<const engine::PointerHandler*>(component.get())) return true;
+  return false;
+}
+
+bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
+  for (const engine::Transform* node = &object.GetTransform(); node; node = node->Parent())
+    if (&node->Object() == &ancestor) return true;
+  return false;
+}
+
+template <typename Element>
+engine::Result<Element*> FindPressable(const engine::World& world, const std::string& path, const char* kind) {
+  auto found = FindPressableUi(world, path);
+  if (!found) return found.GetError();
+  auto* element = dynamic_cast<Element*>(*found);
+  if (!element) return engine::Error{"'" + path + "' is not " + kind};
+  return element;
+}
+
+engine::Status Click(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
+  auto element = FindPressableUi(context.host.GetGame().World(), args[0]);
+  if (!element) return element.GetError();
+  return presser.click(context, **element, UiCentre(**element));
+}
+
+engine::Status Select(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
+  auto dropdown = FindPressable<engine::UiDropdown>(context.host.GetGame().World(), args[0], "a dropdown");
+  if (!dropdown) return dropdown.GetError();
+  auto index = ParseCount(args[1], "an option number");
+  if (!index) return index.GetError();
+  const int count = static_cast<int>((*dropdown)->options.size());
+  if (*index >= count)
+    return engine::Error{"'" + args[0] + "' has no option " + args[1] + " (it has " + std::to_string(count) + ")"};
+  return presser.pick(context, **dropdown, *index);
+}
+
+engine::Status Toggle(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
+  if (args[1] != "on" && args[1] != "off") return engine::Error{"toggle needs on or off, not '" + args[1] + "'"};
+  auto toggle = FindPressable<engine::UiToggle>(context.host.GetGame().World(), args[0], "a toggle");
+  if (!toggle) return toggle.GetError();
+  if ((*toggle)->IsOn() == (args[1] == "on")) return {};  // already so: a press would turn it back
+  return presser.click(context, **toggle, UiCentre(**toggle));
+}
+
+}  // namespace
+
+engine::Vec2 UiCentre(const engine::UiElement& element) {
+  const engine::UiRect rect = element.Rect();
+  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+engine::Result<engine::UiElement*> FindPressableUi(const engine::World& world, std::string_view path) {
+  const std::string quoted = "'" + std::string(path) + "'";
+  const auto slash = path.find('/');
+  engine::SceneObject* node = FindCanvas(world, path.substr(0, slash));
+  if (!node) return engine::Error{"no canvas named '" + std::string(path.substr(0, slash)) + "' for " + quoted};
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  while (!rest.empty()) {
+    const auto next = rest.find('/');
+    const std::string_view name = rest.substr(0, next);
+    engine::SceneObject* child = nullptr;
+    for (const engine::Transform* candidate : node->GetTransform().Children()) {
+      engine::SceneObject& object = candidate->Object();
+      if (object.Name() != name) continue;
+      if (!child || (!child->ActiveSelf() && object.ActiveSelf())) child = &object;  // a shown one first
+    }
+    if (!child)
+      return engine::Error{"no UI object at " + quoted + ": '" + node->Name() + "' has no child '" + std::string(name) +
+                           "'"};
+    node = child;
+    rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+  }
+  if (!node->ActiveInHierarchy()) {
+    const engine::SceneObject* hidden = node;
+    for (const engine::Transform* up = &node->GetTransform(); up; up = up->Parent())
+      if (!up->Object().ActiveSelf()) hidden = &up->Object();
+    return engine::Error{quoted + " is inactive" +
+                         (hidden == node ? std::string{} : " ('" + hidden->Name() + "' is hidden)")};
+  }
+  auto* element = node->GetComponent<engine::UiElement>();
+  if (!element || !element->IsActiveAndEnabled() || !TakesPresses(*element))
+    return engine::Error{quoted + " is not interactable"};
+  const engine::UiElement* top = engine::Ui::HitTest(world, UiCentre(*element));
+  if (!top || !IsWithin(top->GetObject(), *node))
+    return engine::Error{
+        quoted + " is not interactable: " +
+        (top ? "'" + top->GetObject().Path() + "' covers it" : std::string("it has no area to press"))};
+  return element;
+}
+
+void AddUiCommands(ScriptCommands& commands, UiPresser presser) {
+  const auto bind = [presser](auto run) {
+    return [presser, run](ScriptContext& context, const std::vector<std::string>& args) {
+      return run(context, args, presser);
+    };
+  };
+  commands.Add({"click", "click PATH", 1, 1, bind(&Click)});
+  commands.Add({"select", "select PATH N", 2, 2, bind(&Select)});
+  commands.Add({"toggle", "toggle PATH on|off", 2, 2, bind(&Toggle)});
+}
+
+UiPresser DirectUiPresser() {
+  UiPresser presser;
+  // The events go to the element on top at the point, as the window's router sends them.
+  presser.click = [](ScriptContext& context, engine::UiElement&, engine::Vec2 canvasPoint) -> engine::Status {
+    engine::UiElement* top = engine::Ui::HitTest(context.host.GetGame().World(), canvasPoint);
+    if (!top) return engine::Error{"nothing takes a press there"};
+    engine::PointerRouter::Tap(top->GetObject());
+    return {};
+  };
+  presser.pick = [](ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
+    dropdown.SetValue(index);
+    return {};
+  };
+  return presser;
+}
+
+}  // namespace app

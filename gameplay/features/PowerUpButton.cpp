@@ -1,0 +1,54 @@
+#include "gameplay/features/PowerUpButton.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gameplay/features/PowerUpController.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Ui.h"
+#include "screens/SFXManager.h"
+
+namespace Managers::PowerUp {
+
+void PowerUpButton::ButtonPress() {
+  if (powerUpController) powerUpController->PowerUp(powerUpOnTile);
+  Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
+  UpdateTile();
+}
+
+void PowerUpButton::UpdateTile() {
+  const int stock = PowerUpController::Stock(powerUpOnTile);
+  if (countText) countText->text = std::to_string(stock);
+  IsActive = stock > 0;
+}
+
+void PowerUpButton::ApplyScale(float scale) {
+  GetTransform().SetLocalScale({scale, scale, scale});
+  if (face) face->sizeDelta = restSize * (scale / PowerUpController::kRestScale);
+}
+
+void PowerUpButton::SetButtonSize(float scale) {
+  StopRoutine(_buttonSizeRoutine);
+  // A hidden button runs no routine; it takes its size at once.
+  if (!GetObject().ActiveInHierarchy()) {
+    ApplyScale(scale);
+    return;
+  }
+  _buttonSizeRoutine = StartRoutine(ButtonSizeRoutine(scale));
+}
+
+engine::Routine PowerUpButton::ButtonSizeRoutine(float scale) {
+  const float start = GetTransform().LocalScale().x;
+  double elapsed = 0;
+  while (true) {
+    elapsed += Time().DeltaTime();
+    const float t = static_cast<float>(std::clamp(elapsed / kResizeTime, 0.0, 1.0));
+    ApplyScale(start + (scale - start) * t);
+    if (elapsed >= kResizeTime) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace Managers::PowerUp

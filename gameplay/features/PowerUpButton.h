@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gameplay/features/PowerUpType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Pointer.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+class UiText;
+class UiElement;
+}  // namespace engine
+
+namespace Managers::PowerUp {
+
+class PowerUpController;
+
+// One power-up's button: its stock as a number, usable while the stock is above 0. A release
+// presses it; the press itself does nothing.
+class PowerUpButton : public engine::Component, public engine::PointerHandler {
+ public:
+  PowerUpController* powerUpController = nullptr;
+  PowerUpType powerUpOnTile = PowerUpType::Shuffle;
+  engine::UiText* countText = nullptr;
+  // The drawn face, sized with the button's scale (its size at the resting scale).
+  engine::UiElement* face = nullptr;
+  engine::Vec2 restSize{200, 200};
+  bool IsActive = false;
+
+  static constexpr double kResizeTime = 0.33;
+
+  void OnPointerDown(const engine::PointerEvent&) override {}
+  void OnPointerUp(const engine::PointerEvent&) override {
+    if (IsActive) ButtonPress();
+  }
+
+  void ButtonPress();
+  void UpdateTile();
+  void SetData() { UpdateTile(); }
+  // Animates the local scale to `scale` over 0.33 s, replacing a running resize.
+  void SetButtonSize(float scale);
+  void ResetButtonSizes() { SetButtonSize(0.3f); }
+
+ private:
+  void ApplyScale(float scale);
+  engine::Routine ButtonSizeRoutine(float scale);
+  engine::RoutineHandle _buttonSizeRoutine;
+};
+
+}  // namespace Managers::PowerUp

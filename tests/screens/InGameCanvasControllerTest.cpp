@@ -1,0 +1,220 @@
+// The in-game display on the game scene's board: the moves text and its warning, the combo timer,
+// the monitor captions, the round's goal cards and the flying kiss icons, on a manual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/features/MissionManager.h"
+#include "gameplay/features/MissionSection.h"
+#include "gameplay/level/RoundController.h"
+#include "platform/engine/SceneObject.h"
+#include "screens/CanvasManager.h"
+#include "screens/InGameCanvasController.h"
+#include "tests/gameplay/flow/PlayFixture.h"
+
+namespace {
+
+using Managers::Canvases::CanvasManager;
+using Managers::Canvases::CanvasType;
+using Managers::Canvases::InGameCanvasController;
+using Managers::Mission::MissionType;
+
+class InGameDisplay : public testing_support::PlayTest {
+ protected:
+  InGameCanvasController& Screen() { return *CanvasManager::InGame(); }
+  // A round of four couples whose goals need more than a test plays.
+  Managers::Level::RoundData Round(std::vector<Managers::Mission::MissionData> goals = {Goal(MissionType::Kiss, 50)}) {
+    auto round = testing_support::Board(4, {"fan_crimson", "fan_sky", "fan_lemon", "fan_mint",  //
+                                            "fan_mint", "fan_lemon", "fan_sky", "fan_crimson"});
+    round.missions = std::move(goals);
+    return round;
+  }
+  float Origin() { return Screen().comboTimerRenderer->material.GetFloat("_origin", -1); }
+  void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 64 + 0.5)); }
+  int ShownSlots() {
+    int shown = 0;
+    for (const engine::SceneObject* slot : Screen().missionSections) shown += slot->ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+};
+
+TEST_F(InGameDisplay, MovesTextWarnsAtTenOrFewerUntilReset) {
+  StartLevel({Round()});
+  struct Step {
+    int value;
+    bool movesAnimatorOn;
+    bool warningOn;
+  };
+  // The warning stays on above ten again; 0 switches the moves animator off for good.
+  const Step steps[] = {{12, true, false}, {10, true, true}, {11, true, true},
+                        {0, false, true},  {5, false, true}, {-1, false, true}};
+  Screen().ResetAnimations();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.value);
+    Screen().UpdateModeText(step.value);
+    EXPECT_EQ(Screen().modeText->text, std::to_string(step.value));
+    EXPECT_EQ(Screen().modeAnimator->Enabled(), step.movesAnimatorOn);
+    EXPECT_EQ(Screen().modeBackgroundAnimator->Enabled(), step.warningOn);
+  }
+  Screen().ResetAnimations();
+  EXPECT_FALSE(Screen().modeBackgroundAnimator->Enabled());
+  EXPECT_FLOAT_EQ(Screen().modeBackground->GetTransform().LocalScale().x, 13.87261f);
+  EXPECT_FLOAT_EQ(Screen().modeBackground->material.color.g, 0.38039f);
+}
+
+TEST_F(InGameDisplay, ComboTimerRunsOriginFromZeroAndRestartsOnEachStack) {
+  StartLevel({Round()});
+  Screen().ComboIndicator(1, 1.0f);
+  EXPECT_TRUE(Screen().comboSection->ActiveSelf());
+  EXPECT_EQ(Screen().comboText->text, "x1");
+  RunSeconds(0.5);
+  EXPECT_NEAR(Origin(), 0.5f, 1.0f / 64);
+  Screen().ComboIndicator(2, 1.0f);  // within the time: the timer starts again
+  EXPECT_EQ(Screen().comboText->text, "x2");
+  EXPECT_NEAR(Origin(), 1.0f / 64, 1e-5f) << "the new timer's first step runs at once";
+  RunSeconds(1.25);
+  EXPECT_NEAR(Origin(), 1.0f, 1.0f / 64) << "the last step may pass 1 by a frame's share";
+
+  struct Hide {
+    const char* name;
+    int indicate;
+    float time;
+  };
+  for (const Hide& hide : {Hide{"zero", 0, 1.0f}, Hide{"end of round", -1, 0}}) {
+    SCOPED_TRACE(hide.name);
+    Screen().ComboIndicator(3, 1.0f);
+    RunSeconds(0.25);
+    Screen().ComboIndicator(hide.indicate, hide.time);
+    EXPECT_FALSE(Screen().comboSection->ActiveSelf());
+    EXPECT_FLOAT_EQ(Origin(), 1);
+    RunSeconds(0.25);
+    EXPECT_FLOAT_EQ(Origin(), 1) << "no timer runs on";
+  }
+  Screen().ComboIndicator(1, 1.0f);
+  RunSeconds(0.25);
+  const float before = Origin();
+  Screen().ComboIndicator(2, 0);  // no time: the value stays where it was
+  RunSeconds(0.25);
+  EXPECT_FLOAT_EQ(Origin(), before);
+}
+
+TEST_F(InGameDisplay, CaptionsGoLevelThenRoundOnTheMonitor) {
+  struct Case {
+    int rounds;
+    // The triggers set by 0.5 s, 1.5 s, 2.5 s and 3.5 s after the level starts.
+    std::vector<std::size_t> counts;
+  };
+  for (const Case& row : {Case{1, {1, 1, 2, 2}}, Case{3, {1, 2, 3, 4}}}) {
+    SCOPED_TRACE(row.rounds);
+    CanvasManager::Instance()->ActivateCanvases({CanvasType::Stage});
+    std::vector<Managers::Level::RoundData> levelRounds(static_cast<std::size_t>(row.rounds), Round());
+    level.rounds = levelRounds;
+    level.moveCount = 20;
+    const std::size_t start = Screen().stageTextAnimator->TriggerLog().size();
+    Manager().StartLevel(level);
+    std::vector<std::size_t> counts;
+    RunSeconds(0.5);
+    for (int i = 0; i < 4; ++i) {
+      counts.push_back(Screen().stageTextAnimator->TriggerLog().size() - start);
+      RunSeconds(1);
+    }
+    EXPECT_EQ(counts, row.counts);
+    const auto& log = Screen().stageTextAnimator->TriggerLog();
+    EXPECT_EQ(log[start], "isLevel");
+    if (row.rounds > 1) EXPECT_EQ(log[start + 1], "isRound");
+    EXPECT_EQ(Screen().roundNumberText->text, "1") << "the save's current level";
+  }
+}
+
+TEST_F(InGameDisplay, GoalCardsWaitOnTheStripThenFlyToTheirSlotsAsTheSlotsShow) {
+  StartLevel({Round({Goal(MissionType::Kiss, 50), Goal(MissionType::Kiss, 60), Goal(MissionType::Kiss, 70)})});
+  RunSeconds(3);  // the round intro's own cards are gone
+  auto& missions = *Managers::Mission::MissionManager::Instance();
+  Screen().CloseMissionSections();
+  owner->StartRoutine(Screen().MissionSectionRoutines(missions.MissionOnPlay));
+  EXPECT_EQ(Screen().MissionCardCount(), 3);
+  EXPECT_TRUE(Screen().missionShowSection->GetObject().ActiveSelf());
+  EXPECT_EQ(Screen().DestinationImageCount(), 3);
+  // The four slots at 1.375, 1.625, 1.875 and 2.125 s; cards leave at 1, 1.25 and 1.5 s and fly
+  // for 1 s.
+  struct Sample {
+    double at;
+    int slots;
+    int cards;
+  };
+  double now = 0;
+  for (const Sample& sample : {Sample{0.9, 0, 3}, Sample{1.4, 1, 3}, Sample{1.7, 2, 3}, Sample{1.9, 3, 3},
+                               Sample{2.1, 3, 2}, Sample{2.3, 4, 1}, Sample{2.6, 4, 0}}) {
+    RunSeconds(sample.at - now);
+    now = sample.at;
+    SCOPED_TRACE(sample.at);
+    EXPECT_EQ(ShownSlots(), sample.slots);
+    EXPECT_EQ(Screen().MissionCardCount(), sample.cards);
+  }
+}
+
+TEST_F(InGameDisplay, GoalCardsSurviveTheRoundEndingOrTheScreenClosingMidway) {
+  StartLevel({Round({Goal(MissionType::Kiss, 50), Goal(MissionType::Kiss, 60), Goal(MissionType::Kiss, 70)})});
+  RunSeconds(3);
+  auto& missions = *Managers::Mission::MissionManager::Instance();
+  // The round ends during the cards' wait: the goals in play are gone when the cards would fly.
+  owner->StartRoutine(Screen().MissionSectionRoutines(missions.MissionOnPlay));
+  RunSeconds(0.5);
+  missions.DeactivateMissions();
+  RunSeconds(2);
+  EXPECT_EQ(Screen().MissionCardCount(), 3) << "no card found a slot to fly to";
+
+  // The screen closes during the wait: the cards go with it and nothing flies later.
+  owner->StartRoutine(Screen().MissionSectionRoutines(missions.MissionOnPlay));
+  RunSeconds(0.5);
+  CanvasManager::Instance()->ActivateCanvases({CanvasType::Stage});
+  RunFrames(1);
+  EXPECT_EQ(Screen().MissionCardCount(), 0);
+  RunSeconds(2);
+  EXPECT_EQ(Screen().MissionCardCount(), 0);
+}
+
+TEST_F(InGameDisplay, KissIconsLeaveFifthOfASecondApartAndLandOnTheCounter) {
+  StartLevel({Round()});
+  RunSeconds(3);  // the round's goal cards have landed
+  const engine::Vec3 seat = ChairAt(0).GetTransform().Position();
+  Screen().KissEffect(seat, 0);
+  RunFrames(1);
+  EXPECT_EQ(Screen().DestinationImageCount(), 0);
+  Screen().KissEffect(seat, 3);
+  // Icons at 0, 0.2 and 0.4 s, each landing 0.75 s after it left.
+  struct Sample {
+    double at;
+    int flying;
+  };
+  double now = 0;
+  for (const Sample& sample :
+       {Sample{0.1, 1}, Sample{0.3, 2}, Sample{0.5, 3}, Sample{0.85, 2}, Sample{1.05, 1}, Sample{1.25, 0}}) {
+    RunSeconds(sample.at - now);
+    now = sample.at;
+    SCOPED_TRACE(sample.at);
+    EXPECT_EQ(Screen().DestinationImageCount(), sample.flying);
+  }
+  // Closing the screen destroys the icons still in flight, once.
+  Screen().KissEffect(seat, 3);
+  RunSeconds(0.5);
+  EXPECT_EQ(Screen().DestinationImageCount(), 3);
+  CanvasManager::Instance()->ActivateCanvases({CanvasType::Stage});
+  RunFrames(1);
+  EXPECT_EQ(Screen().DestinationImageCount(), 0);
+  EXPECT_TRUE(Screen().parent->Children().empty());
+}
+
+TEST_F(InGameDisplay, HammersGoAtTheLevelsEnd) {
+  StartLevel({Round()});
+  Screen().InstantiateHammer({300, 900, 0});
+  Screen().InstantiateHammer({500, 900, 0});
+  EXPECT_EQ(Screen().HammerCount(), 2);
+  Manager().LevelFailed();
+  RunFrames(1);
+  EXPECT_EQ(Screen().HammerCount(), 0);
+  EXPECT_TRUE(Screen().Hammers().empty());
+}
+
+}  // namespace
