@@ -107,7 +107,8 @@ Person::EyeMeshData Eye(SceneObject& head, const char* name, float side) {
 
 void HairStyles(SceneObject& head, const MaterialRef& hair, const MaterialRef& hat, Person::MemberLook& look) {
   SceneObject& mop = Group(head, "HairMop", {0, 0, 0});
-  look.hair.push_back(&Part(mop, "Hair", MeshShape::Sphere, hair, {0, 0.22f, 0.06f}, {1.06f, 0.66f, 1.04f}, {-8, 0, 6}));
+  look.hair.push_back(
+      &Part(mop, "Hair", MeshShape::Sphere, hair, {0, 0.22f, 0.06f}, {1.06f, 0.66f, 1.04f}, {-8, 0, 6}));
   SceneObject& topHat = Group(head, "TopHat", {0, 0, 0});
   Part(topHat, "Crown", MeshShape::Cylinder, hat, {0, 0.62f, 0.04f}, {0.62f, 0.2f, 0.62f});
   Part(topHat, "Brim", MeshShape::Cylinder, hat, {0, 0.43f, 0.04f}, {0.95f, 0.02f, 0.95f});
