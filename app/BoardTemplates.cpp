@@ -29,10 +29,11 @@ std::shared_ptr<engine::Material> Glowing(std::shared_ptr<engine::Material> mate
 }
 
 engine::SceneObject& Part(engine::SceneObject& parent, const char* name, engine::MeshShape mesh,
-                          const std::shared_ptr<engine::Material>& material, engine::Vec3 position,
-                          engine::Vec3 scale) {
+                          const std::shared_ptr<engine::Material>& material, engine::Vec3 position, engine::Vec3 scale,
+                          engine::Vec3 euler = {0, 0, 0}) {
   auto& part = parent.GetWorld().CreateObject(name, &parent.GetTransform());
   part.GetTransform().SetLocalPosition(position);
+  part.GetTransform().SetLocalEulerAngles(euler);
   part.GetTransform().SetLocalScale(scale);
   auto& renderer = part.AddComponent<engine::Renderer>();
   renderer.mesh = mesh;
@@ -44,12 +45,34 @@ engine::SceneObject& Part(engine::SceneObject& parent, const char* name, engine:
 std::shared_ptr<const AnimatorController> OneShot(const char* name, const char* trigger, double length) {
   auto c = std::make_shared<AnimatorController>();
   c->name = name;
-  c->clips = {{"Rest", 1.0, true, {}}, {name, length, false, {}}};
+  c->clips = {{"Rest", 1.0, true, {}, {}}, {name, length, false, {}, {}}};
   c->parameters = {{trigger, ParameterKind::Trigger, 0}};
-  c->states = {{"Rest", "Rest", 1}, {name, name, 1}};
-  c->transitions = {{"", name, {{trigger, ConditionMode::If, 0}}, false}, {name, "Rest", {}, true}};
+  c->states = {{"Rest", "Rest", 1, {}, {}}, {name, name, 1, {}, {}}};
+  c->transitions = {{"", name, {{trigger, ConditionMode::If, 0}}, false, engine::kDefaultCrossFade},
+                    {name, "Rest", {}, true, engine::kDefaultCrossFade}};
   c->defaultState = "Rest";
   return c;
+}
+
+// The thaw: the block sinks and shrinks, clears and flashes as it melts away.
+std::shared_ptr<const AnimatorController> MeltController() {
+  static const auto controller = [] {
+    auto c = std::const_pointer_cast<AnimatorController>(OneShot("Melt", "isMelt", 0.4));
+    using P = engine::AnimatedProperty;
+    const auto line = [](P property, float from, float to) {
+      return engine::AnimationTrack{"", property, engine::AnimationCurve::EaseInOut(0, from, 0.4f, to)};
+    };
+    c->clips[1].tracks = {
+        line(P::ScaleY, 1, 0.25f),
+        line(P::PositionY, 0, -0.32f),
+        line(P::ScaleX, 1, 1.12f),
+        line(P::ScaleZ, 1, 1.12f),
+        line(P::ColorA, 1, 0.2f),
+        {"", P::Emission, engine::AnimationCurve({{0, 0, 0, 0}, {0.12f, 0.7f, 0, 0}, {0.4f, 0.2f, 0, 0}})}};
+    c->transitions[1].crossFade = 0;  // a block shown again stands whole at once
+    return std::shared_ptr<const AnimatorController>(c);
+  }();
+  return controller;
 }
 
 engine::EffectSequence& Sequence(engine::SceneObject& object, const char* name,
@@ -69,8 +92,10 @@ engine::Template ChairTemplate() {
     static const auto honey = Tint("honey", {1.0f, 0.72f, 0.1f, 1});
     auto& chair = root.AddComponent<Managers::Chair>();
     // The seat's shape sits on a child, so the root stays unscaled for the member parented under it.
-    chair.renderer = Part(root, "Seat", engine::MeshShape::Cube, seat, {0, 0, 0}, {0.8f, 0.25f, 0.7f})
-                         .GetComponent<engine::Renderer>();
+    engine::SceneObject& cushion = Part(root, "Seat", engine::MeshShape::Cube, seat, {0, 0, 0}, {0.8f, 0.25f, 0.7f});
+    chair.renderer = cushion.GetComponent<engine::Renderer>();
+    // The back rises behind the member: a part of the seat, in its units, in its colour.
+    Part(cushion, "Back", engine::MeshShape::Cube, seat, {0, 1.3f, 0.43f}, {1.0f, 2.4f, 0.16f});
     // The collider covers the seat and the member sitting on it, so a tap on either counts.
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.center = {0, 0.45f, 0};
@@ -129,7 +154,7 @@ engine::Template MemberControllerTemplate() {
         &Part(root, "Highlight", engine::MeshShape::Cylinder, highlight, {0, 0.02f, 0}, {1.0f, 0.02f, 1.0f});
     member.iceObject = &Part(root, "Ice", engine::MeshShape::Cube, ice, {0, 0.42f, 0}, {0.75f, 0.9f, 0.7f});
     member.iceMeltAnimator = &member.iceObject->AddComponent<engine::Animator>();
-    member.iceMeltAnimator->SetController(OneShot("Melt", "isMelt", 0.4));
+    member.iceMeltAnimator->SetController(MeltController());
     for (engine::SceneObject* hidden : {member.doubleRewardObject, member.highlightObject, member.iceObject})
       hidden->SetActive(false);
     member.highShake = &Sequence(root, "HighShake", {engine::ShakeElement{0, 0.4f, 0.08f, 22}});

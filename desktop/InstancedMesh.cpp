@@ -54,18 +54,17 @@ InstancedMesh::~InstancedMesh() {
   glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void InstancedMesh::Draw(const std::vector<InstanceData>& instances) {
-  if (instances.empty() || _indexCount == 0) return;
+void InstancedMesh::Draw(const InstanceData* instances, std::size_t count) {
+  if (count == 0 || _indexCount == 0) return;
   glBindBuffer(GL_ARRAY_BUFFER, _instances);
-  const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData));
-  if (instances.size() > _capacity) {
-    _capacity = instances.size() * 2;
+  const auto bytes = static_cast<GLsizeiptr>(count * sizeof(InstanceData));
+  if (count > _capacity) {
+    _capacity = count * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * sizeof(InstanceData)), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances);
   glBindVertexArray(_vertexArray);
-  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(instances.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
   glBindVertexArray(0);
 }
 

@@ -18,7 +18,8 @@ class InstancedMesh {
   InstancedMesh& operator=(const InstancedMesh&) = delete;
 
   // Uploads the copies and draws them; nothing happens for an empty list.
-  void Draw(const std::vector<InstanceData>& instances);
+  void Draw(const std::vector<InstanceData>& instances) { Draw(instances.data(), instances.size()); }
+  void Draw(const InstanceData* instances, std::size_t count);
 
  private:
   GLuint _vertexArray = 0;

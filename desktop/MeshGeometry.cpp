@@ -1,5 +1,7 @@
 #include "desktop/MeshGeometry.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -45,20 +47,20 @@ struct Ring {
   float normalRadius;
 };
 
-void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings) {
+void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings, int segments = kSegments) {
   const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
   for (const Ring& ring : rings) {
-    for (int s = 0; s <= kSegments; ++s) {
-      const float angle = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+      const float angle = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
       const float c = std::cos(angle);
       const float sn = std::sin(angle);
       mesh.vertices.push_back({{ring.radius * c, ring.y, ring.radius * sn},
                                glm::normalize(Vec3{ring.normalRadius * c, ring.normalY, ring.normalRadius * sn})});
     }
   }
-  const int stride = kSegments + 1;
+  const int stride = segments + 1;
   for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
       const auto a = static_cast<std::uint16_t>(first + r * stride + s);
       const auto b = static_cast<std::uint16_t>(a + 1);
       const auto c = static_cast<std::uint16_t>(a + stride);
@@ -68,9 +70,9 @@ void AddRevolution(MeshData& mesh, const std::vector<Ring>& rings) {
   }
 }
 
-std::vector<Ring> Hemisphere(float centreY, float radius, bool top) {
+std::vector<Ring> Hemisphere(float centreY, float radius, bool top, int ringCount = kRings) {
   std::vector<Ring> rings;
-  const int half = kRings / 2;
+  const int half = ringCount / 2;
   for (int i = 0; i <= half; ++i) {
     // From the pole down to the equator for the top half, from the equator down for the bottom.
     const float theta =
@@ -80,21 +82,21 @@ std::vector<Ring> Hemisphere(float centreY, float radius, bool top) {
   return rings;
 }
 
-MeshData Sphere() {
+MeshData Sphere(int segments = kSegments, int ringCount = kRings) {
   MeshData mesh;
-  std::vector<Ring> rings = Hemisphere(0, 0.5f, true);
-  std::vector<Ring> lower = Hemisphere(0, 0.5f, false);
+  std::vector<Ring> rings = Hemisphere(0, 0.5f, true, ringCount);
+  std::vector<Ring> lower = Hemisphere(0, 0.5f, false, ringCount);
   rings.insert(rings.end(), lower.begin() + 1, lower.end());
-  AddRevolution(mesh, rings);
+  AddRevolution(mesh, rings, segments);
   return mesh;
 }
 
-MeshData Capsule() {
+MeshData Capsule(int segments = kSegments, int ringCount = kRings) {
   MeshData mesh;
-  std::vector<Ring> rings = Hemisphere(0.5f, 0.5f, true);
-  std::vector<Ring> lower = Hemisphere(-0.5f, 0.5f, false);
+  std::vector<Ring> rings = Hemisphere(0.5f, 0.5f, true, ringCount);
+  std::vector<Ring> lower = Hemisphere(-0.5f, 0.5f, false, ringCount);
   rings.insert(rings.end(), lower.begin(), lower.end());  // the two equators make the straight side
-  AddRevolution(mesh, rings);
+  AddRevolution(mesh, rings, segments);
   return mesh;
 }
 
@@ -159,6 +161,18 @@ MeshData MeshGeometry::Build(engine::MeshShape shape) {
     case engine::MeshShape::None:
       break;
   }
+  OrientOutwards(mesh);
+  return mesh;
+}
+
+MeshData MeshGeometry::BuildCapsule(int segments, int rings) {
+  MeshData mesh = Capsule(std::max(segments, 3), std::max(rings / 2 * 2, 2));
+  OrientOutwards(mesh);
+  return mesh;
+}
+
+MeshData MeshGeometry::BuildSphere(int segments, int rings) {
+  MeshData mesh = Sphere(std::max(segments, 3), std::max(rings / 2 * 2, 2));
   OrientOutwards(mesh);
   return mesh;
 }

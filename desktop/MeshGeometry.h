@@ -25,6 +25,9 @@ struct MeshData {
 class MeshGeometry {
  public:
   [[nodiscard]] static MeshData Build(engine::MeshShape shape);
+  // A sphere of diameter 1 with fewer facets, for shapes that are small on screen.
+  [[nodiscard]] static MeshData BuildSphere(int segments, int rings);
+  [[nodiscard]] static MeshData BuildCapsule(int segments, int rings);
 };
 
 }  // namespace desktop

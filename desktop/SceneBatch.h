@@ -24,16 +24,21 @@ struct InstanceData {
 };
 
 inline constexpr std::size_t kShapeCount = 5;  // Cube, Sphere, Capsule, Cylinder, Quad
+// The shapes and, after them, spheres and a capsule of fewer facets that small ones are drawn with.
+inline constexpr std::size_t kSmallSphere = kShapeCount;
+inline constexpr std::size_t kTinySphere = kShapeCount + 1;
+inline constexpr std::size_t kSmallCapsule = kShapeCount + 2;
+inline constexpr std::size_t kBatchCount = kShapeCount + 3;
 
 // One frame's scene sorted for drawing: per shape, the opaque copies and the see-through ones
 // (drawn after, farthest first). Each list becomes one instanced draw call, so the draw count does
 // not grow with the stadium.
 struct SceneBatch {
-  std::array<std::vector<InstanceData>, kShapeCount> opaque;
-  std::array<std::vector<InstanceData>, kShapeCount> transparent;
+  std::array<std::vector<InstanceData>, kBatchCount> opaque;
+  std::array<std::vector<InstanceData>, kBatchCount> transparent;
   // Drawn after the rest, over it (engine::DrawOnTop): opaque, then see-through.
-  std::array<std::vector<InstanceData>, kShapeCount> onTopOpaque;
-  std::array<std::vector<InstanceData>, kShapeCount> onTopTransparent;
+  std::array<std::vector<InstanceData>, kBatchCount> onTopOpaque;
+  std::array<std::vector<InstanceData>, kBatchCount> onTopTransparent;
 
   // Material properties the shader reads:
   // "_origin": 0 to 1, the part of the shape (along its local x) already used up, as a timer bar
@@ -44,7 +49,13 @@ struct SceneBatch {
 
   // Every active renderer and particle burst of the world; `eye` orders the see-through copies.
   [[nodiscard]] static SceneBatch Collect(const engine::World& world, engine::Vec3 eye);
+  // The same, leaving out the renderers wholly outside the view of `viewProjection`.
+  [[nodiscard]] static SceneBatch Collect(const engine::World& world, engine::Vec3 eye,
+                                          const glm::mat4& viewProjection);
   [[nodiscard]] static std::size_t ShapeIndex(engine::MeshShape shape) noexcept;
+  // The list a renderer's sphere goes to by its size in the world (its widest axis, in metres):
+  // the facets of a small sphere would be finer than the pixels it covers.
+  [[nodiscard]] static std::size_t SphereIndex(float worldSize) noexcept;
   [[nodiscard]] std::size_t InstanceCount() const noexcept;
 };
 

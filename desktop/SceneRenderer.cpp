@@ -39,23 +39,28 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vParams;
-in float vAlong;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform mat3 uMixer;
-layout(location = 0) out vec4 fragColor;
-void main() {
-  if (vAlong > vParams.x) discard;
-  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);  // the inside of a see-through shape
-  float wrapped = 0.5 + 0.5 * dot(normal, uToLight);
-  vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);
-  fragColor = vec4(clamp(uMixer * mix(lit, vColor.rgb, vParams.y), 0.0, 1.0), vColor.a);
-}
-)";
+// Two fragment shaders from one body: the solid one has no discard, which keeps the software
+// renderer's early depth test on for the bulk of the scene; the other cuts a timer bar short.
+// Both mix the final colour through the frame's colour matrix (the colour-vision filter).
+#define VELMORA_FRAGMENT_BODY(CUT)                                                               \
+  "in vec3 vNormal;\n"                                                                           \
+  "in vec4 vColor;\n"                                                                            \
+  "in vec2 vParams;\n"                                                                           \
+  "in float vAlong;\n"                                                                           \
+  "uniform vec3 uToLight;\n"                                                                     \
+  "uniform vec3 uLightColor;\n"                                                                  \
+  "uniform mat3 uMixer;\n"                                                                       \
+  "layout(location = 0) out vec4 fragColor;\n"                                                   \
+  "void main() {\n" CUT                                                                          \
+  "  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);\n" /* a see-through inside */ \
+  "  float wrapped = 0.5 + 0.5 * dot(normal, uToLight);\n"                                       \
+  "  vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);\n"                           \
+  "  fragColor = vec4(clamp(uMixer * mix(lit, vColor.rgb, vParams.y), 0.0, 1.0), vColor.a);\n"   \
+  "}\n"
+
+const char* const kFragmentShader = VELMORA_FRAGMENT_BODY("  if (vAlong > vParams.x) discard;\n");
+const char* const kSolidFragmentShader = VELMORA_FRAGMENT_BODY("");
+#undef VELMORA_FRAGMENT_BODY
 
 constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, engine::MeshShape::Sphere,
                                                     engine::MeshShape::Capsule, engine::MeshShape::Cylinder,
@@ -65,23 +70,44 @@ constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, eng
 
 engine::Status SceneRenderer::Init() {
   if (auto built = _program.Build(kVertexShader, kFragmentShader); !built) return built;
+  if (auto built = _solid.Build(kVertexShader, kSolidFragmentShader); !built) return built;
   _viewProjection = _program.Uniform("uViewProjection");
   _toLight = _program.Uniform("uToLight");
   _lightColor = _program.Uniform("uLightColor");
   _mixerUniform = _program.Uniform("uMixer");
+  _solidViewProjection = _solid.Uniform("uViewProjection");
+  _solidToLight = _solid.Uniform("uToLight");
+  _solidLightColor = _solid.Uniform("uLightColor");
+  _solidMixerUniform = _solid.Uniform("uMixer");
   SetColorMatrix(engine::kIdentityColorMatrix);
   for (std::size_t shape = 0; shape < kShapeCount; ++shape)
     _meshes[shape] = std::make_unique<InstancedMesh>(MeshGeometry::Build(kShapes[shape]));
+  _meshes[kSmallSphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(11, 6));
+  _meshes[kTinySphere] = std::make_unique<InstancedMesh>(MeshGeometry::BuildSphere(7, 4));
+  _meshes[kSmallCapsule] = std::make_unique<InstancedMesh>(MeshGeometry::BuildCapsule(12, 6));
   return {};
 }
 
 int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transparent) {
+  // Each opaque list holds its whole copies first and the partly used ones after them: the whole
+  // ones go through the solid program, the rest through the one that cuts timer bars short.
   int calls = 0;
-  for (std::size_t shape = 0; shape < kShapeCount; ++shape)
-    if (!opaque[shape].empty()) {
-      _meshes[shape]->Draw(opaque[shape]);
-      ++calls;
-    }
+  std::array<std::size_t, kBatchCount> whole{};
+  _solid.Use();
+  for (std::size_t shape = 0; shape < kBatchCount; ++shape) {
+    const auto& list = opaque[shape];
+    while (whole[shape] < list.size() && list[whole[shape]].params.x >= 1) ++whole[shape];
+    if (whole[shape] == 0) continue;
+    _meshes[shape]->Draw(list.data(), whole[shape]);
+    ++calls;
+  }
+  _program.Use();
+  for (std::size_t shape = 0; shape < kBatchCount; ++shape) {
+    const auto& list = opaque[shape];
+    if (whole[shape] == list.size()) continue;
+    _meshes[shape]->Draw(list.data() + whole[shape], list.size() - whole[shape]);
+    ++calls;
+  }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -90,7 +116,7 @@ int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transpa
   // block: the inner faces first, then the outer ones over them.
   for (const GLenum culled : {GL_FRONT, GL_BACK}) {
     glCullFace(culled);
-    for (std::size_t shape = 0; shape < kShapeCount; ++shape)
+    for (std::size_t shape = 0; shape < kBatchCount; ++shape)
       if (!transparent[shape].empty()) {
         _meshes[shape]->Draw(transparent[shape]);
         ++calls;
@@ -110,6 +136,8 @@ void SceneRenderer::SetColorMatrix(const engine::ColorMatrix& matrix) {
     for (int row = 0; row < 3; ++row) columns[column * 3 + row] = matrix[row][column];
   _program.Use();
   glUniformMatrix3fv(_mixerUniform, 1, GL_FALSE, columns);
+  _solid.Use();
+  glUniformMatrix3fv(_solidMixerUniform, 1, GL_FALSE, columns);
 }
 
 int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
@@ -117,7 +145,7 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const SceneBatch batch = SceneBatch::Collect(world, view.Eye());
+  const SceneBatch batch = SceneBatch::Collect(world, view.Eye(), view.ViewProjection());
   _lastInstances = batch.InstanceCount();
 
   // Light from above and in front when the scene has none.
@@ -130,8 +158,12 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
         glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
   }
 
-  _program.Use();
   const glm::mat4 viewProjection = view.ViewProjection();
+  _solid.Use();
+  glUniformMatrix4fv(_solidViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(_solidToLight, 1, glm::value_ptr(toLight));
+  glUniform3fv(_solidLightColor, 1, glm::value_ptr(lightColor));
+  _program.Use();
   glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(_toLight, 1, glm::value_ptr(toLight));
   glUniform3fv(_lightColor, 1, glm::value_ptr(lightColor));

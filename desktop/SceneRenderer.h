@@ -29,16 +29,21 @@ class SceneRenderer {
   [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }
 
  private:
-  using ShapeLists = std::array<std::vector<InstanceData>, kShapeCount>;
+  using ShapeLists = std::array<std::vector<InstanceData>, kBatchCount>;
   // Opaque copies, then see-through ones over them; returns the draw calls made.
   int DrawLayer(const ShapeLists& opaque, const ShapeLists& transparent);
 
-  ShaderProgram _program;
-  std::array<std::unique_ptr<InstancedMesh>, kShapeCount> _meshes;
+  ShaderProgram _program;  // cuts timer bars short; see-through and partly used copies
+  ShaderProgram _solid;    // everything else
+  std::array<std::unique_ptr<InstancedMesh>, kBatchCount> _meshes;
   GLint _viewProjection = -1;
   GLint _toLight = -1;
   GLint _lightColor = -1;
   GLint _mixerUniform = -1;
+  GLint _solidViewProjection = -1;
+  GLint _solidToLight = -1;
+  GLint _solidLightColor = -1;
+  GLint _solidMixerUniform = -1;
   engine::ColorMatrix _colorMatrix = engine::kIdentityColorMatrix;
   std::size_t _lastInstances = 0;
 };

@@ -259,7 +259,10 @@ void Chair::SwapCharactersBetweenChairs(Chair& other) {
 }
 
 void Chair::SetMaterial(std::shared_ptr<engine::Material> material) {
-  if (renderer && material) renderer->SetSharedMaterial(std::move(material));
+  if (!renderer || !material) return;
+  // The seat's own parts (its back, its arms) are its children and take its colour with it.
+  for (engine::Renderer* part : renderer->GetObject().GetComponentsInChildren<engine::Renderer>(true))
+    part->SetSharedMaterial(material);
 }
 
 void Chair::UselessChairActivator(bool activation) {

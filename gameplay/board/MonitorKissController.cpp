@@ -2,6 +2,7 @@
 
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
+#include "gameplay/members/MemberLook.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -34,6 +35,9 @@ Member* MonitorKissController::CopyOf(const Member& model) {
     return nullptr;
   }
   object.GetTransform().SetLocalScale(model.GetTransform().LocalScale());
+  // The copy wears the original's hair, skin and size.
+  const auto* look = model.GetObject().GetComponent<Person::MemberLook>();
+  if (auto* copyLook = object.GetComponent<Person::MemberLook>(); look && copyLook) copyLook->Apply(look->Variant());
   copy->FallInLoveEyesActivation(false);
   object.GetTransform().SetLocalEulerAngles({0, 90, 0});
   return copy;

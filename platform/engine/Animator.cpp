@@ -1,14 +1,45 @@
 #include "platform/engine/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kTriggerLogSize = 64;
+const std::string kNoName;
+
+constexpr std::array<float, kAnimatedPropertyCount> kRest = [] {
+  std::array<float, kAnimatedPropertyCount> rest{};
+  for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) rest[p] = RestValue(static_cast<AnimatedProperty>(p));
+  return rest;
+}();
+
+// The rotation of Euler angles in degrees (z, then x, then y), built from the axes that turn.
+Quat Turn(float x, float y, float z) {
+  Quat turn = QuatIdentity();
+  if (y != 0) turn = turn * glm::angleAxis(glm::radians(y), Vec3{0, 1, 0});
+  if (x != 0) turn = turn * glm::angleAxis(glm::radians(x), Vec3{1, 0, 0});
+  if (z != 0) turn = turn * glm::angleAxis(glm::radians(z), Vec3{0, 0, 1});
+  return turn;
+}
+
+bool Moves(AnimatedProperty property) { return property <= AnimatedProperty::ScaleZ; }
+
+Transform* FindPath(Transform& from, std::string_view path) {
+  Transform* node = &from;
+  while (node && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    node = node->Find(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return node;
+}
 
 }  // namespace
 
@@ -36,65 +67,219 @@ int Animator::StringToHash(std::string_view name) noexcept {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   _controller = std::move(controller);
-  _values.clear();
-  _names.clear();
+  Resolve();
   if (!_controller) return;
-  for (const auto& parameter : _controller->parameters) {
-    const int id = StringToHash(parameter.name);
-    _values[id] = {parameter.kind, parameter.kind == ParameterKind::Trigger ? 0.0f : parameter.defaultValue};
-    _names[id] = parameter.name;
+  const auto* state = _controller->FindState(_controller->defaultState);
+  Enter(state ? static_cast<int>(state - _controller->states.data()) : -1, 0);
+}
+
+// Turns every name the controller uses into an index: parameters (declared ones first, then any
+// a condition or selector names without declaring), states, clips, transitions and the objects
+// the tracks move.
+void Animator::Resolve() {
+  _ids.clear();
+  _slotNames.clear();
+  _values.clear();
+  _undeclared.clear();
+  _spokenNames.clear();
+  _states.clear();
+  _transitions.clear();
+  _clipTracks.clear();
+  _targets.clear();
+  _pose.clear();
+  _fadeFrom.clear();
+  _bound = false;
+  _atRest = true;
+  _fadeLength = _fadeTime = 0;
+  _state = _clip = -1;
+  if (!_controller) return;
+  const AnimatorController& c = *_controller;
+
+  const auto slotOf = [&](const std::string& name, ParameterKind kind, float value) {
+    const int id = StringToHash(name);
+    for (const auto& [known, slot] : _ids)
+      if (known == id) return slot;
+    const int slot = static_cast<int>(_values.size());
+    _ids.emplace_back(id, slot);
+    _slotNames.push_back(name);
+    _values.push_back({kind, kind == ParameterKind::Trigger ? 0.0f : value});
+    return slot;
+  };
+  for (const auto& parameter : c.parameters) slotOf(parameter.name, parameter.kind, parameter.defaultValue);
+
+  const auto clipOf = [&](std::string_view name) {
+    const AnimationClip* clip = c.FindClip(name);
+    return clip ? static_cast<int>(clip - c.clips.data()) : -1;
+  };
+  const auto stateOf = [&](std::string_view name) {
+    const AnimatorState* state = c.FindState(name);
+    return state ? static_cast<int>(state - c.states.data()) : -1;
+  };
+  for (const auto& state : c.states) {
+    State resolved{clipOf(state.clip), -1, {}, state.speed};
+    if (!state.selector.empty()) resolved.selector = slotOf(state.selector, ParameterKind::Int, 0);
+    for (const auto& variant : state.variants) resolved.variants.emplace_back(variant.value, clipOf(variant.clip));
+    _states.push_back(std::move(resolved));
   }
-  Enter(_controller->defaultState);
+  for (const auto& transition : c.transitions) {
+    const int to = stateOf(transition.to);
+    if (to < 0) {
+      Log::Warning("Animator " + c.name + ": a transition leads to no state \"" + transition.to + "\"");
+      continue;
+    }
+    const int from = transition.from.empty() ? -1 : stateOf(transition.from);
+    if (!transition.from.empty() && from < 0) continue;  // from a state that does not exist: never taken
+    Transition resolved{from, to, {}, transition.hasExitTime, transition.crossFade};
+    for (const auto& condition : transition.conditions)
+      resolved.conditions.push_back(
+          {slotOf(condition.parameter, ParameterKind::Float, 0), condition.mode, condition.threshold});
+    _transitions.push_back(std::move(resolved));
+  }
+  std::sort(_ids.begin(), _ids.end());
+
+  for (const auto& clip : c.clips) {
+    std::vector<Track> tracks;
+    for (const auto& track : clip.tracks) {
+      auto target =
+          std::find_if(_targets.begin(), _targets.end(), [&](const Target& t) { return t.path == track.path; });
+      if (target == _targets.end()) {
+        _targets.push_back({});
+        _targets.back().path = track.path;
+        target = _targets.end() - 1;
+      }
+      const auto targetIndex = static_cast<std::uint16_t>(target - _targets.begin());
+      (Moves(track.property) ? target->moves : target->tints) = true;
+      tracks.push_back({targetIndex, track.property, &track.curve});
+    }
+    _clipTracks.push_back(std::move(tracks));
+  }
+  _pose.assign(_targets.size(), kRest);
+  _fadeFrom = _pose;
+}
+
+// Reads the rest values of the tracks' targets. A colour or emission track gives the target's
+// renderer its own material, so tinting one model leaves the others alone.
+void Animator::Bind() {
+  _bound = true;
+  for (Target& target : _targets) {
+    Transform* transform = FindPath(GetTransform(), target.path);
+    if (!transform) {
+      Log::Warning("Animator on " + GetObject().Path() + ": no object \"" + target.path + "\" to animate");
+      continue;
+    }
+    target.object = &transform->Object();
+    target.transform = transform;
+    target.position = transform->LocalPosition();
+    target.rotation = transform->LocalRotation();
+    target.scale = transform->LocalScale();
+    if (!target.tints) continue;
+    auto* renderer = transform->Object().GetComponent<Renderer>();
+    if (!renderer) continue;
+    Material& material = renderer->GetMaterial();
+    target.material = &material;
+    target.color = material.color;
+    target.restEmission = material.GetFloat("_Emission", 0);
+    target.emission = &material.floats["_Emission"];  // map values keep their address
+    *target.emission = target.restEmission;
+  }
+}
+
+int Animator::Slot(int id) const noexcept {
+  const auto found = std::lower_bound(_ids.begin(), _ids.end(), std::pair<int, int>{id, -1});
+  return found != _ids.end() && found->first == id ? found->second : -1;
+}
+
+Animator::Value* Animator::Find(int id) noexcept {
+  if (const int slot = Slot(id); slot >= 0) return &_values[static_cast<std::size_t>(slot)];
+  const auto found = _undeclared.find(id);
+  return found == _undeclared.end() ? nullptr : &found->second;
+}
+
+const Animator::Value* Animator::Find(int id) const noexcept { return const_cast<Animator*>(this)->Find(id); }
+
+// Setting a parameter the controller does not name is kept anyway, as a plain value, so a model
+// without that clip simply ignores it.
+void Animator::Set(int id, Value value) {
+  if (const int slot = Slot(id); slot >= 0) {
+    _values[static_cast<std::size_t>(slot)] = value;
+    _checkTransitions = true;
+  } else {
+    _undeclared[id] = value;
+  }
 }
 
 std::string Animator::NameOf(int id) const {
-  const auto found = _names.find(id);
-  return found == _names.end() ? std::to_string(id) : found->second;
+  if (const int slot = Slot(id); slot >= 0) return _slotNames[static_cast<std::size_t>(slot)];
+  const auto spoken = _spokenNames.find(id);
+  return spoken != _spokenNames.end() ? spoken->second : std::to_string(id);
 }
 
-// Setting a parameter the controller does not declare is kept anyway, as a plain value, so a
-// model without that clip simply ignores it.
 void Animator::SetTrigger(int id) {
-  _values[id] = {ParameterKind::Trigger, 1.0f};
+  Set(id, {ParameterKind::Trigger, 1.0f});
   _triggerLog.push_back(NameOf(id));
   if (_triggerLog.size() > kTriggerLogSize) _triggerLog.erase(_triggerLog.begin());
 }
 
-void Animator::ResetTrigger(int id) { _values[id] = {ParameterKind::Trigger, 0.0f}; }
-void Animator::SetInteger(int id, int value) { _values[id] = {ParameterKind::Int, static_cast<float>(value)}; }
-void Animator::SetBool(int id, bool value) { _values[id] = {ParameterKind::Bool, value ? 1.0f : 0.0f}; }
-void Animator::SetFloat(int id, float value) { _values[id] = {ParameterKind::Float, value}; }
+void Animator::ResetTrigger(int id) { Set(id, {ParameterKind::Trigger, 0.0f}); }
+void Animator::SetInteger(int id, int value) { Set(id, {ParameterKind::Int, static_cast<float>(value)}); }
+void Animator::SetBool(int id, bool value) { Set(id, {ParameterKind::Bool, value ? 1.0f : 0.0f}); }
+void Animator::SetFloat(int id, float value) { Set(id, {ParameterKind::Float, value}); }
 
 int Animator::GetInteger(int id) const {
-  const auto found = _values.find(id);
-  return found == _values.end() ? 0 : static_cast<int>(std::lround(found->second.value));
+  const Value* found = Find(id);
+  return found ? static_cast<int>(std::lround(found->value)) : 0;
 }
 
 bool Animator::GetBool(int id) const {
-  const auto found = _values.find(id);
-  return found != _values.end() && found->second.value != 0.0f;
+  const Value* found = Find(id);
+  return found && found->value != 0.0f;
 }
 
 float Animator::GetFloat(int id) const {
-  const auto found = _values.find(id);
-  return found == _values.end() ? 0.0f : found->second.value;
+  const Value* found = Find(id);
+  return found ? found->value : 0.0f;
 }
 
 bool Animator::IsTriggerSet(int id) const {
-  const auto found = _values.find(id);
-  return found != _values.end() && found->second.kind == ParameterKind::Trigger && found->second.value != 0.0f;
+  const Value* found = Find(id);
+  return found && found->kind == ParameterKind::Trigger && found->value != 0.0f;
 }
 
-void Animator::Play(std::string_view stateName) { Enter(std::string(stateName)); }
+void Animator::Play(std::string_view stateName) {
+  const auto* state = _controller ? _controller->FindState(stateName) : nullptr;
+  Enter(state ? static_cast<int>(state - _controller->states.data()) : -1, 0);
+}
 
-void Animator::Enter(const std::string& stateName) {
-  _state = stateName;
+const std::string& Animator::CurrentStateName() const noexcept {
+  return _state >= 0 ? _controller->states[static_cast<std::size_t>(_state)].name : kNoName;
+}
+
+const std::string& Animator::CurrentClipName() const noexcept {
+  return _clip >= 0 ? _controller->clips[static_cast<std::size_t>(_clip)].name : kNoName;
+}
+
+void Animator::Enter(int state, float crossFade) {
+  _state = state;
+  _clip = -1;
+  if (state >= 0) {
+    const State& entered = _states[static_cast<std::size_t>(state)];
+    _clip = entered.clip;
+    if (entered.selector >= 0) {
+      const int selected = static_cast<int>(std::lround(_values[static_cast<std::size_t>(entered.selector)].value));
+      for (const auto& [value, clip] : entered.variants)
+        if (value == selected) _clip = clip;
+    }
+  }
   _time = 0;
   _clipEnded = false;
+  _checkTransitions = true;
+  _fadeFrom = _pose;
+  _fadeLength = crossFade;
+  _fadeTime = 0;
 }
 
-bool Animator::Holds(const TransitionCondition& condition) const {
-  const float value = GetFloat(StringToHash(condition.parameter));
+bool Animator::Holds(const Condition& condition) const noexcept {
+  const float value = _values[static_cast<std::size_t>(condition.parameter)].value;
   switch (condition.mode) {
     case ConditionMode::If:
       return value != 0.0f;
@@ -126,41 +311,102 @@ void Animator::OnAnimate() { Advance(Time().DeltaTime()); }
 
 void Animator::Advance(double deltaTime) {
   if (!_controller) return;
-  // At most one transition per step, the first that applies in the controller's order.
-  for (const auto& transition : _controller->transitions) {
-    if (!transition.from.empty() && transition.from != _state) continue;
-    if (transition.hasExitTime && !_clipEnded) continue;
-    bool all = true;
-    for (const auto& condition : transition.conditions) all = all && Holds(condition);
-    if (!all) continue;
-    for (const auto& condition : transition.conditions) {
-      const int id = StringToHash(condition.parameter);
-      if (IsTriggerSet(id)) ResetTrigger(id);
+  // At most one transition per step, the first that applies in the controller's order. The
+  // conditions read only parameters and the clip's end, so without a change there is nothing
+  // to check.
+  if (_checkTransitions) {
+    _checkTransitions = false;
+    for (const Transition& transition : _transitions) {
+      if (transition.from >= 0 && transition.from != _state) continue;
+      if (transition.hasExitTime && !_clipEnded) continue;
+      bool all = true;
+      for (const Condition& condition : transition.conditions) all = all && Holds(condition);
+      if (!all) continue;
+      for (const Condition& condition : transition.conditions) {
+        Value& value = _values[static_cast<std::size_t>(condition.parameter)];
+        if (value.kind == ParameterKind::Trigger) value.value = 0;
+      }
+      Enter(transition.to, transition.crossFade);
+      break;
     }
-    Enter(transition.to);
-    break;
   }
-  const AnimatorState* state = _controller->FindState(_state);
-  const AnimationClip* clip = state ? _controller->FindClip(state->clip) : nullptr;
+  const AnimationClip* clip = _clip >= 0 ? &_controller->clips[static_cast<std::size_t>(_clip)] : nullptr;
   if (!clip || clip->length <= 0) {
+    if (!_clipEnded) _checkTransitions = true;
     _clipEnded = true;
-    return;
-  }
-  const double from = _time;
-  const double to = from + deltaTime * _speed * (state ? state->speed : 1.0f);
-  if (clip->loop) {
-    if (to < clip->length) {
-      FireEvents(*clip, from, to, false);
-      _time = to;
-    } else {
-      FireEvents(*clip, from, clip->length, false);
-      _time = std::fmod(to, clip->length);
-      FireEvents(*clip, 0, _time, false);
+  } else {
+    const float stateSpeed = _state >= 0 ? _states[static_cast<std::size_t>(_state)].speed : 1.0f;
+    const double from = _time;
+    const double to = from + deltaTime * _speed * stateSpeed;
+    if (clip->loop) {
+      if (to < clip->length) {
+        FireEvents(*clip, from, to, false);
+        _time = to;
+      } else {
+        FireEvents(*clip, from, clip->length, false);
+        _time = std::fmod(to, clip->length);
+        FireEvents(*clip, 0, _time, false);
+      }
+    } else if (!_clipEnded) {
+      _time = std::min(to, clip->length);
+      _clipEnded = _time >= clip->length;
+      if (_clipEnded) _checkTransitions = true;
+      FireEvents(*clip, from, _time, _clipEnded);
     }
-  } else if (!_clipEnded) {
-    _time = std::min(to, clip->length);
-    _clipEnded = _time >= clip->length;
-    FireEvents(*clip, from, _time, _clipEnded);
+  }
+  Pose(deltaTime * _speed);
+}
+
+// Writes the current clip's values at the current time, blended from the pose a transition left
+// while its cross-fade lasts. A target no track of the clip moves goes back to rest, and then is
+// left alone until a clip moves it again.
+void Animator::Pose(double deltaTime) {
+  if (_targets.empty()) return;
+  const bool fading = _fadeTime < _fadeLength;
+  const std::vector<Track>* tracks = _clip >= 0 ? &_clipTracks[static_cast<std::size_t>(_clip)] : nullptr;
+  if (!fading && (!tracks || tracks->empty()) && _atRest) return;
+  if (!_bound) Bind();
+
+  float w = 1;
+  if (fading) {
+    _fadeTime += static_cast<float>(deltaTime);
+    const float t = std::clamp(_fadeTime / _fadeLength, 0.0f, 1.0f);
+    w = t * t * (3 - 2 * t);
+  }
+  const bool stillFading = _fadeTime < _fadeLength;
+  for (Target& target : _targets) target.touched = false;
+  if (tracks)
+    for (const Track& track : *tracks) _targets[track.target].touched = true;
+  // The targets that change this frame start from rest; the clip's tracks then set theirs.
+  for (std::size_t i = 0; i < _targets.size(); ++i)
+    if (_targets[i].touched || !_targets[i].atRest || fading) _pose[i] = kRest;
+  const float time = static_cast<float>(_time);
+  if (tracks)
+    for (const Track& track : *tracks)
+      _pose[track.target][static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time);
+
+  _atRest = true;
+  for (std::size_t i = 0; i < _targets.size(); ++i) {
+    Target& target = _targets[i];
+    if (!target.touched && target.atRest && !fading) continue;
+    Values& values = _pose[i];
+    if (fading)
+      for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = Lerp(_fadeFrom[i][p], values[p], w);
+    target.atRest = !target.touched && !stillFading;
+    _atRest = _atRest && target.atRest;
+    if (!target.transform || !target.object) continue;
+    if (target.moves) {
+      target.transform->SetLocalPosition(target.position + Vec3{values[0], values[1], values[2]});
+      const bool turned = values[3] != 0 || values[4] != 0 || values[5] != 0;
+      target.transform->SetLocalRotation(turned ? target.rotation * Turn(values[3], values[4], values[5])
+                                                : target.rotation);
+      target.transform->SetLocalScale(target.scale * Vec3{values[6], values[7], values[8]});
+    }
+    if (target.material) {
+      const Color& rest = target.color;
+      target.material->color = {rest.r * values[9], rest.g * values[10], rest.b * values[11], rest.a * values[12]};
+      if (target.emission) *target.emission = target.restEmission + values[13];
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,24 +8,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/AnimationClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace engine {
 
-// A named point on a clip's timeline; reaching it calls `function` on the components of the
-// animator's object that receive animation events.
-struct AnimationEvent {
-  double time = 0;
-  std::string function;
-};
-
-// A clip: a timeline of a given length with its events.
-struct AnimationClip {
-  std::string name;
-  double length = 0;
-  bool loop = false;
-  std::vector<AnimationEvent> events;
-};
+struct Material;
+class SceneObject;
+class Transform;
 
 enum class ParameterKind { Float, Int, Bool, Trigger };
 
@@ -42,6 +35,9 @@ struct TransitionCondition {
   float threshold = 0;
 };
 
+// Seconds a transition blends the pose it leaves into the new state's clip.
+inline constexpr float kDefaultCrossFade = 0.12f;
+
 // A move from one state (or, with `from` empty, from any state) to another, taken when every
 // condition holds and, with `hasExitTime`, once the current clip has played to its end.
 struct AnimatorTransition {
@@ -49,12 +45,23 @@ struct AnimatorTransition {
   std::string to;
   std::vector<TransitionCondition> conditions;
   bool hasExitTime = false;
+  float crossFade = kDefaultCrossFade;
 };
 
+// A clip a state plays instead of its own when its selector parameter holds `value`.
+struct ClipVariant {
+  int value = 0;
+  std::string clip;
+};
+
+// A state plays `clip`, or, when it has a `selector`, the variant whose value the selector's
+// integer parameter holds as the state is entered (the clip when none matches).
 struct AnimatorState {
   std::string name;
   std::string clip;
   float speed = 1;
+  std::string selector;
+  std::vector<ClipVariant> variants;
 };
 
 // The states, clips and parameters an animator plays, shared by every animator made from the
@@ -78,9 +85,17 @@ class AnimationEventReceiver {
   virtual void OnAnimationEvent(std::string_view function) = 0;
 };
 
-// Plays a controller as a timeline, in game time times its speed. Parameters are addressed by
-// name or by the id `StringToHash` gives. The game's flow never waits on an animator; it reads
-// clip lengths and hears events.
+// Plays a controller as a timeline, in game time times its speed, and poses the objects below it
+// from the current clip's tracks, blending from the previous pose for a transition's cross-fade.
+// Parameters are addressed by name or by the id `StringToHash` gives. The game's flow never
+// waits on an animator; it reads clip lengths and hears events.
+//
+// Everything the controller names (parameters, states, clips, transitions, track targets) is
+// resolved to indexes when the controller is attached, so a frame compares no strings and looks
+// nothing up. The track targets are bound, and their rest values read, at the first advance
+// after that: by then a template has built the whole model. An animator whose transitions cannot
+// have changed (no parameter set, no clip end reached) and whose clip has no tracks does next to
+// nothing in a frame.
 class Animator : public Component {
  public:
   [[nodiscard]] static int StringToHash(std::string_view name) noexcept;
@@ -91,7 +106,7 @@ class Animator : public Component {
   void SetTrigger(int id);
   // By name: the trigger log shows the name even when no controller declares it.
   void SetTrigger(std::string_view name) {
-    _names.emplace(StringToHash(name), std::string(name));
+    _spokenNames.emplace(StringToHash(name), std::string(name));
     SetTrigger(StringToHash(name));
   }
   void ResetTrigger(int id);
@@ -112,15 +127,18 @@ class Animator : public Component {
   [[nodiscard]] bool ApplyRootMotion() const noexcept { return _applyRootMotion; }
   void SetApplyRootMotion(bool apply) noexcept { _applyRootMotion = apply; }
 
-  // Jumps to a state at its start.
+  // Jumps to a state at its start, with no cross-fade.
   void Play(std::string_view stateName);
-  [[nodiscard]] const std::string& CurrentStateName() const noexcept { return _state; }
+  [[nodiscard]] const std::string& CurrentStateName() const noexcept;
+  // The clip the current state plays (its variant, for a state with a selector); empty for none.
+  [[nodiscard]] const std::string& CurrentClipName() const noexcept;
   // Seconds into the current state's clip.
   [[nodiscard]] double StateTime() const noexcept { return _time; }
   // The triggers set so far, by name, oldest first (the last 64): what the model was asked to do.
   [[nodiscard]] const std::vector<std::string>& TriggerLog() const noexcept { return _triggerLog; }
 
-  // Advances the timeline; the world calls it once per frame with the game-time step.
+  // Advances the timeline and poses the tracks' targets; the world calls it once per frame with
+  // the game-time step.
   void Advance(double deltaTime);
 
  protected:
@@ -128,23 +146,90 @@ class Animator : public Component {
 
  private:
   struct Value {
-    ParameterKind kind;
-    float value;
+    ParameterKind kind = ParameterKind::Float;
+    float value = 0;
   };
-  [[nodiscard]] bool Holds(const TransitionCondition& condition) const;
-  void Enter(const std::string& stateName);
+  struct Condition {
+    int parameter;  // slot in _values
+    ConditionMode mode;
+    float threshold;
+  };
+  struct Transition {
+    int from;  // state index, -1 for any state
+    int to;
+    std::vector<Condition> conditions;
+    bool hasExitTime;
+    float crossFade;
+  };
+  struct State {
+    int clip;                                   // index into the controller's clips, -1 for none
+    int selector;                               // slot in _values, -1 for none
+    std::vector<std::pair<int, int>> variants;  // selector value, clip index
+    float speed;
+  };
+  struct Track {
+    std::uint16_t target;  // index into _targets
+    AnimatedProperty property;
+    const AnimationCurve* curve;
+  };
+  using Values = std::array<float, kAnimatedPropertyCount>;
+  // One object the tracks move, with the values it had when bound.
+  struct Target {
+    std::string path;
+    Ref<SceneObject> object;
+    Transform* transform = nullptr;
+    Material* material = nullptr;
+    float* emission = nullptr;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    Color color;
+    float restEmission = 0;
+    bool moves = false;    // some track moves it: a position, rotation or scale
+    bool tints = false;    // some track tints it: a colour or the emission
+    bool atRest = true;    // the last values written were its rest values
+    bool touched = false;  // the current clip has a track on it (scratch of one pose)
+  };
+
+  void Resolve();
+  void Bind();
+  [[nodiscard]] int Slot(int id) const noexcept;
+  [[nodiscard]] Value* Find(int id) noexcept;
+  [[nodiscard]] const Value* Find(int id) const noexcept;
+  void Set(int id, Value value);
+  [[nodiscard]] bool Holds(const Condition& condition) const noexcept;
+  void Enter(int state, float crossFade);
   void FireEvents(const AnimationClip& clip, double from, double to, bool includeEnd);
+  void Pose(double deltaTime);
   [[nodiscard]] std::string NameOf(int id) const;
 
   std::shared_ptr<const AnimatorController> _controller;
-  std::unordered_map<int, Value> _values;
-  std::unordered_map<int, std::string> _names;
+  // Resolved once per controller.
+  std::vector<std::pair<int, int>> _ids;  // parameter id, slot; sorted by id
+  std::vector<std::string> _slotNames;
+  std::vector<State> _states;
+  std::vector<Transition> _transitions;
+  std::vector<std::vector<Track>> _clipTracks;  // per clip
+  std::vector<Target> _targets;
+  bool _bound = false;
+
+  std::vector<Value> _values;                         // per slot
+  std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
+  std::unordered_map<int, std::string> _spokenNames;  // triggers set by a name the controller lacks
   std::vector<std::string> _triggerLog;
-  std::string _state;
+  int _state = -1;
+  int _clip = -1;
   double _time = 0;
   bool _clipEnded = false;
+  bool _checkTransitions = false;  // something a condition reads may have changed
   float _speed = 1;
   bool _applyRootMotion = false;
+
+  std::vector<Values> _pose;      // per target, the values last written
+  std::vector<Values> _fadeFrom;  // per target, the pose when the cross-fade began
+  float _fadeLength = 0;
+  float _fadeTime = 0;
+  bool _atRest = true;  // every target is at rest
 };
 
 }  // namespace engine

@@ -217,7 +217,7 @@ TEST(ClipLength, TakesTheLastMatchingClip) {
   auto& animator = world.CreateObject("Member").AddComponent<engine::Animator>();
   EXPECT_FLOAT_EQ(Extension::GetAnimationClipLength(animator, "Kiss"), 0);
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->clips = {{"Kiss", 1.5, false, {}}, {"Idle", 2.0, true, {}}, {"KissLong", 2.5, false, {}}};
+  controller->clips = {{"Kiss", 1.5, false, {}, {}}, {"Idle", 2.0, true, {}, {}}, {"KissLong", 2.5, false, {}, {}}};
   animator.SetController(controller);
   EXPECT_FLOAT_EQ(Extension::GetAnimationClipLength(animator, "Kiss"), 2.5f);
   EXPECT_FLOAT_EQ(Extension::GetAnimationClipLength(animator, "Idle"), 2.0f);

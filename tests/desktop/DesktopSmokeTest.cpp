@@ -137,6 +137,28 @@ class DesktopSmokeTest : public testing::Test {
     return point->pixel;
   }
 
+  // The colour at `pixel` as a chroma, an RGB triple from 0 to 1.
+  engine::Vec3 ChromaAt(const std::vector<std::uint8_t>& pixels, int x, int y) {
+    const desktop::Viewport size = frontEnd->Drawable();
+    x = std::clamp(x, 0, size.width - 1);
+    y = std::clamp(y, 0, size.height - 1);
+    const auto at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
+    return Chroma(pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f);
+  }
+
+  // Of the pixels within `reach` of `pixel`, the chroma closest to `wanted`.
+  engine::Vec3 NearestChroma(const std::vector<std::uint8_t>& pixels, engine::Vec2 pixel, engine::Vec3 wanted,
+                             int reach) {
+    engine::Vec3 best = ChromaAt(pixels, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const engine::Vec3 got = ChromaAt(pixels, static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy);
+        if (glm::distance(got, wanted) < glm::distance(best, wanted)) best = got;
+      }
+    return best;
+  }
+
   static const engine::Renderer* BodyOn(const Managers::Chair& chair) { return SeatedBody(chair); }
 
   [[nodiscard]] std::vector<Managers::Chair*> SeatedChairs() {
@@ -227,11 +249,10 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
         << "the body is not in the look of its template " << name;
     const auto pixel = PixelOf(body->GetTransform().Position());
     ASSERT_TRUE(pixel) << "off screen";
-    const auto at = (static_cast<std::size_t>(pixel->y) * static_cast<std::size_t>(size.width) +
-                     static_cast<std::size_t>(pixel->x)) *
-                    4;
-    const engine::Vec3 got = Chroma(pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f);
     const engine::Vec3 expected = Chroma(want.r, want.g, want.b);
+    // A body in a back row shows between the heads of the row in front: the pixel nearest to its
+    // centre that is drawn in its colour, within a few pixels of it.
+    const engine::Vec3 got = NearestChroma(pixels, *pixel, expected, 10);
     EXPECT_LT(glm::distance(got, expected), 0.12f)
         << "at " << pixel->x << "," << pixel->y << " shows " << got.x << " " << got.y << " " << got.z;
     if (glm::distance(got, expected) < 0.12f) couplesShown.insert(chair->memberControllerOnTile->ID());
@@ -249,8 +270,59 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   EXPECT_EQ(couplesShown.size(), lookOfCouple.size()) << "every couple's look shows";
   EXPECT_GE(frontEnd->LastDrawCalls(), 1);
   // Per shape: one call for the solid copies, two (far sides, near sides) for the see-through ones.
-  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kShapeCount))
+  EXPECT_LE(frontEnd->LastDrawCalls(), static_cast<int>(3 * desktop::kBatchCount))
       << "copies of a shape are drawn together";
+}
+
+// A front-row person's left eye: at its projected pixel the eye is drawn inside the head (the
+// white and the pupil around it), and a blink covers it with the lid.
+TEST_F(DesktopSmokeTest, MembersHaveEyesThatBlink) {
+  StartLevel();
+  const Person::Member* member = nullptr;
+  for (const Managers::Chair* chair : SeatedChairs()) {
+    const Person::Member* candidate = chair->memberControllerOnTile->GetMember();
+    if (candidate->type == Person::MemberType::Default && (!member || chair->chairID < 5)) member = candidate;
+  }
+  ASSERT_NE(member, nullptr) << "no person seated";
+  const auto* mesh = member->GetObject().GetComponent<Person::MemberMeshData>();
+  ASSERT_TRUE(mesh && mesh->eyeLeft.main && mesh->eyeLeft.pupil);
+  const auto eye = PixelOf(mesh->eyeLeft.main->GetTransform().Position());
+  const auto head = PixelOf(mesh->eyeLeft.main->GetTransform().Parent()->Parent()->Position());
+  ASSERT_TRUE(eye && head);
+  const float headRadius = glm::distance(
+      *head,
+      PixelOf(mesh->eyeLeft.main->GetTransform().Parent()->Parent()->TransformPoint({0.5f, 0, 0})).value_or(*head));
+  EXPECT_LT(glm::distance(*eye, *head), headRadius) << "the eye lies inside the head's outline";
+
+  // Counts the eye's white and pupil pixels around its centre.
+  const auto count = [&](const std::vector<std::uint8_t>& pixels) {
+    const desktop::Viewport size = frontEnd->Drawable();
+    std::pair<int, int> whiteAndPupil{0, 0};
+    const int reach = std::max(2, static_cast<int>(headRadius * 0.2f));
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int x = std::clamp(static_cast<int>(eye->x) + dx, 0, size.width - 1);
+        const int y = std::clamp(static_cast<int>(eye->y) + dy, 0, size.height - 1);
+        const auto at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x)) * 4;
+        const int low = std::min({pixels[at], pixels[at + 1], pixels[at + 2]});
+        const int high = std::max({pixels[at], pixels[at + 1], pixels[at + 2]});
+        whiteAndPupil.first += low > 215;
+        whiteAndPupil.second += high < 60;
+      }
+    return whiteAndPupil;
+  };
+  const auto open = count(frontEnd->Pixels());
+  EXPECT_GT(open.first, 0) << "no eye white at the eye";
+  EXPECT_GT(open.second, 0) << "no pupil at the eye";
+
+  member->animatorBlink->SetTrigger(Person::Member::IsBlink);
+  frontEnd->RunFrames(5);  // the lids are shut from 0.05 s to 0.1 s of the blink
+  const auto shut = count(frontEnd->Pixels());
+  EXPECT_LT(shut.first, open.first / 2 + 1) << "the lid does not cover the white";
+  EXPECT_LT(shut.second, open.second / 2 + 1) << "the lid does not cover the pupil";
+  frontEnd->RunFrames(12);
+  EXPECT_GT(count(frontEnd->Pixels()).first, open.first / 2) << "the eye opens again";
 }
 
 TEST_F(DesktopSmokeTest, ClicksOnTwoMembersOfACoupleSelectThenKiss) {
@@ -447,8 +519,11 @@ TEST_F(DesktopSmokeTest, AFrozenMemberShowsThroughItsIce) {
   Run("build-round 0 0 1");  // two members of it start frozen
   frontEnd->RunFrames(120);
   const Managers::Chair* frozen = nullptr;
+  // The front-most one: a member further back may be hidden behind the heads in front of it.
   for (const Managers::Chair* chair : SeatedChairs())
-    if (chair->memberControllerOnTile->Stat() == Person::MemberStat::Frozen) frozen = chair;
+    if (chair->memberControllerOnTile->Stat() == Person::MemberStat::Frozen &&
+        (!frozen || chair->chairID < frozen->chairID))
+      frozen = chair;
   ASSERT_NE(frozen, nullptr);
   engine::SceneObject& ice = *frozen->memberControllerOnTile->iceObject;
   engine::SceneObject& body = BodyOn(*frozen)->GetObject();

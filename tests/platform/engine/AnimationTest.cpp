@@ -5,6 +5,7 @@
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/World.h"
 #include "tests/support/SceneTest.h"
 
@@ -47,9 +48,9 @@ class EventLog : public engine::Component, public engine::AnimationEventReceiver
 
 std::shared_ptr<engine::AnimatorController> KissController() {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->clips = {{"Idle", 1.0, true, {}}, {"Kiss", 0.5, false, {{0.5, "CloseMember"}}}};
+  controller->clips = {{"Idle", 1.0, true, {}, {}}, {"Kiss", 0.5, false, {{0.5, "CloseMember"}}, {}}};
   controller->parameters = {{"kiss", engine::ParameterKind::Trigger, 0}, {"kissType", engine::ParameterKind::Int, 0}};
-  controller->states = {{"Idle", "Idle", 1}, {"Kiss", "Kiss", 1}};
+  controller->states = {{"Idle", "Idle", 1, {}, {}}, {"Kiss", "Kiss", 1, {}, {}}};
   controller->transitions = {{"", "Kiss", {{"kiss", engine::ConditionMode::If, 0}}, false}, {"Kiss", "Idle", {}, true}};
   controller->defaultState = "Idle";
   return controller;
@@ -106,12 +107,115 @@ TEST_F(AnimatorTest, ParametersKeepTheirValuesAndTriggersAreLogged) {
 
 TEST_F(AnimatorTest, LoopingClipWrapsAndFiresEachLap) {
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->clips = {{"Blink", 0.25, true, {{0.0, "Open"}, {0.125, "Shut"}}}};
-  controller->states = {{"Blink", "Blink", 1}};
+  controller->clips = {{"Blink", 0.25, true, {{0.0, "Open"}, {0.125, "Shut"}}, {}}};
+  controller->states = {{"Blink", "Blink", 1, {}, {}}};
   controller->defaultState = "Blink";
   animator->SetController(controller);
   RunFrames(32);  // 0.5 s: two laps
   EXPECT_EQ(log->events.size(), 4u);
+}
+
+// A model with a body and a head below it, and a controller whose clips move them: "Wave" raises
+// the head over a second and tints the body; "Lean" and "LeanBack" hold the head aside; "Still"
+// has no tracks.
+class PoseTest : public testing_support::SceneTest {
+ protected:
+  using Property = engine::AnimatedProperty;
+
+  PoseTest() {
+    auto& model = world.CreateObject("Model");
+    auto& body = world.CreateObject("Body", &model.GetTransform());
+    auto& headObject = world.CreateObject("Head", &body.GetTransform());
+    headObject.GetTransform().SetLocalPosition({0, 2, 0});
+    bodyRenderer = &body.AddComponent<engine::Renderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->color = {0.5f, 0.5f, 0.5f, 1};
+    bodyRenderer->SetSharedMaterial(material);
+    shared = material;
+    head = &headObject.GetTransform();
+    animator = &model.AddComponent<engine::Animator>();
+    animator->SetController(Controller());
+  }
+
+  static engine::AnimationTrack Track(std::string path, Property property, float from, float to) {
+    return {std::move(path), property, AnimationCurve::Linear(0, from, 1, to)};
+  }
+
+  static std::shared_ptr<engine::AnimatorController> Controller() {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Poses";
+    c->clips = {{"Still", 1, true, {}, {}},
+                {"Wave",
+                 1,
+                 true,
+                 {},
+                 {Track("Body/Head", Property::PositionY, 0, 1), Track("Body", Property::ColorR, 1, 2),
+                  Track("Body", Property::Emission, 0, 1)}},
+                {"Lean", 1, true, {}, {Track("Body/Head", Property::PositionX, 1, 1)}},
+                {"LeanBack", 1, true, {}, {Track("Body/Head", Property::PositionX, -1, -1)}}};
+    c->parameters = {{"wave", engine::ParameterKind::Trigger, 0},
+                     {"lean", engine::ParameterKind::Trigger, 0},
+                     {"still", engine::ParameterKind::Trigger, 0},
+                     {"leanType", engine::ParameterKind::Int, 0}};
+    c->states = {{"Still", "Still", 1, {}, {}},
+                 {"Wave", "Wave", 1, {}, {}},
+                 {"Lean", "Lean", 1, "leanType", {{-1, "LeanBack"}}}};
+    c->transitions = {{"", "Wave", {{"wave", engine::ConditionMode::If, 0}}, false, 0},
+                      {"", "Lean", {{"lean", engine::ConditionMode::If, 0}}, false, 0.25f},
+                      {"", "Still", {{"still", engine::ConditionMode::If, 0}}, false, 0.25f}};
+    c->defaultState = "Still";
+    return c;
+  }
+
+  engine::Transform* head;
+  engine::Renderer* bodyRenderer;
+  std::shared_ptr<engine::Material> shared;
+  engine::Animator* animator;
+};
+
+TEST_F(PoseTest, AClipSampledAtATimeGivesTheInterpolatedPose) {
+  animator->Play("Wave");
+  animator->Advance(0.25);
+  EXPECT_NEAR(head->LocalPosition().y, 2.25f, 1e-5f) << "a position track adds to the rest position";
+  const engine::Material* own = bodyRenderer->SharedMaterial();
+  EXPECT_NEAR(own->color.r, 0.5f * 1.25f, 1e-5f) << "a colour track multiplies the rest colour";
+  EXPECT_NEAR(own->GetFloat("_Emission"), 0.25f, 1e-5f);
+  EXPECT_EQ(shared->color.r, 0.5f) << "tinting one model leaves the shared material alone";
+  animator->Advance(0.5);
+  EXPECT_NEAR(head->LocalPosition().y, 2.75f, 1e-5f);
+}
+
+TEST_F(PoseTest, ATransitionBlendsFromThePoseItLeaves) {
+  animator->SetTrigger("lean");
+  RunFrames(1);
+  EXPECT_EQ(animator->CurrentClipName(), "Lean");
+  EXPECT_GT(head->LocalPosition().x, 0);
+  EXPECT_LT(head->LocalPosition().x, 0.5f) << "one frame into a 0.25 s cross-fade";
+  RunFrames(16);
+  EXPECT_NEAR(head->LocalPosition().x, 1, 1e-5f);
+  animator->SetTrigger("still");
+  RunFrames(4);
+  EXPECT_GT(head->LocalPosition().x, 0.1f);
+  EXPECT_LT(head->LocalPosition().x, 0.9f) << "half-way back to rest";
+  RunFrames(16);
+  EXPECT_EQ(head->LocalPosition(), (engine::Vec3{0, 2, 0})) << "a clip with no tracks returns its targets to rest";
+}
+
+TEST_F(PoseTest, ASelectorPicksTheVariantAsTheStateIsEntered) {
+  struct Case {
+    int leanType;
+    const char* clip;
+    float x;
+  };
+  for (const Case& c : {Case{0, "Lean", 1}, Case{-1, "LeanBack", -1}, Case{7, "Lean", 1}}) {
+    SCOPED_TRACE(c.leanType);
+    animator->SetInteger("leanType", c.leanType);
+    animator->SetTrigger("lean");
+    RunFrames(20);
+    EXPECT_EQ(animator->CurrentStateName(), "Lean");
+    EXPECT_EQ(animator->CurrentClipName(), c.clip);
+    EXPECT_NEAR(head->LocalPosition().x, c.x, 1e-5f);
+  }
 }
 
 }  // namespace
