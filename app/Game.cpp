@@ -76,7 +76,7 @@ engine::Status Game::Boot() {
   if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
   engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content);
+  RegisterScenes(_world, _content, _settings.developer);
   return _world.LoadScene(0);
 }
 
@@ -124,6 +124,9 @@ void Game::AddBaseState() {
   _report.Add("filter", &FilterState);
   _report.Add("audio", &AudioState);
   _report.Add("camera", &CameraState);
+  _report.Add("event", &EventState);
+  _report.Add("tutorial", &TutorialState);
+  _report.Add("debug", &DebugState);
   _report.Add("log", [this] { return _notes->Take(); });
 }
 

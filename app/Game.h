@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/StateLog.h"
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PreferenceStore.h"
@@ -18,6 +20,7 @@ struct GameSettings {
   std::uint64_t seed = 0;
   std::optional<std::string> dataDir;
   std::optional<std::string> contentDir;
+  bool developer = false;  // the game scene carries the developer panel
   engine::WorldSettings world;
 };
 

@@ -4,6 +4,7 @@
 #include "app/PlaySceneParts.h"
 #include "app/PowerUpBar.h"
 #include "app/ScreensScene.h"
+#include "app/TutorialPanels.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -14,6 +15,7 @@
 #include "gameplay/features/DefaultEventController.h"
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelCreator.h"
@@ -283,7 +285,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
   world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
   world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
-  world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
+  auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
   BuildColorFilter(world);
@@ -340,6 +342,8 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   events.matchController = &match;
   events.events.push_back(&world.CreateObject("DefaultEvent", &eventsObject.GetTransform())
                                .AddComponent<Managers::LevelEvent::DefaultEventController>());
+  events.events.push_back(&world.CreateObject("PaperBagEvent", &eventsObject.GetTransform())
+                               .AddComponent<Managers::LevelEvent::PaperBagEventController>());
 
   auto& roundObject = world.CreateObject("RoundController");
   auto& round = roundObject.AddComponent<Managers::Level::RoundController>();
@@ -356,6 +360,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
   BuildPowerUpBar(world, powerUps);
+  BuildTutorialPanels(world, tutorial, powerUps);
 }
 
 }  // namespace app

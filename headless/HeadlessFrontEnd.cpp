@@ -31,6 +31,7 @@ int Run(const app::Options& options, std::istream& standardInput, std::ostream& 
   app::GameSettings settings;
   settings.seed = options.seed ? *options.seed : std::random_device{}();
   settings.dataDir = options.dataDir;
+  settings.developer = options.developer;
   if (!options.seed) engine::Log::Info("random seed " + std::to_string(settings.seed));
 
   std::ifstream file;

@@ -207,6 +207,8 @@ void LevelManager::RoundEnd(bool isRoundSuccess, bool forced) {
 void LevelManager::EndLevel(bool isLevelSuccess, bool forced) {
   // Hammer copies of the seal stay on the screen only while their level runs.
   if (auto* inGame = CanvasManager::InGame()) inGame->ClearHammers();
+  // However the level is left (won, lost, or quit from the settings), no lesson outlives it.
+  if (auto* tutorial = Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
   PlayerPrefSetting::SetQuitWhilePlaying(false);
   postProcessVolumeEnabled = false;
   _extraHealed = false;

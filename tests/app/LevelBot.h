@@ -71,6 +71,10 @@ class LevelBot {
       const app::Json state = WaitForInput();
       if (state["level"].is_null()) return BotOutcome::Won;
       if (state["screens"] == app::Json::array({"EndLevel"})) return BotOutcome::OutOfMoves;
+      if (state["tutorial"]["locked"] == true && !state["tutorial"]["panel"].is_null()) {
+        if (!TakeLesson(state)) return BotOutcome::Stuck;
+        continue;
+      }
       const auto couple = FindCouple(state);
       if (!couple) {
         if (++_idleWaits > 10) return BotOutcome::Stuck;
@@ -78,11 +82,32 @@ class LevelBot {
         continue;
       }
       _idleWaits = 0;
-      if (!Run("tap " + std::to_string(couple->first)) || !Run("tap " + std::to_string(couple->second)))
-        return BotOutcome::Stuck;
+      if (!Pick(state, couple->first) || !Pick(state, couple->second)) return BotOutcome::Stuck;
       ++couples;
     }
     return BotOutcome::TooLong;
+  }
+
+  // A tap that picks the member on a chair: a member under a paper bag takes a first tap to lift it.
+  bool Pick(const app::Json& state, int chair) {
+    const std::string tap = "tap " + std::to_string(chair);
+    if (!state["event"].is_null())
+      for (const auto& bagged : state["event"]["bagged"])
+        if (bagged == chair && !Run(tap)) return false;
+    return Run(tap);
+  }
+
+  // A power-up lesson holds the board until its card is tapped; the power-up it arms is then
+  // used on the first plain member (the seal, armed, leaves plain members to be picked).
+  bool TakeLesson(const app::Json& state) {
+    if (!Run("click Tutorial/" + state["tutorial"]["panel"].get<std::string>())) return false;
+    const app::Json armed = State()["powerUps"]["armed"];
+    if (armed != "Shuffle" && armed != "CupidArrow") return true;
+    for (const auto& chair : state["board"])
+      if (!chair["member"].is_null() && chair["member"]["MemberType"] == "Default" &&
+          chair["member"]["Stat"] == "Default")
+        return Run("tap " + std::to_string(chair["chairID"].get<int>())) && Run("frames 130");
+    return true;
   }
 
   // The two touchable members of one couple whose kiss does the most for the goals, or none. A

@@ -105,21 +105,17 @@ TEST(Replay, AnotherSeedPlaysAnotherGame) {
   EXPECT_NE(firstBoard(1), firstBoard(2));
 }
 
-// A level of the sample content: its stage, its index in the stage, and its levelID; `waitsFor`
-// names what the game cannot play yet, when something in the level needs it.
+// A level of the sample content: its stage, its index in the stage, and its levelID.
 struct SampleLevel {
   int stage;
   int level;
   int levelID;
-  const char* waitsFor = nullptr;
 };
 
 void PrintTo(const SampleLevel& level, std::ostream* out) { *out << "levelID " << level.levelID; }
 
-const std::vector<SampleLevel> kSampleLevels = {{0, 0, 1}, {0, 1, 2}, {0, 2, 3},
-                                                {0, 3, 4}, {1, 0, 5}, {1, 1, 6, "the paper-bag event"},
-                                                {1, 2, 7}, {2, 0, 8}, {2, 1, 9, "the paper-bag event"},
-                                                {2, 2, 10}};
+const std::vector<SampleLevel> kSampleLevels = {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {1, 0, 5},
+                                                {1, 1, 6}, {1, 2, 7}, {2, 0, 8}, {2, 1, 9}, {2, 2, 10}};
 
 TEST(SampleLevels, TheTableNamesEveryLevelOfTheSampleContent) {
   auto content = Managers::Level::ContentLoader::Load(app::ResolveContentFolder());
@@ -136,7 +132,6 @@ class Playthrough : public testing::TestWithParam<SampleLevel> {};
 // The save is placed at each level and read back by a fresh start.
 TEST_P(Playthrough, TheBotWinsTheLevelFromASavePlacedAtIt) {
   const SampleLevel& target = GetParam();
-  if (target.waitsFor) GTEST_SKIP() << "levelID " << target.levelID << " needs " << target.waitsFor;
   testing_support::TestDataFolder data;
   PlaceSaveAt(data.Path(), target.stage, target.level);
   auto frontEnd = BootAt(data.Path(), 1000 + static_cast<std::uint64_t>(target.levelID));
@@ -168,7 +163,6 @@ class ManySeeds : public testing::TestWithParam<SampleLevel> {};
 
 TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
   const SampleLevel& target = GetParam();
-  if (target.waitsFor) GTEST_SKIP() << "levelID " << target.levelID << " needs " << target.waitsFor;
   for (std::uint64_t run = 1; run <= 6; ++run) {
     const std::uint64_t seed = run * 7919 + static_cast<std::uint64_t>(target.levelID);
     SCOPED_TRACE(testing::Message() << "seed=" << seed);
@@ -190,6 +184,10 @@ TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
         EXPECT_EQ(after["level"]["moves"], 0);
         break;
       }
+      if (state["tutorial"]["locked"] == true && !state["tutorial"]["panel"].is_null()) {
+        ASSERT_TRUE(bot.TakeLesson(state)) << bot.Error();
+        continue;
+      }
       const auto couple = bot.FindCouple(state);
       if (!couple) {
         ASSERT_LT(++idle, 10) << "nothing left to tap: " << state["level"]["missions"].dump();
@@ -197,8 +195,7 @@ TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
         continue;
       }
       idle = 0;
-      ASSERT_TRUE(bot.Run("tap " + std::to_string(couple->first)));
-      ASSERT_TRUE(bot.Run("tap " + std::to_string(couple->second)));
+      ASSERT_TRUE(bot.Pick(state, couple->first) && bot.Pick(state, couple->second)) << bot.Error();
       ++couples;
     }
   }
