@@ -253,6 +253,9 @@ TEST_F(LastMoveTest, TheFailureScreenWaitsForTheBoardAndNeverOpensOverAWin) {
   Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMoveWithGoldButtonPress();
   EXPECT_EQ(save.GoldAmount(), 500) << "no level is left to add moves to";
   EXPECT_EQ(Manager().MoveCounter(), 0);
+  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraHealthGoldButtonPress();
+  EXPECT_EQ(save.GoldAmount(), 500) << "no lost level is left to buy lives for";
+  EXPECT_FALSE(Manager().IsImmune()) << "nor is the next level made free to lose";
 }
 
 TEST_F(LastMoveTest, TheOfferOfMovesActsWhileItsLevelIsInPlay) {
