@@ -111,6 +111,9 @@ void Game::AddBaseState() {
   _report.Add("level", &LevelState);
   _report.Add("screens", &ScreensState);
   _report.Add("sounds", &SoundsState);
+  _report.Add("filter", &FilterState);
+  _report.Add("audio", &AudioState);
+  _report.Add("camera", &CameraState);
 }
 
 void Game::AddPlayerDataState() {

@@ -26,8 +26,11 @@
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
+#include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
+#include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 #include "services/AnalyticsManager.h"
@@ -45,6 +48,8 @@ constexpr engine::Vec3 kCameraOnRig{0, 2.2f, -2.5f};
 constexpr engine::Vec3 kCameraTilt{2, 0, 0};
 constexpr engine::Color kSkyColour{0.36f, 0.45f, 0.62f, 1};
 constexpr engine::Vec3 kLightAngles{50, -30, 0};
+// How far, in degrees about each axis, a phone's tilt may sway the light.
+constexpr engine::Vec2 kLightSwayDegrees{10, 10};
 // The monitor hangs under the rig in front of the camera, facing it; its collider covers the screen.
 constexpr engine::Vec3 kMonitorOnRig{0, 3.8f, 4.5f};
 constexpr engine::Vec3 kMonitorColliderSize{4.2f, 2.3f, 0.2f};
@@ -88,10 +93,23 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   return mover;
 }
 
+// The global volume starts with the scene's own profile, the plain view; the filter switches it
+// to a colour-vision profile once the player has chosen one.
+void BuildColorFilter(World& world) {
+  auto& object = world.CreateObject("PostProcessVolume");
+  object.AddComponent<engine::PostProcessVolume>().profile =
+      std::make_shared<const engine::PostProcessProfile>(engine::PostProcessProfile{"Scene"});
+  object.AddComponent<CVDFilter>();
+}
+
+// The light's direction is set per stage; a phone's tilt sways it a little on top (the gyroscope
+// tilts the child that carries the light).
 engine::Transform& BuildLight(World& world) {
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles(kLightAngles);
-  light.AddComponent<engine::Light>();
+  auto& sway = world.CreateObject("Sway", &light.GetTransform());
+  sway.AddComponent<GyroController>().limit = kLightSwayDegrees;
+  sway.AddComponent<engine::Light>();
   return light.GetTransform();
 }
 
@@ -269,6 +287,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
+  BuildColorFilter(world);
   engine::Transform& light = BuildLight(world);
   game.cameraMover = &rig;
   Managers::ChairManager& chairs = BuildStadium(world, content.tuning, rig);

@@ -183,6 +183,9 @@ void RegisterContentAssets(const Managers::Level::ContentSet& content) {
   for (const auto& [name, asset] : catalogue.objectTemplates)
     engine::Assets::AddTemplate(name == content.tuning.chick ? Chick(name, asset.color)
                                                              : PlainObject(name, asset.color));
+  // The resources folder holds the colour-vision profiles, in mode order.
+  for (const auto& profile : catalogue.colorVisionProfiles)
+    engine::Assets::AddProfile(std::make_shared<const engine::PostProcessProfile>(profile));
 }
 
 }  // namespace app

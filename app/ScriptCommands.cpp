@@ -1,5 +1,6 @@
 // The script commands every front end understands.
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/Game.h"
@@ -11,6 +12,7 @@
 #include "gameplay/match/MonitorClickListener.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Gyroscope.h"
 #include "platform/engine/Physics.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
@@ -111,6 +113,26 @@ engine::Status TapMonitor(ScriptContext& context, const std::vector<std::string>
   return {};
 }
 
+// The gyroscope's rotation rate in radians per second about X and Y, or off for none.
+engine::Status Gyro(ScriptContext&, const std::vector<std::string>& args) {
+  if (args.size() == 1) {
+    if (args[0] != "off") return engine::Error{"gyro needs X Y or off, not '" + args[0] + "'"};
+    engine::Gyroscope::SetRate({0, 0, 0});
+    return {};
+  }
+  float rate[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    char* end = nullptr;
+    const std::string& text = args[static_cast<std::size_t>(i)];
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value))
+      return engine::Error{"gyro needs a rate in radians per second, not '" + text + "'"};
+    rate[i] = static_cast<float>(value);
+  }
+  engine::Gyroscope::SetRate({rate[0], rate[1], 0});
+  return {};
+}
+
 }  // namespace
 
 ScriptCommands ScriptCommands::Default() {
@@ -125,6 +147,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"play", "play", 0, 0, &Play});
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
+  commands.Add({"gyro", "gyro X Y|off", 1, 2, &Gyro});
   return commands;
 }
 

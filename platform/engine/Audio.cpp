@@ -1,6 +1,9 @@
 #include "platform/engine/Audio.h"
 
+#include <cmath>
 #include <utility>
+
+#include "platform/engine/Clock.h"
 
 namespace engine {
 namespace {
@@ -47,14 +50,36 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
 
 void AudioSource::Play() {
   if (!clip || !IsActiveAndEnabled()) return;
+  const double at = _time;
   Stop();
   _playing = true;
-  AudioOutput::Add({clip->name, mute ? 0.0f : volume, output, loop, this});
+  SetPlaybackTime(at);
+  AudioOutput::Add({clip->name, mute ? 0.0f : volume, output, loop, this, _time});
+}
+
+void AudioSource::SetPlaybackTime(double seconds) noexcept {
+  const double length = clip ? clip->Length() : 0.0;
+  _time = seconds < 0 || length <= 0 ? 0.0 : std::fmod(seconds, length);
+}
+
+void AudioSource::OnFrame() {
+  if (!_playing || !clip) return;
+  const double length = clip->Length();
+  const double next = _time + Component::Time().UnscaledDeltaTime();
+  if (next < length || length <= 0) {
+    _time = length <= 0 ? 0.0 : next;
+  } else if (loop) {
+    _time = std::fmod(next, length);
+  } else {
+    _time = 0;
+    _playing = false;  // a one-time clip has ended
+  }
 }
 
 void AudioSource::Stop() {
   if (!_playing) return;
   _playing = false;
+  _time = 0;
   AudioOutput::StopSource(this);
 }
 

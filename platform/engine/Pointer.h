@@ -23,4 +23,12 @@ class PointerHandler {
   virtual void OnDrag(const PointerEvent&) {}
 };
 
+// How far, in pixels, a pointer must move after a press before the UI calls it a drag.
+class PointerSettings {
+ public:
+  static constexpr int kDefaultDragThreshold = 10;
+  static void SetDragThreshold(int pixels) noexcept;
+  [[nodiscard]] static int DragThreshold() noexcept;
+};
+
 }  // namespace engine

@@ -46,6 +46,9 @@ class UiCanvas : public UiElement {
  public:
   Vec2 referenceSize{1080, 1920};
   int sortingOrder = 0;
+  // Screen units per canvas unit. Pointer events already arrive in canvas units, so it stays 1
+  // unless a front end hands over screen pixels.
+  float scaleFactor = 1;
 };
 
 // A coloured rectangle, optionally showing a named sprite; `fillAmount` below 1 draws part of it.

@@ -51,7 +51,7 @@ TEST_P(LevelBuild, BuildsWholeRowsPadsToTwelveAndSetsTheClamp) {
   EXPECT_EQ(static_cast<long long>(chairs.EmptyChairs().size()),
             Managers::Stadium::LevelDecorativeChairs(c.builtRows, c.columns, chairs.maxChairOnRow));
   // The clamp reaches the camera rig as its drag limits.
-  const auto* rig = Managers::Camera::CameraMover::Instance();
+  const auto* rig = world.FindFirst<Managers::Camera::CameraMover>();
   EXPECT_FLOAT_EQ(rig->maxValueY, c.clamp.x + 1);
   EXPECT_FLOAT_EQ(rig->maxValueZ, c.clamp.y - 5);
   for (std::size_t i = 0; i < chairs.FullChairs.size(); ++i)
