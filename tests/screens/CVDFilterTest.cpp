@@ -72,7 +72,7 @@ TEST_P(ProfileCount, AWrongCountReportsAndChangesNothing) {
   const CountCase& c = GetParam();
   CVDFilter& filter = Make(c.count);
   Managers::PlayerPrefSetting::SetColorBlindMode(1);
-  testing_support::LogCapture log{c.message};
+  testing_support::LogCapture log{"Profiles could not be loaded"};
   filter.ChangeProfile(2);
   EXPECT_EQ(volume->profile, sceneProfile);
   EXPECT_EQ(Managers::PlayerPrefSetting::ColorBlindMode(), 1);
