@@ -51,6 +51,8 @@ constexpr engine::Vec3 kCameraTilt{2, 0, 0};
 constexpr engine::Color kSkyColour{0.36f, 0.45f, 0.62f, 1};
 constexpr float kCameraFieldOfView = 74;  // vertical, in degrees
 constexpr engine::Vec3 kLightAngles{50, -30, 0};
+// How far, in degrees about each axis, a phone's tilt may sway the light.
+constexpr engine::Vec2 kLightSwayDegrees{10, 10};
 // The monitor hangs under the rig in front of the camera, facing it; its collider covers the screen.
 constexpr engine::Vec3 kMonitorOnRig{0, 3.8f, 4.5f};
 constexpr engine::Vec3 kMonitorColliderSize{4.2f, 2.3f, 0.2f};
@@ -113,7 +115,7 @@ engine::Transform& BuildLight(World& world) {
   auto& light = world.CreateObject("Directional Light");
   light.GetTransform().SetEulerAngles(kLightAngles);
   auto& sway = world.CreateObject("Sway", &light.GetTransform());
-  sway.AddComponent<GyroController>().limit = {10, 10};
+  sway.AddComponent<GyroController>().limit = kLightSwayDegrees;
   sway.AddComponent<engine::Light>();
   return light.GetTransform();
 }
