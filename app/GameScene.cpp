@@ -26,6 +26,7 @@
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Renderer.h"
 #include "screens/CameraMover.h"
@@ -313,6 +314,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
   BuildPowerUpBar(world, powerUps);
+  engine::Localization::Apply(world);  // every caption in the selected language
 }
 
 }  // namespace app

@@ -112,7 +112,7 @@ bool DrawSymbol(ImDrawList& list, const PixelRect& rect, const std::string& spri
   const float size = std::min(rect.Width(), rect.Height());
   const ImVec2 centre{(rect.min.x + rect.max.x) * 0.5f, (rect.min.y + rect.max.y) * 0.5f};
   const ImU32 fill = ToImColor(color);
-  if (sprite == "kiss" || sprite == "lips") {
+  if (sprite == "kiss" || sprite == "lips" || sprite == "icon_kiss" || sprite.rfind("icon_heart", 0) == 0) {
     const float r = size * 0.26f;
     list.AddCircleFilled({centre.x - r * 0.95f, centre.y - r * 0.35f}, r, fill);
     list.AddCircleFilled({centre.x + r * 0.95f, centre.y - r * 0.35f}, r, fill);
@@ -255,7 +255,8 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
                            fill < 1 || screenWide ? 0 : rounding * 0.5f);
       // No sprite art ships: an image whose sprite says what it is shows the name.
       const bool drawn = image->sprite.rfind("stadium_", 0) == 0 || image->sprite == "kiss" ||
-                         image->sprite == "lips" || image->sprite == "lock" || image->sprite == "tick";
+                         image->sprite == "lips" || image->sprite == "lock" || image->sprite == "tick" ||
+                         image->sprite == "icon_kiss" || image->sprite.rfind("icon_heart", 0) == 0;
       if (!image->sprite.empty() && !drawn && !HasTextChild(object)) {
         const float size = std::clamp(rect.Height() * 0.25f, 8.0f, 28.0f);
         DrawText(list, _layer.FontFor(size), size, rect, image->sprite, IM_COL32(20, 20, 30, 150),

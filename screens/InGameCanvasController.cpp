@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/StageData.h"
 #include "gameplay/level/TutorialManager.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -233,7 +234,10 @@ void InGameCanvasController::MissionToDestination(engine::Vec3 firstPos, Mission
   if (!point) return;
   engine::UiElement* icon = MakeIcon(*missionImage, *point);
   if (!icon) return;
-  if (auto* image = dynamic_cast<engine::UiImage*>(icon)) image->sprite = sprite;
+  if (auto* image = dynamic_cast<engine::UiImage*>(icon)) {
+    image->sprite = sprite;
+    if (const auto look = engine::Assets::FindMaterial("sprite:" + sprite)) image->color = look->color;
+  }
   StartRoutine(MissionToDestinationRoutine(icon, destination));
 }
 
