@@ -32,6 +32,7 @@
 #include "screens/CameraMover.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
+#include "screens/effects/FallInLoveEffectController.h"
 #include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
 
@@ -124,6 +125,17 @@ void BuildEffects(World& world) {
   effects.memberSelectEffect =
       &Effect(object, "MemberSelect", {engine::ParticleElement{0, "sparkle", {}, {1.0f, 1.0f, 0.8f, 1}, 8, 0.35f}});
   effects.shakeDistance = 3;
+  // The particle that flies to a chair falling in love: a small pink glow.
+  static const engine::Template fallInLove("FallInLoveEffect", [](SceneObject& root) {
+    static const auto glow =
+        std::make_shared<engine::Material>(engine::Material{"fall_in_love", {1.0f, 0.45f, 0.7f, 1}, {}});
+    root.GetTransform().SetLocalScale({0.25f, 0.25f, 0.25f});
+    auto& renderer = root.AddComponent<engine::Renderer>();
+    renderer.mesh = engine::MeshShape::Sphere;
+    renderer.SetSharedMaterial(glow);
+    root.AddComponent<FallInLoveEffectController>().time = 0.6f;
+  });
+  effects.fallInLoveEffectController = &fallInLove;
 }
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
