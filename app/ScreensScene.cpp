@@ -343,9 +343,19 @@ void BuildScreens(engine::World& world) {
                                                                               CanvasType::Settings, 2);
   auto& colorBlind = ScreenObject<Managers::Canvases::ColorBlindCanvasController>(
       world, root.GetTransform(), "ColorBlind", CanvasType::ColorBlind, 2);
+  // Until the settings screen has its switches, it shows its title and a way back.
+  auto& settingsBox = Dialog(settings.GetTransform(), "Panel", {900, 560});
+  settingsBox.GetTransform().Parent()->Object().SetActive(true);
+  Caption(settingsBox.GetTransform(), "Title", "settings.title", {0.5f, 0.3f}, {860, 120}, 80);
+  Press(UiBuilder::Button(settingsBox.GetTransform(), "Close", "X", {0.5f, 0.72f}, {0, 0}, {160, 140}, kGrey),
+        engine::Callback<>::Bind(&settings, 0, [&manager, &settings] {
+          manager.OpenBeforeCanvas();
+          manager.CloseCanvas(settings);
+        }));
   manager.canvases = {&end, &inGame, &settings, &colorBlind, &stage};
   manager.inGameCanvasController = &inGame;
   manager.endLevelCanvasController = &end;
+  manager.colorBlindCanvasController = &colorBlind;
   manager.stageCanvasController = &stage;
   engine::Localization::Apply(world);
 }

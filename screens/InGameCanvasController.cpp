@@ -1,6 +1,7 @@
 #include "screens/InGameCanvasController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/features/MissionOnPlayData.h"
@@ -59,6 +60,18 @@ void InGameCanvasController::SpecialDisabling() {
   _destinationImages.clear();
   _missionUIShows.clear();
   SetActive(settingsButton, false);
+}
+
+void InGameCanvasController::OnFrame() {
+  if (!modeBackground) return;
+  if (!_plateColor) _plateColor = modeBackground->color;
+  if (!modeBackgroundAnimator || !modeBackgroundAnimator->Enabled()) {
+    modeBackground->color = *_plateColor;
+    return;
+  }
+  const double beat = std::sin(GetWorld().Time().GameTime() * 6.283185 * 1.5) * 0.5 + 0.5;
+  modeBackground->color =
+      engine::Lerp(*_plateColor, engine::Color{0.9f, 0.15f, 0.25f, 0.95f}, static_cast<float>(beat));
 }
 
 void InGameCanvasController::TextColorChange() {
