@@ -269,4 +269,18 @@ TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
   EXPECT_NEAR(state["stage"]["slider"].get<double>(), 1.0 / static_cast<double>(levels), 1e-4);
 }
 
+TEST_F(ScriptedPlayer, LanguageCommandSwitchesEveryShownTextAndKeepsTheChoice) {
+  Run("frames 2");
+  Run("language tr");
+  app::Json state = State();
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/PlayButton/Label"], "OYNA");
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/StageName"], "İLK ADIMLAR");
+  EXPECT_EQ(state["prefs"]["language"], "tr");
+  Run("play");
+  EXPECT_EQ(State()["ui"]["InGame"]["InGame/MovesPlate/MovesLabel"], "HAMLE") << "a screen opened later too";
+  Run("language en");
+  EXPECT_EQ(State()["ui"]["InGame"]["InGame/MovesPlate/MovesLabel"], "MOVES");
+  EXPECT_FALSE(runner.RunLine("language de"));
+}
+
 }  // namespace
