@@ -25,6 +25,7 @@ std::string UsageText() {
       "  --script FILE|-            script of commands (- reads standard input, the default)\n"
       "  --seed N                   seed the random generator (the run is then repeatable)\n"
       "  --data-dir DIR             where the save and the preferences live\n"
+      "  --developer                show the developer panel (level jump, data wipe, power-ups)\n"
       "  --fps N                    frames per second of the fixed step (default 60)\n"
       "  --screenshot FILE          render, write a PNG after the frames and the script, and exit\n"
       "  --frames N                 frames to run before the screenshot (default 1)\n"
@@ -61,6 +62,8 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
     }
     if (argument == "--headless") {
       headless = true;
+    } else if (argument == "--developer") {
+      options.developer = true;
     } else if (argument == "--script") {
       auto path = value("a file (or - for standard input)");
       if (!path) return path.GetError();

@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> scriptPath;  // "-" is standard input
   std::optional<std::uint64_t> seed;
   std::optional<std::string> dataDir;
+  bool developer = false;  // the developer panel
   int fps = 60;
   std::optional<std::string> contentDir;
   std::string screenshotPath;

@@ -61,13 +61,25 @@ Game::Game(GameSettings settings)
       _currentPreferences(std::make_unique<storage::ScopedCurrentPreferenceStore>(*_preferences)),
       _world(_settings.world) {
   storage::SetPersistentDataPath(_dataFolder);
-  engine::Random::Shared().Seed(_settings.seed);
+  _world.SeedRandom(_settings.seed);
   SavePreferencesWithTheApplication();
+  CollectLog();
   AddBaseState();
   AddPlayerDataState();
 }
 
-Game::~Game() = default;
+Game::~Game() { engine::Log::SetSink(std::move(_previousSink)); }
+
+// Every warning and error still goes where it went; the state report also hands them out.
+void Game::CollectLog() {
+  engine::Log::Sink previous = engine::Log::SetSink({});
+  engine::Log::SetSink([lines = _logLines, previous](engine::LogLevel level, std::string_view message) {
+    if (level != engine::LogLevel::Info)
+      lines->push_back(std::string(engine::LogLevelName(level)) + ": " + std::string(message));
+    if (previous) previous(level, message);
+  });
+  _previousSink = std::move(previous);
+}
 
 engine::Status Game::Boot() {
   const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
@@ -76,9 +88,8 @@ engine::Status Game::Boot() {
   if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
   engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content);
-  _world.LoadScene(0);
-  return {};
+  RegisterScenes(_world, _content, _settings.developer);
+  return _world.LoadScene(0);
 }
 
 void Game::Shutdown() { _world.Quit(); }
@@ -122,6 +133,18 @@ void Game::AddBaseState() {
   _report.Add("powerUps", &PowerUpsState);
   _report.Add("ui", &UiState);
   _report.Add("stage", &StageState);
+  _report.Add("filter", &FilterState);
+  _report.Add("audio", &AudioState);
+  _report.Add("camera", &CameraState);
+  _report.Add("event", &EventState);
+  _report.Add("tutorial", &TutorialState);
+  _report.Add("debug", &DebugState);
+  _report.Add("log", [lines = _logLines] {
+    Json log = Json::array();
+    for (const std::string& line : *lines) log.push_back(line);
+    lines->clear();
+    return log;
+  });
 }
 
 void Game::AddPlayerDataState() {
@@ -132,8 +155,10 @@ void Game::AddPlayerDataState() {
   });
   _report.Add("prefs", [this] {
     Json prefs = Json::object();
-    for (const auto& [key, value] : _preferences->Entries())
-      std::visit([&prefs, &key](const auto& stored) { prefs[key] = stored; }, value);
+    for (const auto& [key, value] : _preferences->Entries()) {
+      const std::string& name = key;  // clang before 16 cannot capture a structured binding
+      std::visit([&prefs, &name](const auto& stored) { prefs[name] = stored; }, value);
+    }
     return prefs;
   });
 }

@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PreferenceStore.h"
@@ -17,6 +19,7 @@ struct GameSettings {
   std::uint64_t seed = 0;
   std::optional<std::string> dataDir;
   std::optional<std::string> contentDir;
+  bool developer = false;  // the game scene carries the developer panel
   engine::WorldSettings world;
 };
 
@@ -50,6 +53,7 @@ class Game {
   void AddBaseState();
   void AddPlayerDataState();
   void SavePreferencesWithTheApplication();
+  void CollectLog();
 
   GameSettings _settings;
   std::shared_ptr<const Managers::Level::ContentSet> _content;
@@ -59,6 +63,9 @@ class Game {
   std::unique_ptr<storage::ScopedCurrentPreferenceStore> _currentPreferences;
   engine::World _world;
   StateReport _report;
+  // Warnings and errors logged since the last `state`, and the log's sink before this game.
+  std::shared_ptr<std::vector<std::string>> _logLines = std::make_shared<std::vector<std::string>>();
+  engine::Log::Sink _previousSink;
 };
 
 }  // namespace app

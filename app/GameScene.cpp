@@ -4,6 +4,7 @@
 #include "app/PlaySceneParts.h"
 #include "app/PowerUpBar.h"
 #include "app/ScreensScene.h"
+#include "app/TutorialPanels.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/ChairPool.h"
@@ -14,6 +15,7 @@
 #include "gameplay/features/DefaultEventController.h"
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelCreator.h"
@@ -28,8 +30,11 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
+#include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
+#include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 #include "screens/effects/FallInLoveEffectController.h"
@@ -41,6 +46,28 @@ namespace {
 
 using engine::SceneObject;
 using engine::World;
+
+// The stage set around the stadium, whose own sizes come from the tuning file. The camera sits on
+// its rig a little above and behind it, tilted down a touch, before a dusk sky behind the stands.
+constexpr engine::Vec3 kCameraOnRig{0, 2.2f, -2.5f};
+constexpr engine::Vec3 kCameraTilt{2, 0, 0};
+constexpr engine::Color kSkyColour{0.36f, 0.45f, 0.62f, 1};
+constexpr engine::Vec3 kLightAngles{50, -30, 0};
+// The monitor hangs under the rig in front of the camera, facing it; its collider covers the screen.
+constexpr engine::Vec3 kMonitorOnRig{0, 3.8f, 4.5f};
+constexpr engine::Vec3 kMonitorColliderSize{4.2f, 2.3f, 0.2f};
+// The goal slots stand in a row under the monitor, centred, each an icon over its count.
+constexpr float kGoalSlotSpacing = 1.4f;
+constexpr float kGoalRowHeight = 1.6f;
+constexpr float kGoalRowDepth = 13.5f;
+constexpr float kGoalIconScale = 0.6f;
+constexpr float kGoalCountBelowIcon = 0.55f;
+constexpr float kGoalCountTextSize = 0.4f;
+constexpr float kGoalTickScale = 0.3f;
+constexpr engine::Color kGoalTickColour{0.2f, 0.9f, 0.3f, 1};
+// Rings of neighbours a tap shakes, and the rooms the two picks wait in.
+constexpr int kTapShakeRings = 3;
+constexpr int kSelectionRooms = 2;
 
 // Owns the two mixer groups for as long as the scene lives.
 class AudioMixers : public engine::Component {
@@ -62,21 +89,35 @@ Managers::Camera::CameraMover& BuildCameraRig(World& world) {
   rig.GetTransform().SetPosition(Managers::Camera::CameraMover::kMenuPosition);
   auto& mover = rig.AddComponent<Managers::Camera::CameraMover>();
   auto& camera = world.CreateObject("Main Camera", &rig.GetTransform());
-  camera.GetTransform().SetLocalPosition({0, 2.2f, -2.5f});
-  camera.GetTransform().SetLocalEulerAngles({2, 0, 0});
-  camera.AddComponent<engine::Camera>().background = {0.36f, 0.45f, 0.62f, 1};  // a dusk sky behind the stands
+  camera.GetTransform().SetLocalPosition(kCameraOnRig);
+  camera.GetTransform().SetLocalEulerAngles(kCameraTilt);
+  camera.AddComponent<engine::Camera>().background = kSkyColour;
   mover.cameraTransform = &camera.GetTransform();
   return mover;
 }
 
+// The global volume starts with the scene's own profile, the plain view; the filter switches it
+// to a colour-vision profile once the player has chosen one.
+void BuildColorFilter(World& world) {
+  auto& object = world.CreateObject("PostProcessVolume");
+  object.AddComponent<engine::PostProcessVolume>().profile =
+      std::make_shared<const engine::PostProcessProfile>(engine::PostProcessProfile{"Scene"});
+  object.AddComponent<CVDFilter>();
+}
+
+// The light's direction is set per stage; a phone's tilt sways it a little on top (the gyroscope
+// tilts the child that carries the light).
 engine::Transform& BuildLight(World& world) {
   auto& light = world.CreateObject("Directional Light");
-  light.GetTransform().SetEulerAngles({50, -30, 0});
-  light.AddComponent<engine::Light>();
+  light.GetTransform().SetEulerAngles(kLightAngles);
+  auto& sway = world.CreateObject("Sway", &light.GetTransform());
+  sway.AddComponent<GyroController>().limit = {10, 10};
+  sway.AddComponent<engine::Light>();
   return light.GetTransform();
 }
 
-Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning) {
+Managers::ChairManager& BuildStadium(World& world, const Managers::Level::ContentTuning& tuning,
+                                     Managers::Camera::CameraMover& rig) {
   auto& root = world.CreateObject("ChairManager");
   auto& chairs = root.AddComponent<Managers::ChairManager>();
   chairs.maxChairOnRow = tuning.maxChairOnRow;
@@ -84,7 +125,9 @@ Managers::ChairManager& BuildStadium(World& world, const Managers::Level::Conten
   chairs.columnYDistance = tuning.columnYDistance;
   chairs.chairDistanceBetweenSameColumn = tuning.chairDistanceBetweenSameColumn;
   chairs.rowEmptyObject = RowTemplate();
-  if (auto* camera = world.FindByPath("Main Camera")) chairs.cameraTransform = &camera->GetTransform();
+  // New members drop in from the camera's height; the rig carries the camera.
+  chairs.cameraTransform = rig.cameraTransform;
+  chairs.cameraController = &rig.GetTransform();
 
   auto& poolObject = world.CreateObject("ChairPool", &root.GetTransform());
   auto& pool = poolObject.AddComponent<Managers::Pools::ChairPool>();
@@ -118,13 +161,15 @@ engine::EffectSequence& Effect(SceneObject& object, const char* name, std::vecto
 void BuildEffects(World& world) {
   auto& object = world.CreateObject("EffectManager");
   auto& effects = object.AddComponent<Managers::EffectManager>();
-  effects.correctEffect = &Effect(object, "Correct", {engine::HapticElement{0, 0.08f, 0.6f}});
-  effects.wrongEffect = &Effect(object, "Wrong", {engine::HapticElement{0, 0.2f, 1.0f}});
+  effects.correctEffect = &Effect(object, "Correct", {engine::HapticElement{.duration = 0.08f, .strength = 0.6f}});
+  effects.wrongEffect = &Effect(object, "Wrong", {engine::HapticElement{.duration = 0.2f, .strength = 1.0f}});
   effects.selectCharacterEffect =
-      &Effect(object, "SelectCharacter", {engine::ParticleElement{0, "kiss", {}, {1.0f, 0.4f, 0.6f, 1}, 14, 0.6f}});
-  effects.memberSelectEffect =
-      &Effect(object, "MemberSelect", {engine::ParticleElement{0, "sparkle", {}, {1.0f, 1.0f, 0.8f, 1}, 8, 0.35f}});
-  effects.shakeDistance = 3;
+      &Effect(object, "SelectCharacter",
+              {engine::ParticleElement{.look = "kiss", .color = {1.0f, 0.4f, 0.6f, 1}, .count = 14, .lifetime = 0.6f}});
+  effects.memberSelectEffect = &Effect(
+      object, "MemberSelect",
+      {engine::ParticleElement{.look = "sparkle", .color = {1.0f, 1.0f, 0.8f, 1}, .count = 8, .lifetime = 0.35f}});
+  effects.shakeDistance = kTapShakeRings;
   // The particle that flies to a chair falling in love: a small pink glow.
   static const engine::Template fallInLove("FallInLoveEffect", [](SceneObject& root) {
     static const auto glow =
@@ -139,7 +184,7 @@ void BuildEffects(World& world) {
 }
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
-  return std::make_shared<const engine::AudioClip>(engine::AudioClip{name, 44100, {}});
+  return std::make_shared<const engine::AudioClip>(engine::AudioClip{.name = name, .samples = {}});
 }
 
 // The music and the effects each have a mixer group with an audible and a muted snapshot.
@@ -211,22 +256,23 @@ void BuildMissions(World& world, const Managers::Level::ContentSet& content, Man
   missions.pearlObject = engine::Assets::FindTemplate(tuning.pearlObject);
   for (std::size_t c = 0; c < missions.heartObjects.size(); ++c)
     missions.heartObjects[c] = engine::Assets::FindTemplate(tuning.heartObjects[c]);
-  static const auto tick = std::make_shared<engine::Material>(engine::Material{"tick", {0.2f, 0.9f, 0.3f, 1}, {}});
+  static const auto tick = std::make_shared<engine::Material>(engine::Material{"tick", kGoalTickColour, {}});
   const int slots = tuning.missionSections;
   for (int k = 0; k < slots; ++k) {
     auto& slot = world.CreateObject("MissionSection" + std::to_string(k), &object.GetTransform());
-    slot.GetTransform().SetPosition({(static_cast<float>(k) - (slots - 1) / 2.0f) * 1.4f, 1.6f, 13.5f});
+    const float across = (static_cast<float>(k) - static_cast<float>(slots - 1) / 2.0f) * kGoalSlotSpacing;
+    slot.GetTransform().SetPosition({across, kGoalRowHeight, kGoalRowDepth});
     auto& section = slot.AddComponent<MissionSection>();
     auto& icon = world.CreateObject("Icon", &slot.GetTransform());
-    icon.GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    icon.GetTransform().SetLocalScale({kGoalIconScale, kGoalIconScale, kGoalIconScale});
     section.missionImage = &icon.AddComponent<engine::Renderer>();
     section.missionImage->mesh = engine::MeshShape::Quad;
     auto& text = world.CreateObject("Count", &slot.GetTransform());
-    text.GetTransform().SetLocalPosition({0, -0.55f, 0});
+    text.GetTransform().SetLocalPosition({0, -kGoalCountBelowIcon, 0});
     section.missionText = &text.AddComponent<engine::TextMesh>();
-    section.missionText->size = 0.4f;
+    section.missionText->size = kGoalCountTextSize;
     auto& done = world.CreateObject("Tick", &slot.GetTransform());
-    done.GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    done.GetTransform().SetLocalScale({kGoalTickScale, kGoalTickScale, kGoalTickScale});
     done.AddComponent<engine::Renderer>().SetSharedMaterial(tick);
     done.SetActive(false);
     section.completeIndicatorObject = &done;
@@ -252,13 +298,13 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
   world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
   world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
-  world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
+  auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);
+  BuildColorFilter(world);
   engine::Transform& light = BuildLight(world);
   game.cameraMover = &rig;
-  Managers::ChairManager& chairs = BuildStadium(world, content.tuning);
-  chairs.cameraController = &rig.GetTransform();
+  Managers::ChairManager& chairs = BuildStadium(world, content.tuning, rig);
   BuildEffects(world);
   auto& fillerObject = world.CreateObject("MemberFiller");
   auto& filler = fillerObject.AddComponent<Managers::Level::MemberFiller>();
@@ -269,14 +315,13 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   powerUps.canBeUsedForSealMemberType = {Person::MemberType::Heart, Person::MemberType::Box, Person::MemberType::Coal,
                                          Person::MemberType::Pearl};
 
-  // The monitor hangs under the rig in front of the camera, facing it; a tap on it drops the
-  // first pick.
+  // A tap on the monitor drops the first pick.
   auto& monitor = world.CreateObject("Monitor", &rig.GetTransform());
-  monitor.GetTransform().SetLocalPosition({0, 3.8f, 4.5f});
+  monitor.GetTransform().SetLocalPosition(kMonitorOnRig);
   auto& monitorKiss = monitor.AddComponent<Managers::MonitorKissController>();
   monitor.AddComponent<Managers::MonitorClickListener>();
   auto& monitorCollider = monitor.AddComponent<engine::BoxCollider>();
-  monitorCollider.size = {4.2f, 2.3f, 0.2f};
+  monitorCollider.size = kMonitorColliderSize;
   rig.monitorTransform = &monitor.GetTransform();
   chairs.monitorSection = &monitor;
   // The goal slots sit in a row on the monitor's upper half, where a player watches.
@@ -298,7 +343,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   level.cupidCharacter = engine::Assets::FindTemplate(content.tuning.cupidCharacter);
   level.chick = engine::Assets::FindTemplate(content.tuning.chick);
   level.monitorKissController = &monitorKiss;
-  for (int slot = 0; slot < 2; ++slot)
+  for (int slot = 0; slot < kSelectionRooms; ++slot)
     level.rooms.push_back(&world.CreateObject("SelectedRoom" + std::to_string(slot), &levelObject.GetTransform())
                                .AddComponent<Managers::SelectedRoom>());
   auto& match = world.CreateObject("MatchController").AddComponent<Managers::MatchController>();
@@ -310,6 +355,8 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   events.matchController = &match;
   events.events.push_back(&world.CreateObject("DefaultEvent", &eventsObject.GetTransform())
                                .AddComponent<Managers::LevelEvent::DefaultEventController>());
+  events.events.push_back(&world.CreateObject("PaperBagEvent", &eventsObject.GetTransform())
+                               .AddComponent<Managers::LevelEvent::PaperBagEventController>());
 
   auto& roundObject = world.CreateObject("RoundController");
   auto& round = roundObject.AddComponent<Managers::Level::RoundController>();
@@ -326,6 +373,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   BuildPlayParts(world, monitorKiss);
   BuildScreens(world);
   BuildPowerUpBar(world, powerUps);
+  BuildTutorialPanels(world, tutorial, powerUps);
   engine::Localization::Apply(world);  // every caption in the selected language
 }
 

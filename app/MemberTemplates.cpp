@@ -1,7 +1,9 @@
 // The member models and the other objects the content names, built as templates.
 #include <memory>
+#include <set>
 
 #include "app/ContentTemplates.h"
+#include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/members/ChickController.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberMeshData.h"
@@ -166,6 +168,27 @@ engine::Template PlainObject(const std::string& name, engine::Color color) {
   });
 }
 
+// A paper bag over a member's head: its origin is the member's, so a bag dropped to the local
+// origin sits on the head; two dark holes face the front.
+engine::Template PaperBag(const std::string& name, engine::Color color) {
+  return engine::Template(name, [name, color](engine::SceneObject& root) {
+    auto& bag = root.GetWorld().CreateObject("Bag", &root.GetTransform());
+    bag.GetTransform().SetLocalPosition({0, 0.64f, 0});
+    bag.GetTransform().SetLocalScale({0.62f, 0.56f, 0.62f});
+    auto& renderer = bag.AddComponent<engine::Renderer>();
+    renderer.mesh = engine::MeshShape::Cube;
+    renderer.SetSharedMaterial(MaterialOf(name, color));
+    for (const float side : {-0.12f, 0.12f}) {
+      auto& hole = root.GetWorld().CreateObject("Hole", &root.GetTransform());
+      hole.GetTransform().SetLocalPosition({side, 0.7f, -0.315f});
+      hole.GetTransform().SetLocalScale({0.1f, 0.08f, 0.02f});
+      auto& dark = hole.AddComponent<engine::Renderer>();
+      dark.mesh = engine::MeshShape::Cube;
+      dark.SetSharedMaterial(MaterialOf("bag-hole", {0.12f, 0.08f, 0.05f, 1}));
+    }
+  });
+}
+
 }  // namespace
 
 void RegisterContentAssets(const Managers::Level::ContentSet& content) {
@@ -180,9 +203,17 @@ void RegisterContentAssets(const Managers::Level::ContentSet& content) {
     engine::Assets::AddMaterial(look);
     engine::Assets::AddTemplate(MemberModel(name, data, look));
   }
+  std::set<std::string> bags;
+  for (const auto& [eventName, event] : catalogue.events)
+    if (const auto* paperBag = dynamic_cast<const Managers::LevelEvent::PaperBagEventData*>(event.get()))
+      bags.insert(paperBag->paperBags.begin(), paperBag->paperBags.end());
   for (const auto& [name, asset] : catalogue.objectTemplates)
     engine::Assets::AddTemplate(name == content.tuning.chick ? Chick(name, asset.color)
+                                : bags.count(name)           ? PaperBag(name, asset.color)
                                                              : PlainObject(name, asset.color));
+  // The resources folder holds the colour-vision profiles, in mode order.
+  for (const auto& profile : catalogue.colorVisionProfiles)
+    engine::Assets::AddProfile(std::make_shared<const engine::PostProcessProfile>(profile));
 }
 
 }  // namespace app

@@ -10,7 +10,11 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/World.h"
+#include "screens/CVDFilter.h"
+#include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
+#include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 
 namespace app {
@@ -64,6 +68,40 @@ Json SoundsState() {
   if (auto* sfx = Managers::Sound::SFXManager::Instance())
     for (const auto clip : sfx->TakePlayed()) sounds.push_back(Managers::EnumText(clip));
   return sounds;
+}
+
+Json CameraState() {
+  engine::World* world = engine::World::Current();
+  const auto* rig = world ? world->FindFirst<Managers::Camera::CameraMover>() : nullptr;
+  if (!rig) return nullptr;
+  const engine::Vec3 at = rig->GetTransform().Position();
+  return Json{{"position", {at.x, at.y, at.z}}, {"gliding", rig->IsGliding()}};
+}
+
+Json FilterState() {
+  const CVDFilter* filter = CVDFilter::Instance();
+  const engine::PostProcessVolume* volume = filter ? filter->postProcessVolume : nullptr;
+  const auto* level = Managers::Level::LevelManager::Instance();
+  const bool staged = level && level->postProcessVolumeEnabled && !level->postProcessProfile.empty();
+  return Json{{"profile", volume && volume->profile ? Json(volume->profile->name) : Json(nullptr)},
+              {"stage", staged ? Json(level->postProcessProfile) : Json(nullptr)}};
+}
+
+Json AudioState() {
+  const auto snapshotOf = [](const engine::AudioMixerSnapshot& any) -> Json {
+    return any.mixer && !any.mixer->Snapshot().empty() ? Json(any.mixer->Snapshot()) : Json(nullptr);
+  };
+  const auto* music = Managers::Sound::PlaylistManager::Instance();
+  const auto* sfx = Managers::Sound::SFXManager::Instance();
+  Json volumes = Json::array();
+  if (music)
+    for (const engine::AudioSource* source : {music->source1, music->source2})
+      volumes.push_back(source ? Json(source->volume) : Json(nullptr));
+  return Json{{"musicSnapshot", music ? snapshotOf(music->on) : Json(nullptr)},
+              {"sfxSnapshot", sfx ? snapshotOf(sfx->on) : Json(nullptr)},
+              {"track", music ? Json(music->TrackOnPlay() == Managers::Sound::PlaylistType::Idle ? "Idle" : "Null")
+                              : Json(nullptr)},
+              {"volumes", std::move(volumes)}};
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The script commands every front end understands.
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/Game.h"
@@ -12,6 +13,8 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/match/MonitorClickListener.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Gyroscope.h"
 #include "platform/engine/Physics.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
@@ -31,7 +34,7 @@ engine::Status Frames(ScriptContext& context, const std::vector<std::string>& ar
 engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], false);
   if (!seconds) return seconds.GetError();
-  const double frames = std::ceil(*seconds / context.host.FrameStep() - 1e-9);
+  const double frames = std::ceil(*seconds / context.host.FrameStep() - engine::kTimeEpsilon);
   context.host.RunFrames(static_cast<int>(std::max(frames, 0.0)));
   return {};
 }
@@ -80,7 +83,8 @@ engine::Status BuildRound(ScriptContext& context, const std::vector<std::string>
   if (!round) return engine::Error{"the game scene is not loaded yet"};
   ApplyStageMaterials(stages[static_cast<std::size_t>(index[0])].graphicalStageData);
   round->BuildRound(rounds[static_cast<std::size_t>(index[2])]);
-  for (Person::MemberController* member : round->MemberControllers) member->MemberGoesToChair(0.5f, false);
+  for (Person::MemberController* member : round->MemberControllers)
+    member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   return {};
 }
 
@@ -111,6 +115,26 @@ engine::Status TapMonitor(ScriptContext& context, const std::vector<std::string>
   return {};
 }
 
+// The gyroscope's rotation rate in radians per second about X and Y, or off for none.
+engine::Status Gyro(ScriptContext&, const std::vector<std::string>& args) {
+  if (args.size() == 1) {
+    if (args[0] != "off") return engine::Error{"gyro needs X Y or off, not '" + args[0] + "'"};
+    engine::Gyroscope::SetRate({0, 0, 0});
+    return {};
+  }
+  float rate[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    char* end = nullptr;
+    const std::string& text = args[static_cast<std::size_t>(i)];
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value))
+      return engine::Error{"gyro needs a rate in radians per second, not '" + text + "'"};
+    rate[i] = static_cast<float>(value);
+  }
+  engine::Gyroscope::SetRate({rate[0], rate[1], 0});
+  return {};
+}
+
 }  // namespace
 
 ScriptCommands ScriptCommands::Default() {
@@ -125,6 +149,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"play", "play", 0, 0, &Play});
   commands.Add({"tap", "tap CHAIR_ID", 1, 1, &Tap});
   commands.Add({"tap-monitor", "tap-monitor", 0, 0, &TapMonitor});
+  commands.Add({"gyro", "gyro X Y|off", 1, 2, &Gyro});
   AddUiCommands(commands, DirectUiPresser());
   AddScreenCommands(commands);
   return commands;

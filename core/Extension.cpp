@@ -5,14 +5,14 @@
 
 #include "platform/engine/SceneObject.h"
 
-float Extension::MinusChance(float origin, float chance) {
-  return chance < engine::Random::Shared().Range(0.0f, 1.0f) ? -origin : origin;
+float Extension::MinusChance(engine::Random& random, float origin, float chance) {
+  return chance < random.Range(0.0f, 1.0f) ? -origin : origin;
 }
 
-Option Extension::GetValue(const std::vector<OptionData>& listOptionsData) {
+Option Extension::GetValue(engine::Random& random, const std::vector<OptionData>& listOptionsData) {
   float total = 0;
   for (const auto& option : listOptionsData) total += option.Weight;
-  const float draw = engine::Random::Shared().Range(0.0f, total);
+  const float draw = random.Range(0.0f, total);
   float running = 0;
   for (const auto& option : listOptionsData) {
     // A draw of exactly 0 would otherwise hand the pick to a leading entry of weight 0.
@@ -54,13 +54,14 @@ float Extension::GetDegree(engine::Vec2 coordinate) {
   return 360.0f - a + 90.0f;
 }
 
-int Extension::ExceptRange(int /*origin*/, int min, int max, const std::vector<int>& listExcept) {
+int Extension::ExceptRange(engine::Random& random, int /*origin*/, int min, int max,
+                           const std::vector<int>& listExcept) {
   bool anyAllowed = false;
   for (int value = min; value < max && !anyAllowed; ++value)
     anyAllowed = std::find(listExcept.begin(), listExcept.end(), value) == listExcept.end();
   if (!anyAllowed) throw std::invalid_argument("ExceptRange: every value of the range is excluded");
   for (;;) {
-    const int value = engine::Random::Shared().Range(min, max);
+    const int value = random.Range(min, max);
     if (std::find(listExcept.begin(), listExcept.end(), value) == listExcept.end()) return value;
   }
 }
@@ -73,7 +74,7 @@ float Extension::GetAnimationClipLength(const engine::Animator& origin, const st
   return length;
 }
 
-std::size_t Extension::RandomIndex(std::size_t count) {
+std::size_t Extension::RandomIndex(engine::Random& random, std::size_t count) {
   if (count == 0) throw std::out_of_range("random pick from an empty list");
-  return static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(count)));
+  return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));
 }

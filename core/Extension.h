@@ -13,26 +13,27 @@
 #include "platform/engine/Transform.h"
 
 // A general helper library: random picks, vector and colour copies, angle conversions. Every
-// draw comes from the shared generator.
+// draw comes from the stream the caller hands in.
 class Extension {
  public:
   Extension() = delete;
 
   // -origin when `chance` is below a uniform draw in [0, 1], else origin.
-  [[nodiscard]] static float MinusChance(float origin, float chance);
+  [[nodiscard]] static float MinusChance(engine::Random& random, float origin, float chance);
 
   // A weighted pick: a draw in [0, total], then the first entry whose running sum reaches it.
   // Entries of weight 0 are never picked while any weight is positive; with every weight 0 the
   // first entry comes back. An empty list gives A.
-  [[nodiscard]] static Option GetValue(const std::vector<OptionData>& listOptionsData);
+  [[nodiscard]] static Option GetValue(engine::Random& random, const std::vector<OptionData>& listOptionsData);
 
   // The same pick over key and weight pairs in the container's order. Throws when nothing can
   // be picked (an empty map).
   template <typename Map>
-  [[nodiscard]] static auto GetValue(const Map& weights) -> std::decay_t<decltype(weights.begin()->first)> {
+  [[nodiscard]] static auto GetValue(engine::Random& random, const Map& weights)
+      -> std::decay_t<decltype(weights.begin()->first)> {
     float total = 0;
     for (const auto& [key, weight] : weights) total += weight;
-    const float draw = engine::Random::Shared().Range(0.0f, total);
+    const float draw = random.Range(0.0f, total);
     float running = 0;
     for (const auto& [key, weight] : weights) {
       if (weight <= 0 && total > 0) continue;
@@ -61,18 +62,18 @@ class Extension {
 
   // A uniformly chosen element. Throws on an empty list instead of reading past it.
   template <typename T>
-  [[nodiscard]] static T& GetRandom(std::vector<T>& origin) {
-    return origin.at(RandomIndex(origin.size()));
+  [[nodiscard]] static T& GetRandom(engine::Random& random, std::vector<T>& origin) {
+    return origin.at(RandomIndex(random, origin.size()));
   }
   template <typename T>
-  [[nodiscard]] static const T& GetRandom(const std::vector<T>& origin) {
-    return origin.at(RandomIndex(origin.size()));
+  [[nodiscard]] static const T& GetRandom(engine::Random& random, const std::vector<T>& origin) {
+    return origin.at(RandomIndex(random, origin.size()));
   }
   // Removes and returns a uniformly chosen element. Throws on an empty list.
   template <typename T>
-  static T Pop(std::vector<T>& origin) {
+  static T Pop(engine::Random& random, std::vector<T>& origin) {
     if (origin.empty()) throw std::out_of_range("Pop from an empty list");
-    const std::size_t index = RandomIndex(origin.size());
+    const std::size_t index = RandomIndex(random, origin.size());
     T value = std::move(origin[index]);
     origin.erase(origin.begin() + static_cast<std::ptrdiff_t>(index));
     return value;
@@ -91,11 +92,12 @@ class Extension {
 
   // Draws integers in [min, max) until one is not excluded. Throws when every value is
   // excluded (or the range is empty), where drawing would never end.
-  [[nodiscard]] static int ExceptRange(int origin, int min, int max, const std::vector<int>& listExcept);
+  [[nodiscard]] static int ExceptRange(engine::Random& random, int origin, int min, int max,
+                                       const std::vector<int>& listExcept);
 
   // The length of the last clip whose name equals or contains `clipName`; 0 when none does.
   [[nodiscard]] static float GetAnimationClipLength(const engine::Animator& origin, const std::string& clipName);
 
  private:
-  static std::size_t RandomIndex(std::size_t count);
+  static std::size_t RandomIndex(engine::Random& random, std::size_t count);
 };

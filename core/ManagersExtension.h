@@ -11,13 +11,12 @@ class Extension {
  public:
   Extension() = delete;
 
-  // Puts the list into a uniformly random order in place, drawing from the shared generator: each
+  // Puts the list into a uniformly random order in place, drawing from `random`: each
   // element is drawn out of a copy of the list at a uniform index, and appended.
   template <typename T>
-  static void Shuffle(std::vector<T>& list) {
+  static void Shuffle(engine::Random& random, std::vector<T>& list) {
     std::vector<T> remaining(list.begin(), list.end());
     list.clear();
-    engine::Random& random = engine::Random::Shared();
     while (!remaining.empty()) {
       const int index = random.Range(0, static_cast<int>(remaining.size()));
       list.push_back(std::move(remaining[static_cast<std::size_t>(index)]));

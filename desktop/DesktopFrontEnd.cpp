@@ -386,6 +386,7 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
   app::GameSettings game;
   game.seed = options.seed ? *options.seed : std::random_device{}();
   game.dataDir = options.dataDir;
+  game.developer = options.developer;
   if (!options.seed) engine::Log::Info("random seed " + std::to_string(game.seed));
 
   std::ifstream script;

@@ -79,6 +79,10 @@ bool InputRouter::RouteToOpenDropdown(const engine::World& world, engine::Vec2 p
 }
 
 void InputRouter::Route(engine::World& world, const PointerSample& sample, Viewport viewport) {
+  const engine::Vec2 canvasPoint = LayoutFor(world, viewport).ToCanvas(sample.pixel);
+  if (sample.phase == PointerPhase::Down) engine::Touches::Down(sample.pointerId, canvasPoint);
+  if (sample.phase == PointerPhase::Move) engine::Touches::Move(sample.pointerId, canvasPoint);
+  if (sample.phase == PointerPhase::Up) engine::Touches::Up(sample.pointerId);
   switch (sample.phase) {
     case PointerPhase::Down:
       Down(world, sample, viewport);

@@ -20,6 +20,8 @@ void VoiceMixer::Start(std::shared_ptr<const engine::AudioClip> clip, const engi
   voice.mixerGain = sound.mixer ? sound.mixer->Volume() : 1.0f;
   voice.source = sound.source;
   voice.loop = sound.loop;
+  voice.position =
+      std::clamp(sound.startTime * voice.clip->sampleRate, 0.0, static_cast<double>(voice.clip->samples.size() - 1));
   _voices.push_back(std::move(voice));
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/SystemClock.h"
+#include "platform/engine/Gyroscope.h"
 #include "platform/engine/Log.h"
 
 namespace headless {
@@ -12,6 +13,9 @@ namespace headless {
 HeadlessFrontEnd::HeadlessFrontEnd(app::GameSettings settings, int fps)
     : _game(std::move(settings)), _step(1.0 / static_cast<double>(fps)) {
   _game.World().Wall().Set(app::SystemLocalTime());
+  // A phone's gyroscope, at rest until a script turns it.
+  engine::Gyroscope::Attach(true);
+  engine::Gyroscope::SetRate({0, 0, 0});
 }
 
 engine::Status HeadlessFrontEnd::Boot() { return _game.Boot(); }
@@ -27,6 +31,7 @@ int Run(const app::Options& options, std::istream& standardInput, std::ostream& 
   app::GameSettings settings;
   settings.seed = options.seed ? *options.seed : std::random_device{}();
   settings.dataDir = options.dataDir;
+  settings.developer = options.developer;
   if (!options.seed) engine::Log::Info("random seed " + std::to_string(settings.seed));
 
   std::ifstream file;

@@ -5,6 +5,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "screens/SnapshotType.h"
 
 namespace Managers::Sound {
@@ -29,12 +30,20 @@ class PlaylistManager : public engine::Component {
   // Throws std::out_of_range ("type") for a value other than On or Mute.
   void UpdateSnapshot(SnapshotType type);
   [[nodiscard]] PlaylistType TrackOnPlay() const noexcept { return _trackOnPlay; }
+  // Cross-fades to another track over changeTrackTime, the new one at the old one's position.
+  // Null or the track already playing does nothing; any type but Idle throws std::out_of_range
+  // ("type"). isFast changes nothing.
+  void ChangeTrack(PlaylistType type, bool isFast);
+  [[nodiscard]] bool IsSource1Playing() const noexcept { return _isSource1Playing; }
 
  protected:
   void OnCreate() override { _instance = this; }
   void OnStart() override;
 
  private:
+  engine::Routine ChangeTrackRoutine(engine::AudioSource* gonnaCloseSource, engine::AudioSource* gonnaOpenSource,
+                                     bool isFast);
+
   static inline engine::Ref<PlaylistManager> _instance;
   PlaylistType _trackOnPlay = PlaylistType::Null;
   bool _isSource1Playing = false;

@@ -1,32 +1,39 @@
 #include "screens/SFXManager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/prefs/PlayerPrefSetting.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
 namespace Managers::Sound {
-namespace {
 
-SFXManager::Clip RandomFrom(const SFXManager::Clips& clips) {
-  if (clips.empty()) return nullptr;
-  return clips[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(clips.size())))];
+SFXManager::Clip SFXManager::RandomFrom(SfxClip clipType, const Clips& clips) {
+  if (clips.empty()) {
+    ReportEmptyList(clipType);
+    return nullptr;
+  }
+  return clips[static_cast<std::size_t>(LookRandom().Range(0, static_cast<int>(clips.size())))];
 }
 
-}  // namespace
+void SFXManager::ReportEmptyList(SfxClip clipType) {
+  if (_emptyListsReported.insert(clipType).second)
+    engine::Log::Warning("SFXManager: no clips for " + std::string(EnumText(clipType)) + "; it plays nothing");
+}
 
 SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
   switch (clipType) {
     case SfxClip::Blob:
-      return RandomFrom(blob);
+      return RandomFrom(SfxClip::Blob, blob);
     case SfxClip::Correct:
-      return RandomFrom(correct);
+      return RandomFrom(SfxClip::Correct, correct);
     case SfxClip::Wrong:
-      return RandomFrom(wrong);
+      return RandomFrom(SfxClip::Wrong, wrong);
     case SfxClip::Whistle:
       return whistle;
     case SfxClip::Combo:
-      return RandomFrom(combo);
+      return RandomFrom(SfxClip::Combo, combo);
     case SfxClip::LevelComplete:
       return levelComplete;
     case SfxClip::LevelFailed:
@@ -50,12 +57,15 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
     case SfxClip::PowerUpSeal:
       return seal;
     case SfxClip::KissHornyCorrect: {
-      if (kissHorny.empty()) return nullptr;
+      if (kissHorny.empty()) {
+        ReportEmptyList(clipType);
+        return nullptr;
+      }
       if (kissHornyIndex >= static_cast<int>(kissHorny.size())) kissHornyIndex = 0;
       return kissHorny[static_cast<std::size_t>(kissHornyIndex++)];
     }
     case SfxClip::EggBreak:
-      return RandomFrom(eggBreak);
+      return RandomFrom(SfxClip::EggBreak, eggBreak);
     case SfxClip::EggCrackle:
       return eggCrackle;
     case SfxClip::BirdFly:
@@ -65,7 +75,7 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
     case SfxClip::LevelStart:
       return levelStart;
     case SfxClip::CharactersBurstSound:
-      return RandomFrom(charactersBurstSound);
+      return RandomFrom(SfxClip::CharactersBurstSound, charactersBurstSound);
     case SfxClip::FallInLove:
       return fallInLove;
     case SfxClip::TurnFallInLove:
@@ -79,11 +89,11 @@ SFXManager::Clip SFXManager::Choose(SfxClip clipType) {
     case SfxClip::IceMelt:
       return iceMelt;
     case SfxClip::Coal:
-      return RandomFrom(coal);
+      return RandomFrom(SfxClip::Coal, coal);
     case SfxClip::Pearl:
-      return RandomFrom(pearl);
+      return RandomFrom(SfxClip::Pearl, pearl);
     case SfxClip::Box:
-      return RandomFrom(box);
+      return RandomFrom(SfxClip::Box, box);
     case SfxClip::Cupid:
       break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/engine/Audio.h"
@@ -52,8 +53,13 @@ class SFXManager : public engine::Component {
 
  private:
   [[nodiscard]] Clip Choose(SfxClip clipType);
+  // A uniformly drawn clip of the list; an empty list plays nothing, and says so once.
+  [[nodiscard]] Clip RandomFrom(SfxClip clipType, const Clips& clips);
+  void ReportEmptyList(SfxClip clipType);
+
   static inline engine::Ref<SFXManager> _instance;
   std::vector<SfxClip> _played;
+  std::set<SfxClip> _emptyListsReported;
 };
 
 }  // namespace Managers::Sound

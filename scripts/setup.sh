@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12 packages), then configures and builds Velmora.
-# Usage: bash scripts/setup.sh [preset]     (preset: default or asan)
+# Usage: bash scripts/setup.sh [preset]     (preset: default, asan or clang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
@@ -16,6 +16,8 @@ packages=(
   libgl-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core
 )
+# The clang build checks that the code is not tied to one compiler.
+[ "$preset" = clang ] && packages+=(clang)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -11,60 +11,16 @@
 #include <sstream>
 
 #include "app/Script.h"
+#include "bench/BenchSupport.h"
 #include "desktop/DesktopFrontEnd.h"
-#include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/World.h"
 
 namespace {
 
-// A data folder of the run's own: the benchmark never touches a player's saves.
-class ScratchDataFolder {
- public:
-  ScratchDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) _path = pattern;
-    ::unsetenv("VELMORA_DATA_DIR");  // it would win over the folder given
-  }
-  ~ScratchDataFolder() {
-    std::error_code ignored;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-  }
-  ScratchDataFolder(const ScratchDataFolder&) = delete;
-  ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-  [[nodiscard]] const std::string& Path() const { return _path; }
-
- private:
-  std::string _path;
-};
-
-struct RoundIndex {
-  std::size_t stage = 0;
-  std::size_t level = 0;
-  std::size_t round = 0;
-  long long chairs = -1;  // seats that hold a member when the round starts
-};
-
-long long PlayableChairs(const Managers::Level::RoundData& round) {
-  if (round.randomizeStartingPositions) return static_cast<long long>(round.dimensions.x) * round.dimensions.y;
-  long long seated = 0;
-  for (const auto& cell : round.arrangement) seated += cell.HasTemplate();
-  return seated;
-}
-
-RoundIndex LargestRound(const Managers::Level::ContentSet& content) {
-  RoundIndex largest;
-  for (std::size_t s = 0; s < content.stages.size(); ++s)
-    for (std::size_t l = 0; l < content.stages[s].levelData.size(); ++l)
-      for (std::size_t r = 0; r < content.stages[s].levelData[l].rounds.size(); ++r)
-        if (const long long chairs = PlayableChairs(content.stages[s].levelData[l].rounds[r]); chairs > largest.chairs)
-          largest = {s, l, r, chairs};
-  return largest;
-}
-
 void DesktopFrameLargestRound(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ScratchDataFolder data;
+  bench::ScratchDataFolder data;
   app::GameSettings game;
   game.seed = 1;
   game.dataDir = data.Path();
@@ -79,9 +35,8 @@ void DesktopFrameLargestRound(benchmark::State& state) {
     return;
   }
   desktop::DesktopFrontEnd& frontEnd = **opened;
-  const RoundIndex largest = LargestRound(frontEnd.GetGame().Content());
-  const std::string build = "build-round " + std::to_string(largest.stage) + " " + std::to_string(largest.level) + " " +
-                            std::to_string(largest.round);
+  const bench::RoundIndex largest = bench::LargestRound(frontEnd.GetGame().Content());
+  const std::string build = bench::BuildRoundCommand(largest);
   // The level starts as a player's does, then the largest round takes the board.
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);

@@ -53,6 +53,8 @@ class DataManager : public engine::Component {
   // Deletes the save file and every preference key, then writes "newDataManager" = 1 (not
   // flushed). UserData stays as it is.
   void DeleteDataBase();
+  // Replaces the record in memory with a new player's (the file is not written).
+  void ResetRecord() { _userData = DefaultRecord(); }
   // 1 when the file already exists, 2 when a new one has been created and written, 0 on failure.
   int CreateDatabaseIfThereIsNoDataBase();
   void LoadSaveData();

@@ -89,7 +89,7 @@ class SaveGraphBuilder {
           stageLayout,
           {Int(stage.InstantLevelNumber), Int(stage.KissCountOnStage), nrbf::PrimitiveValue::Boolean(stage.Finished),
            nrbf::PrimitiveValue::Boolean(stage.Locked)}}));
-    items.items.resize(static_cast<std::size_t>(capacity), nrbf::NullValue{});
+    items.trailingNulls = static_cast<std::size_t>(capacity) - stages.size();
 
     // A list that only ever grew by appends has counted one change per item.
     const auto count = static_cast<std::int32_t>(stages.size());
@@ -180,13 +180,14 @@ class SaveGraphReader {
     const auto* items = std::get_if<nrbf::ArrayObject>(&Target(ListMember(*list, "_items"), "the stage array"));
     if (items == nullptr) Fail("the stage array is not an array");
     const int size = Int32(ListMember(*list, "_size"));
-    if (size < 0 || static_cast<std::size_t>(size) > items->items.size())
-      Fail("the stage count does not fit the array");
+    if (size < 0 || static_cast<std::size_t>(size) > items->Length()) Fail("the stage count does not fit the array");
+    // What is read can be written back: a save never holds more stages than the writer takes.
+    if (static_cast<std::size_t>(size) > kMaxSavedStages) Fail("more stages than a save holds");
 
     std::vector<UserStageData> stages;
     stages.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
-      const auto& stage = Class(items->items[static_cast<std::size_t>(i)], kUserStageDataClass, 4, "a stage entry");
+      const auto& stage = Class(items->At(static_cast<std::size_t>(i)), kUserStageDataClass, 4, "a stage entry");
       stages.push_back(
           {Int32(stage.members[0]), Int32(stage.members[1]), Boolean(stage.members[2]), Boolean(stage.members[3])});
     }
@@ -223,7 +224,6 @@ engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save, c
   const std::int32_t capacity = encoding.listCapacity.value_or(ListCapacityAfterAppends(count));
   if (capacity < 0 || static_cast<std::size_t>(capacity) < count)
     return engine::Error{"list capacity below the stage count"};
-  if (static_cast<std::size_t>(capacity) > 2 * kMaxSavedStages) return engine::Error{"list capacity too large"};
   return storage::nrbf::WriteGraph(SaveGraphBuilder(encoding).Build(save, capacity));
 }
 

@@ -21,8 +21,8 @@ namespace Managers::Data {
 // name the game's code library; our reader ignores it.
 inline constexpr std::string_view kSaveLibrary = VELMORA_SAVE_LIBRARY;
 
-// The most stages a save may hold, far above any stage list, so a written save stays within
-// what the reader accepts.
+// The most stages a save may hold, far above any stage list. The writer takes no more and the
+// reader accepts no more, so whatever is read can be written back.
 inline constexpr std::size_t kMaxSavedStages = std::size_t{1} << 15;
 
 struct UserSaveEncoding {
@@ -34,8 +34,9 @@ struct UserSaveEncoding {
 // The capacity a .NET List<T> has after `count` appends to an empty one: 0, then 4, doubling.
 [[nodiscard]] std::int32_t ListCapacityAfterAppends(std::size_t count);
 
-// The save as the .NET serializer writes a UserSave object graph. Errors for a capacity below the
-// stage count or above the limit, or text that is not UTF-8.
+// The save as the .NET serializer writes a UserSave object graph. Errors for more stages than the
+// limit, a capacity below the stage count, or text that is not UTF-8. The capacity past the
+// stages is one run of nulls, so any capacity costs a few bytes.
 [[nodiscard]] engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save,
                                                                        const UserSaveEncoding& encoding = {});
 

@@ -99,7 +99,7 @@ void Chair::SetMember(MemberController* member) {
   memberControllerOnTile = member;
   member->GetTransform().SetParent(sittingTransform ? sittingTransform : &GetTransform(), true);
   member->SetChairBelonging(this);
-  member->MemberGoesToChair(0.075f, true);
+  member->MemberGoesToChair(MemberController::kStepDownSeconds, true);
 }
 
 void Chair::LeaveHoney() {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/ManagersExtension.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairPool.h"
 #include "gameplay/board/MemberControllerPool.h"
 #include "gameplay/board/RowObject.h"
+#include "gameplay/board/StadiumSize.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/members/MemberController.h"
@@ -79,18 +81,18 @@ void ChairManager::CreateLevelChairs(int chairCount, int personNumber) {
 }
 
 void ChairManager::PutEmptyRowToTop(int builtRows) {
-  for (int r = builtRows; r < 12; ++r) AddRow(r);
+  for (int r = builtRows; r < Stadium::kPaddedRows; ++r) AddRow(r);
 }
 
 void ChairManager::PutEmptyChairsToFirstSevenEmptyRows(int builtRows, int chairCount) {
-  if (builtRows > 12) return;
+  if (builtRows > Stadium::kPaddedRows) return;
   const float d = chairDistanceBetweenSameColumn;
   const float offset = chairCount % 2 == 0 ? -d / 2 : 0.0f;
-  for (int r = builtRows; r < 12; ++r) {
+  for (int r = builtRows; r < Stadium::kPaddedRows; ++r) {
     engine::SceneObject* row = _rows[static_cast<std::size_t>(r)].Get();
     if (!row) continue;
     float s = 0;
-    for (int k = 0; k < chairCount + 8; ++k) {
+    for (int k = 0; k < chairCount + Stadium::kPaddingRowExtraChairs; ++k) {
       if (k % 2 == 1) s += d;
       _emptyChairs.push_back(&AddChair(*row, false, k % 2 == 1 ? offset + s : offset - s));
     }
@@ -100,7 +102,8 @@ void ChairManager::PutEmptyChairsToFirstSevenEmptyRows(int builtRows, int chairC
 void ChairManager::CreateMainMenuChairs() {
   const float d = chairDistanceBetweenSameColumn;
   const float positions[] = {0, d, -d, 2 * d, -2 * d, 3 * d, -3 * d};
-  for (int a = 0; _emptyChairs.size() < 90; ++a) {
+  static_assert(std::size(positions) == Stadium::kMenuRowChairs);
+  for (int a = 0; _emptyChairs.size() < Stadium::kMenuLeastChairs; ++a) {
     engine::SceneObject& row = AddRow(a);
     for (const float x : positions) _emptyChairs.push_back(&AddChair(row, false, x));
   }
@@ -212,7 +215,7 @@ std::vector<std::vector<Chair*>> ChairManager::GetNeighboursWithLayers(const Cha
 
 engine::Routine ChairManager::EndRoundAutoBlowOnChairs() {
   std::vector<Chair*> chairs = FullChairs;  // a copy: the walk outlives changes to the list
-  Extension::Shuffle(chairs);
+  Extension::Shuffle(PlayRandom(), chairs);
   int counter = 5;
   for (Chair* chair : chairs) {
     Person::MemberController* member = chair->memberControllerOnTile;

@@ -86,7 +86,7 @@ void MonitorKissController::KissRoutine() {
   Member* second = _onKissMonitorMembers.Member2.Get();
   MoveTo(first, room1);
   MoveTo(second, room2);
-  const int variant = engine::Random::Shared().Range(1, 5);
+  const int variant = LookRandom().Range(1, 5);
   // The longer the queue, the faster this kiss plays.
   const float factor = 2.0f * static_cast<float>(_onKissMonitorMembersQueue.size()) + 1.0f;
   MultiplySpeed(first, factor);

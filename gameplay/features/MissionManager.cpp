@@ -53,23 +53,23 @@ void MissionManager::AssignMissions(const std::vector<MissionData>& missionData)
       section->SetMissionToSection(SpriteOf(mission.missionType, mission.heartColor), std::to_string(mission.count));
     switch (mission.missionType) {
       case MissionType::Egg:
-        MissionOnPlay.emplace_back(mission.missionType, mission.count, mission.count,
+        MissionOnPlay.emplace_back(PlayRandom(), mission.missionType, mission.count, mission.count,
                                    mission.minMaxInstantiateEggAfterMembersSpawn, section, eggSpawnValues);
         break;
       case MissionType::Heart:
         (void)ColorIndex(mission.heartColor);
-        MissionOnPlay.emplace_back(mission.missionType, mission.count, mission.count,
+        MissionOnPlay.emplace_back(PlayRandom(), mission.missionType, mission.count, mission.count,
                                    mission.minMaxInstantiateHeartAfterMembersSpawn, section, heartSpawnValues,
                                    mission.heartColor);
         break;
       case MissionType::Coal:
-        MissionOnPlay.emplace_back(mission.missionType, mission.count, mission.count,
+        MissionOnPlay.emplace_back(PlayRandom(), mission.missionType, mission.count, mission.count,
                                    mission.minMaxInstantiateCoalAfterMembersSpawn, section, coalSpawnValues);
         break;
       case MissionType::Box:
       case MissionType::Pearl:
-        MissionOnPlay.emplace_back(mission.missionType, mission.count, mission.count, glm::ivec2{0, 0}, section,
-                                   heartSpawnValues);
+        MissionOnPlay.emplace_back(PlayRandom(), mission.missionType, mission.count, mission.count, glm::ivec2{0, 0},
+                                   section, heartSpawnValues);
         break;
       case MissionType::Kiss:
       case MissionType::Ice:

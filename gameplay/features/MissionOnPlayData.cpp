@@ -12,19 +12,21 @@ namespace Managers::Mission {
 MissionOnPlayData::MissionOnPlayData(MissionType missionType, int counter, MissionSection* section)
     : _missionType(missionType), _counter(counter), _missionSection(section) {}
 
-MissionOnPlayData::MissionOnPlayData(MissionType missionType, int counter, int topSpawnCount, glm::ivec2 spawnValues,
-                                     MissionSection* section, SpawnChance spawnChance)
-    : _missionType(missionType),
+MissionOnPlayData::MissionOnPlayData(engine::Random& random, MissionType missionType, int counter, int topSpawnCount,
+                                     glm::ivec2 spawnValues, MissionSection* section, SpawnChance spawnChance)
+    : _random(&random),
+      _missionType(missionType),
       _counter(counter),
       _topSpawnCount(topSpawnCount),
-      _spawnCounter(engine::Random::Shared().Range(spawnValues.x, spawnValues.y)),
+      _spawnCounter(random.Range(spawnValues.x, spawnValues.y)),
       _spawnValues(spawnValues),
       _missionSection(section),
       _spawnChance(spawnChance) {}
 
-MissionOnPlayData::MissionOnPlayData(MissionType missionType, int counter, int topSpawnCount, glm::ivec2 spawnValues,
-                                     MissionSection* section, SpawnChance spawnChance, Person::MemberColor color)
-    : MissionOnPlayData(missionType, counter, topSpawnCount, spawnValues, section, spawnChance) {
+MissionOnPlayData::MissionOnPlayData(engine::Random& random, MissionType missionType, int counter, int topSpawnCount,
+                                     glm::ivec2 spawnValues, MissionSection* section, SpawnChance spawnChance,
+                                     Person::MemberColor color)
+    : MissionOnPlayData(random, missionType, counter, topSpawnCount, spawnValues, section, spawnChance) {
   _color = color;
 }
 
@@ -50,10 +52,10 @@ bool MissionOnPlayData::CheckForSpawning(int kissedMemberCount) {
   if (_missionType != MissionType::Egg && _missionType != MissionType::Heart && _missionType != MissionType::Coal)
     return false;
   _spawnCounter -= kissedMemberCount;
-  if (_spawnCounter >= 0 || _topSpawnCount <= 0) return false;
+  if (_spawnCounter >= 0 || _topSpawnCount <= 0 || !_random) return false;
   if (_missionType == MissionType::Coal) engine::Log::Info(std::to_string(_spawnCounter));
   --_topSpawnCount;
-  _spawnCounter = engine::Random::Shared().Range(_spawnValues.x, _spawnValues.y);
+  _spawnCounter = _random->Range(_spawnValues.x, _spawnValues.y);
   return true;
 }
 

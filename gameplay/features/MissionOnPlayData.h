@@ -5,6 +5,10 @@
 #include "gameplay/features/MissionType.h"
 #include "gameplay/members/MemberColor.h"
 
+namespace engine {
+class Random;
+}
+
 namespace Managers::Mission {
 
 class MissionSection;
@@ -23,12 +27,14 @@ class MissionOnPlayData {
  public:
   // Kiss, Ice and Honey: no spawning.
   MissionOnPlayData(MissionType missionType, int counter, MissionSection* section);
-  // Egg, Coal, Box and Pearl: the first countdown is drawn from [x, y).
-  MissionOnPlayData(MissionType missionType, int counter, int topSpawnCount, glm::ivec2 spawnValues,
-                    MissionSection* section, SpawnChance spawnChance);
+  // Egg, Coal, Box and Pearl: the first countdown is drawn from [x, y), and each later one, from
+  // the game's play stream.
+  MissionOnPlayData(engine::Random& random, MissionType missionType, int counter, int topSpawnCount,
+                    glm::ivec2 spawnValues, MissionSection* section, SpawnChance spawnChance);
   // Heart: the same, for one colour.
-  MissionOnPlayData(MissionType missionType, int counter, int topSpawnCount, glm::ivec2 spawnValues,
-                    MissionSection* section, SpawnChance spawnChance, Person::MemberColor color);
+  MissionOnPlayData(engine::Random& random, MissionType missionType, int counter, int topSpawnCount,
+                    glm::ivec2 spawnValues, MissionSection* section, SpawnChance spawnChance,
+                    Person::MemberColor color);
 
   [[nodiscard]] MissionType GetMissionType() const noexcept { return _missionType; }
   [[nodiscard]] int Counter() const noexcept { return _counter; }
@@ -45,6 +51,7 @@ class MissionOnPlayData {
   [[nodiscard]] bool CheckForSpawning(int kissedMemberCount);
 
  private:
+  engine::Random* _random = nullptr;  // set for the goals that spawn
   MissionType _missionType;
   int _counter;
   int _topSpawnCount = 0;

@@ -31,9 +31,12 @@ void PowerUpButton::ApplyScale(float scale) {
 
 void PowerUpButton::SetButtonSize(float scale) {
   StopRoutine(_buttonSizeRoutine);
-  _buttonSizeRoutine = StartRoutine(ButtonSizeRoutine(scale));
   // A hidden button runs no routine; it takes its size at once.
-  if (!GetObject().ActiveInHierarchy()) ApplyScale(scale);
+  if (!GetObject().ActiveInHierarchy()) {
+    ApplyScale(scale);
+    return;
+  }
+  _buttonSizeRoutine = StartRoutine(ButtonSizeRoutine(scale));
 }
 
 engine::Routine PowerUpButton::ButtonSizeRoutine(float scale) {

@@ -213,7 +213,7 @@ void PowerUpController::Shuffling(Chair*) {
           Contains(chair->canBeShuffleMemberTypes, member->GetMemberType()) && !member->IsSelected())
         chairs.push_back(chair);
     }
-  Extension::Shuffle(chairs);
+  Extension::Shuffle(PlayRandom(), chairs);
   for (std::size_t i = 0; i + 1 < chairs.size(); i += 2) chairs[i]->SwapCharactersBetweenChairs(*chairs[i + 1]);
   Show(shuffleUI, false);
   UpdatePowerUps();

@@ -9,6 +9,7 @@
 #include "platform/engine/Haptics.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PreferenceStore.h"
+#include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
@@ -122,7 +123,9 @@ void GameManager::SetCameraSettings(engine::Vec2 yzClamping, float degree) {
   if (auto* rig = Rig()) rig->FullResetCam(degree, yzClamping);
 }
 
-void GameManager::SetCvd() {}
+void GameManager::SetCvd() {
+  if (auto* filter = CVDFilter::Instance()) filter->ChangeProfile(PlayerPrefSetting::ColorBlindMode());
+}
 
 void GameManager::ResetPlayerPrefs() {
   if (auto* store = storage::PreferenceStore::Current()) store->DeleteAll();

@@ -55,7 +55,7 @@ bool LevelCreator::Seat(Chair& chair, Person::MemberController* controller, cons
 std::vector<Person::MemberController*> LevelCreator::SetMembersToChair(const std::vector<Chair*>& fullChairs) {
   std::vector<Person::MemberController*> seated;
   const auto& groups = _round ? _round->StoredMemberGroupData : std::vector<RoundMemberDataList>{};
-  engine::Random& random = engine::Random::Shared();
+  engine::Random& random = PlayRandom();
   for (std::size_t k = 0; k < fullChairs.size(); ++k) {
     if (groups.empty()) break;
     // The pool is asked first, then the group and the entry are drawn. A dry pool ends the

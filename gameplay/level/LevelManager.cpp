@@ -27,6 +27,16 @@ namespace Managers::Level {
 using Canvases::CanvasManager;
 using Canvases::CanvasType;
 
+namespace {
+
+// A spent move waits, this often, for the board to settle before it checks for the level's end.
+constexpr double kSettlePollSeconds = 0.1;
+// Winning these levels passes a step of the tutorial funnel on to analytics.
+constexpr int kFirstTutorialStepLevel = 3;
+constexpr int kLastTutorialStepLevel = 6;
+
+}  // namespace
+
 bool LevelManager::IsFallInLoveLocked() const noexcept {
   return _instantLevelData && _instantLevelData->lockFallInLove;
 }
@@ -56,14 +66,14 @@ int LevelManager::RoundCountsOfLevel() const {
 }
 
 void LevelManager::SetAnimatorSpeedMultiplier(float multiplier) {
-  _animatorSpeedMultiplier = std::clamp(multiplier, 1.0f, 5.0f);
+  _animatorSpeedMultiplier = std::clamp(multiplier, kNormalAnimatorSpeed, kMaxAnimatorSpeed);
   StopRoutine(_animatorSpeedResetRoutine);
   _animatorSpeedResetRoutine = StartRoutine(ResetSpeedLater());
 }
 
 engine::Routine LevelManager::ResetSpeedLater() {
-  co_await engine::WaitSeconds(1.0);
-  _animatorSpeedMultiplier = 1;
+  co_await engine::WaitSeconds(kAnimatorSpeedHoldSeconds);
+  _animatorSpeedMultiplier = kNormalAnimatorSpeed;
 }
 
 void LevelManager::RemoveLock(int token) {
@@ -130,7 +140,7 @@ void LevelManager::SetStadiumDetails() {
 engine::Routine LevelManager::Attempting() {
   --_moveCounter;
   if (auto* inGame = CanvasManager::InGame()) inGame->UpdateModeText(_moveCounter);
-  while (!InteractivityLockerList.empty()) co_await engine::WaitSeconds(0.1);
+  while (!InteractivityLockerList.empty()) co_await engine::WaitSeconds(kSettlePollSeconds);
   if (_moveCounter > 0) co_return;
   _isSuccess = false;
   if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::EndLevel});
@@ -181,13 +191,15 @@ void LevelManager::RoundEnd(bool isRoundSuccess, bool forced) {
 void LevelManager::EndLevel(bool isLevelSuccess, bool forced) {
   // Hammer copies of the seal stay on the screen only while their level runs.
   if (auto* inGame = CanvasManager::InGame()) inGame->ClearHammers();
+  // However the level is left (won, lost, or quit from the settings), no lesson outlives it.
+  if (auto* tutorial = Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
   PlayerPrefSetting::SetQuitWhilePlaying(false);
   postProcessVolumeEnabled = false;
   _extraHealed = false;
   _isSuccess = isLevelSuccess;
   const LevelData* level = _instantLevelData;
   if (isLevelSuccess && !forced) {
-    if (level && level->levelID >= 3 && level->levelID <= 6)
+    if (level && level->levelID >= kFirstTutorialStepLevel && level->levelID <= kLastTutorialStepLevel)
       if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->StepTutorial(level->levelID + 1);
     if (auto* player = PlayerManager::Instance()) {
       if (level && level->gifting) player->ReceiveGift(level->gift);

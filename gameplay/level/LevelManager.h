@@ -85,7 +85,12 @@ class LevelManager : public engine::Component {
   // True from StartLevel until the level has ended.
   [[nodiscard]] bool InLevel() const noexcept { return _inLevel; }
 
-  // Clamped to 1..5; each store restarts a 1 s reset back to 1.
+  // The animation speed multiplier stays between the normal speed and the most; each store
+  // restarts the hold, after which it is back to normal.
+  static constexpr float kNormalAnimatorSpeed = 1.0f;
+  static constexpr float kMaxAnimatorSpeed = 5.0f;
+  static constexpr double kAnimatorSpeedHoldSeconds = 1.0;
+
   [[nodiscard]] float AnimatorSpeedMultiplier() const noexcept { return _animatorSpeedMultiplier; }
   void SetAnimatorSpeedMultiplier(float multiplier);
   void IncreaseAnimationSpeed() { SetAnimatorSpeedMultiplier(_animatorSpeedMultiplier + animatorMultiplierStep); }
@@ -118,7 +123,7 @@ class LevelManager : public engine::Component {
   int _roundCounter = 0;
   int _moveCounter = 0;
   int _matchedCharacterCount = 0;
-  float _animatorSpeedMultiplier = 1;
+  float _animatorSpeedMultiplier = kNormalAnimatorSpeed;
   engine::RoutineHandle _animatorSpeedResetRoutine;
   bool _isSuccess = false;
   bool _extraHealed = false;

@@ -10,6 +10,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/RoundData.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
@@ -22,6 +23,9 @@ namespace Managers::Level {
 using Person::MemberController;
 
 namespace {
+
+// A fill drops the new members of one column at once and waits this long before the next column.
+constexpr double kColumnStaggerSeconds = 0.05;
 
 template <typename T>
 bool Contains(const std::vector<T>& list, const T& value) {
@@ -143,7 +147,7 @@ engine::Routine MemberFiller::UpdateMemberPositions() {
 
   if (auto* missions = Mission::MissionManager::Instance()) {
     for (const engine::Template* goalObject : missions->MissionSpawnObject()) {
-      if (goalObject) SpawnSpecialObject(*goalObject, -1);
+      if (goalObject) SpawnSpecialObject(*goalObject, Person::kNoCoupleId);
       else engine::Log::Warning("MemberFiller: a goal asks for an object that has no template");
     }
   }
@@ -160,7 +164,7 @@ engine::Routine MemberFiller::FillMembers() {
   int lastColumn = -1;
   for (const FillMemberChairData& entry : entries) {
     if (lastColumn >= 0 && entry.columnNumber != lastColumn) {
-      co_await engine::WaitSeconds(0.05);
+      co_await engine::WaitSeconds(kColumnStaggerSeconds);
       // The board may have changed during the wait: a round end pools every chair, and another
       // pass may have seated someone on a chair listed here.
       if (!self || generation != _cacheGeneration) co_return;
@@ -182,9 +186,9 @@ int MemberFiller::GroupForDraw(const std::vector<RandomMemberData>& groups, int 
 
 int MemberFiller::PickMemberGroup() const {
   if (_randomMemberData.empty()) return -1;
-  const int picked = GroupForDraw(_randomMemberData, engine::Random::Shared().Range(1, topWieght));
+  const int picked = GroupForDraw(_randomMemberData, PlayRandom().Range(1, topWieght));
   if (picked >= 0) return picked;
-  return ::Extension::GetRandom(_randomMemberData).index;
+  return ::Extension::GetRandom(PlayRandom(), _randomMemberData).index;
 }
 
 std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair& chair) const {
@@ -210,7 +214,7 @@ std::optional<MemberFiller::NewMember> MemberFiller::ChooseNewMember(const Chair
     engine::Log::Warning("MemberFiller: member group " + std::to_string(group.memberGroupId) + " has no templates");
     return std::nullopt;
   }
-  const auto& entry = ::Extension::GetRandom(templates);
+  const auto& entry = ::Extension::GetRandom(PlayRandom(), templates);
   return NewMember{entry.thisTemplate, group.memberGroupId};
 }
 
@@ -224,7 +228,7 @@ Person::Member* MemberFiller::NewModel(const engine::Template& recipe) {
 
 void MemberFiller::DropOnto(Chair& chair, MemberController& controller) {
   chair.SetMember(&controller, chair.GetTransform());
-  controller.MemberGoesToChair(0.5f, false);
+  controller.MemberGoesToChair(MemberController::kDropSeconds, false);
   controller.GetTransform().SetLocalRotation(engine::QuatIdentity());
 }
 
@@ -258,7 +262,7 @@ void MemberFiller::SpawnSpecialObject(const engine::Template& instantiatingObjec
     engine::Log::Info("yer yok la");
     return;
   }
-  Chair& chair = *::Extension::GetRandom(entries).chair;
+  Chair& chair = *::Extension::GetRandom(PlayRandom(), entries).chair;
   auto* pool = Pools::MemberControllerPool::Instance();
   MemberController* controller = pool ? pool->PullLastFromPool() : nullptr;
   if (!controller) return;

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "platform/engine/PostProcess.h"
 
 namespace Managers::Level {
 
-// A post-processing profile: a linear colour mixer, out = matrix × (r, g, b).
-struct ProfileData {
-  std::string name;
-  std::array<std::array<float, 3>, 3> colorMatrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-};
+// A post-processing profile of the content: a linear colour mixer, out = matrix × (r, g, b).
+using ProfileData = engine::PostProcessProfile;
 
 }  // namespace Managers::Level

@@ -25,6 +25,14 @@
 namespace Managers::Level {
 
 using Canvases::CanvasManager;
+using Person::MemberController;
+
+namespace {
+
+// At a round's start the members drop into their seats one after another, this far apart.
+constexpr double kSeatingStaggerSeconds = 0.05;
+
+}  // namespace
 
 bool RoundController::IsCupidLocked() const { return _instantRoundData && _instantRoundData->hidePowerUpCupid; }
 bool RoundController::IsShuffleLocked() const { return _instantRoundData && _instantRoundData->hidePowerUpShuffle; }
@@ -105,8 +113,8 @@ engine::Routine RoundController::BeforeLevelStartRoutines(bool firstRound) {
     if (!chairs || i >= chairs->FullChairs.size()) break;
     Person::MemberController* member = chairs->FullChairs[i]->memberControllerOnTile;
     if (!member) continue;
-    member->MemberGoesToChair(0.5f, false);
-    co_await engine::WaitSeconds(0.05);
+    member->MemberGoesToChair(MemberController::kDropSeconds, false);
+    co_await engine::WaitSeconds(kSeatingStaggerSeconds);
   }
   if (auto* tutorial = Tutorial::TutorialManager::Instance()) tutorial->StartTutorial(round->tutorialType);
   if (!_eventStarted) {
@@ -114,7 +122,8 @@ engine::Routine RoundController::BeforeLevelStartRoutines(bool firstRound) {
     if (auto* events = LevelEvent::EventManager::Instance()) events->ExecuteEvent();
   }
   LevelEvent::EventManager::AfterMembersSit.Raise();
-  co_await engine::WaitSeconds(0.5);
+  // The last member's drop lands before the round takes input.
+  co_await engine::WaitSeconds(MemberController::kDropSeconds);
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::LevelStart, 1);
   if (level) level->RemoveLock(LevelManager::kRoundIntroToken);
   if (game) game->SetCamWillUseTime(false);

@@ -72,10 +72,10 @@ void RoundData::Save() {
 }
 
 RoundMemberData RoundData::FindMembership(const std::string& memberTemplate) const {
-  RoundMemberData entry{memberTemplate, Person::MemberStat::Default, -1};
+  RoundMemberData entry{memberTemplate, Person::MemberStat::Default, Person::kNoCoupleId};
   if (memberTemplate.empty()) return entry;
   for (const MemberGroup& group : memberGroups) {
-    if (group.MemberGroupID == -1) continue;
+    if (group.MemberGroupID == Person::kNoCoupleId) continue;
     for (int row = 0; row < group.MemberList.Rows(); ++row) {
       for (int column = 0; column < group.MemberList.Columns(); ++column) {
         // Templates match by name, so two copies of one look belong to the same group.

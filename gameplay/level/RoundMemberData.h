@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/MemberStat.h"
 
 namespace Managers::Level {
@@ -11,8 +12,8 @@ namespace Managers::Level {
 struct RoundMemberData {
   std::string thisTemplate;
   Person::MemberStat stat = Person::MemberStat::Default;  // nothing sets or reads it
-  // The couple id: the id of the group that owns the template, -1 for none or an empty cell.
-  int id = -1;
+  // The couple id: the id of the group that owns the template, kNoCoupleId for none or an empty cell.
+  int id = Person::kNoCoupleId;
 
   [[nodiscard]] bool HasTemplate() const noexcept { return !thisTemplate.empty(); }
 

@@ -1,21 +1,229 @@
 #include "gameplay/level/TutorialManager.h"
 
+#include <algorithm>
+
+#include "core/save/DataManager.h"
+#include "gameplay/board/Chair.h"
+#include "gameplay/board/ChairManager.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/features/PowerUpController.h"
+#include "gameplay/level/TutorialSectionController.h"
+#include "gameplay/members/MemberController.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/World.h"
+#include "services/AnalyticsManager.h"
 
 namespace Managers::Level::Tutorial {
 
-void TutorialManager::SetTutorial(bool /*hideCupid*/, bool /*hideShuffle*/, bool /*hideSeal*/,
-                                  bool hideMovesAndMissions) {
-  movesAndMissionsHided = hideMovesAndMissions;
-  if (!hideMovesAndMissions)
-    if (auto* missions = Mission::MissionManager::Instance()) missions->ActivateMissionSections();
+using PowerUp::PowerUpType;
+
+namespace {
+
+void ShowAll(const std::vector<engine::SceneObject*>& objects, bool shown) {
+  for (engine::SceneObject* object : objects)
+    if (object) object->SetActive(shown);
 }
 
-void TutorialManager::StartTutorial(TutorialType tutorialType) { _running = tutorialType; }
+void Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void StepAnalytics(int step) {
+  if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->StepTutorial(step);
+}
+
+}  // namespace
+
+void TutorialManager::OnCreate() {
+  _instance = this;
+  if (firstTutorialMaskTransform) _firstPosRect = firstTutorialMaskTransform->anchoredPosition;
+}
+
+void TutorialManager::OnDestroy() {
+  RoundMemberDataListForFallInLove.clear();
+  TutorialAction.Clear();
+  _activeTutorialType = TutorialType::None;
+  SameMembersForFallInLove = false;
+}
+
+void TutorialManager::SetTutorial(bool hideCupid, bool hideShuffle, bool hideSeal, bool hideMovesAndMissions) {
+  powerUpCupidHided = hideCupid;
+  powerUpShuffleHided = hideShuffle;
+  powerUpSealHided = hideSeal;
+  movesAndMissionsHided = hideMovesAndMissions;
+  Show(powerUpSealLockObject, hideSeal);
+  Show(powerUpShuffleLockObject, hideShuffle);
+  Show(powerUpCupidLockObject, hideCupid);
+  if (hideCupid) ShowAll(powerUpCupid, false);
+  if (hideSeal) ShowAll(powerUpSeal, false);
+  if (hideShuffle) ShowAll(powerUpShuffle, false);
+  if (hideMovesAndMissions) {
+    ShowAll(movesAndMissions, false);
+  } else if (auto* missions = Mission::MissionManager::Instance()) {
+    missions->ActivateMissionSections();
+  }
+}
+
+void TutorialManager::StartTutorial(TutorialType tutorialType) {
+  _activeTutorialType = tutorialType;
+  if (tutorialType == TutorialType::FallInLove) {
+    SameMembersForFallInLove = true;
+    if (const ChairManager* chairs = ChairManager::Instance())
+      for (const Chair* chair : chairs->FullChairs) {
+        const Person::MemberController* member = chair ? chair->memberControllerOnTile : nullptr;
+        if (!member) continue;
+        RoundMemberData data = member->GetMemberRoundData();
+        if (const engine::Template* model = engine::Assets::FindTemplate(data.thisTemplate))
+          _clones.emplace_back(&GetWorld().Instantiate(*model, kClonePosition, engine::QuatIdentity()));
+        RoundMemberDataListForFallInLove.push_back(std::move(data));
+      }
+  }
+  // A panel left from an earlier round goes before the new one shows.
+  if (_activeSection && _activeSection->type != tutorialType) _activeSection->GetObject().SetActive(false);
+  _activeSection = nullptr;
+  for (TutorialSectionController* section : tutorialSections)
+    if (section && section->type == tutorialType) {
+      _activeSection = section;
+      break;
+    }
+  if (_activeSection) _activeSection->GetObject().SetActive(true);
+  switch (tutorialType) {
+    case TutorialType::FirstRound:
+      SetGuidePosition({0, 0, 0});
+      if (firstTutorialMaskTransform) firstTutorialMaskTransform->anchoredPosition = _firstPosRect;
+      TutorialAction.Add(this, &TutorialManager::FirstRoundAction1);
+      break;
+    case TutorialType::GoalsAndMissions:
+      TutorialAction.Add(this, &TutorialManager::MoveAction);
+      break;
+    case TutorialType::Shuffle:
+    case TutorialType::Cupid:
+    case TutorialType::Seal: {
+      InteractivityLockedByTutorial = true;
+      TutorialAction.Add(this, &TutorialManager::PowerUpActions);
+      const PowerUpType taught = tutorialType == TutorialType::Shuffle ? PowerUpType::Shuffle
+                                 : tutorialType == TutorialType::Cupid ? PowerUpType::CupidArrow
+                                                                       : PowerUpType::Seal;
+      auto* data = Data::DataManager::Instance();
+      if (data && data->UserData()) {
+        auto& stock = data->UserData()->UserPowerUpData();
+        int& count = taught == PowerUpType::Shuffle      ? stock.shuffleCount
+                     : taught == PowerUpType::CupidArrow ? stock.cupidArrowCount
+                                                         : stock.sealCount;
+        if (count <= kTaughtStock - 1) {
+          count = kTaughtStock;
+          if (powerUpController) powerUpController->UpdatePowerUps();
+        }
+      }
+      break;
+    }
+    case TutorialType::None:
+    case TutorialType::FallInLove:
+      break;
+  }
+}
+
+void TutorialManager::HideActiveSection() {
+  if (_activeSection) _activeSection->GetObject().SetActive(false);
+}
+
+void TutorialManager::SetGuidePosition(engine::Vec3 position) {
+  if (!firstTutorialTransform) return;
+  firstTutorialTransform->SetLocalPosition(position);
+  // A guide drawn on the UI takes the same offset on its canvas.
+  if (auto* element = firstTutorialTransform->Object().GetComponent<engine::UiElement>())
+    element->anchoredPosition = {position.x, position.y};
+}
+
+void TutorialManager::FirstRoundAction1() {
+  StepAnalytics(1);
+  StartRoutine(SlideRoutine());
+  TutorialAction.Remove(this, &TutorialManager::FirstRoundAction1);
+  TutorialAction.Add(this, &TutorialManager::FirstRoundAction2);
+}
+
+void TutorialManager::FirstRoundAction2() {
+  StepAnalytics(2);
+  HideActiveSection();
+  TutorialAction.Remove(this, &TutorialManager::FirstRoundAction2);
+}
+
+void TutorialManager::MoveAction() {
+  HideActiveSection();
+  Show(missionSection, true);
+  TutorialAction.Add(this, &TutorialManager::MissionAction);
+}
+
+void TutorialManager::MissionAction() {
+  HideActiveSection();
+  Show(missionSection, false);
+  TutorialAction.Remove(this, &TutorialManager::MissionAction);
+}
+
+void TutorialManager::PowerUpActions() {
+  InteractivityLockedByTutorial = false;
+  HideActiveSection();
+  if (powerUpController) {
+    switch (_activeTutorialType) {
+      case TutorialType::Shuffle:
+        powerUpController->PowerUp(PowerUpType::Shuffle);
+        break;
+      case TutorialType::Cupid:
+        powerUpController->PowerUp(PowerUpType::CupidArrow);
+        break;
+      case TutorialType::Seal:
+        powerUpController->PowerUp(PowerUpType::Seal);
+        break;
+      default:
+        break;
+    }
+  }
+  TutorialAction.Clear();
+}
+
+engine::Routine TutorialManager::SlideRoutine() {
+  const engine::Vec3 guideStart = firstTutorialTransform ? firstTutorialTransform->LocalPosition() : engine::Vec3{};
+  const engine::Vec2 maskStart =
+      firstTutorialMaskTransform ? firstTutorialMaskTransform->anchoredPosition : engine::Vec2{};
+  double passed = 0;
+  while (passed < kSlideTime) {
+    passed += Time().DeltaTime();
+    const float t = static_cast<float>(std::clamp(passed / kSlideTime, 0.0, 1.0));
+    SetGuidePosition(guideStart + t * (targetTutorialTransformPos - guideStart));
+    if (firstTutorialMaskTransform)
+      firstTutorialMaskTransform->anchoredPosition = maskStart + t * (targetTutorialMaskTransformPos - maskStart);
+    co_await engine::NextFrame();
+  }
+}
+
+void TutorialManager::CloseFallInLoveSection() {
+  if (_activeTutorialType == TutorialType::FallInLove) HideActiveSection();
+}
 
 void TutorialManager::StopTutorial() {
-  _running = TutorialType::None;
-  InteractivityLockedByTutorial = false;
+  for (const engine::Ref<engine::SceneObject>& clone : _clones)
+    if (engine::SceneObject* alive = clone.Get()) GetWorld().Destroy(*alive);
+  _clones.clear();
+  RoundMemberDataListForFallInLove.clear();
+  SameMembersForFallInLove = false;
+  TutorialAction.Clear();
+  if (powerUpCupidHided) ShowAll(powerUpCupid, true);
+  if (powerUpSealHided) ShowAll(powerUpSeal, true);
+  if (powerUpShuffleHided) ShowAll(powerUpShuffle, true);
+  if (movesAndMissionsHided) ShowAll(movesAndMissions, true);
+  powerUpCupidHided = powerUpShuffleHided = powerUpSealHided = movesAndMissionsHided = false;
+  Show(powerUpSealLockObject, false);
+  Show(powerUpShuffleLockObject, false);
+  Show(powerUpCupidLockObject, false);
+  if (!_activeSection) return;
+  _activeSection->GetObject().SetActive(false);
+  if (_activeSection->type == TutorialType::GoalsAndMissions) Show(missionSection, false);
+  _activeSection = nullptr;
+  _activeTutorialType = TutorialType::None;
 }
 
 }  // namespace Managers::Level::Tutorial

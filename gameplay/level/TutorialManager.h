@@ -1,41 +1,98 @@
 #pragma once
 
+#include <vector>
+
+#include "gameplay/level/RoundMemberData.h"
 #include "gameplay/level/TutorialType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+class UiElement;
+}  // namespace engine
+namespace Managers::PowerUp {
+class PowerUpController;
+}
 
 namespace Managers::Level::Tutorial {
 
-// The per-round lessons. While a lesson holds the board, taps are ignored. The lessons' steps
-// are driven through `TutorialAction`.
+class TutorialSectionController;
+
+// The per-round lessons. At a round's start it hides what the round locks (power-ups, the moves
+// and goals); once the members sit it shows the lesson's panel; each raise of `TutorialAction`
+// (a match, the round's end, a tap on a panel) moves the lesson on. While a power-up lesson
+// waits for its panel to be tapped, chairs ignore taps.
 class TutorialManager : public engine::Component {
  public:
   [[nodiscard]] static TutorialManager* Instance() noexcept { return _instance.Get(); }
 
   static inline engine::StaticHook<> TutorialAction;
 
-  bool InteractivityLockedByTutorial = false;
-  bool movesAndMissionsHided = false;
-  bool SameMembersForFallInLove = false;
+  static constexpr int kTaughtStock = 10;
+  static constexpr double kSlideTime = 0.7;
+  static constexpr engine::Vec3 kClonePosition{-100, -100, -100};
 
-  // The round's hide flags: the three power-up buttons and the moves-and-goals area.
+  bool InteractivityLockedByTutorial = false;
+  bool SameMembersForFallInLove = false;
+  // Copies of the members seated when a fall-in-love lesson starts; nothing reads them.
+  std::vector<RoundMemberData> RoundMemberDataListForFallInLove;
+
+  std::vector<TutorialSectionController*> tutorialSections;
+  engine::SceneObject* missionSection = nullptr;
+  PowerUp::PowerUpController* powerUpController = nullptr;
+  engine::Transform* firstTutorialTransform = nullptr;
+  engine::Vec3 targetTutorialTransformPos{0, 0, 0};
+  engine::UiElement* firstTutorialMaskTransform = nullptr;
+  engine::Vec2 targetTutorialMaskTransformPos{0, 0};
+  bool powerUpSealHided = false;
+  std::vector<engine::SceneObject*> powerUpSeal;
+  engine::SceneObject* powerUpSealLockObject = nullptr;
+  bool powerUpShuffleHided = false;
+  std::vector<engine::SceneObject*> powerUpShuffle;
+  engine::SceneObject* powerUpShuffleLockObject = nullptr;
+  bool powerUpCupidHided = false;
+  std::vector<engine::SceneObject*> powerUpCupid;
+  engine::SceneObject* powerUpCupidLockObject = nullptr;
+  bool movesAndMissionsHided = false;
+  std::vector<engine::SceneObject*> movesAndMissions;
+
   void SetTutorial(bool hideCupid, bool hideShuffle, bool hideSeal, bool hideMovesAndMissions);
   void StartTutorial(TutorialType tutorialType);
+  // Ends whatever lesson there is and shows again what the round hid. Safe to call at any time.
   void StopTutorial();
-  void CloseFallInLoveSection() {}
+  void CloseFallInLoveSection();
 
-  [[nodiscard]] TutorialType RunningTutorial() const noexcept { return _running; }
+  void FirstRoundAction1();
+  void FirstRoundAction2();
+  void MoveAction();
+  void MissionAction();
+  void PowerUpActions();
+
+  [[nodiscard]] TutorialType RunningTutorial() const noexcept { return _activeTutorialType; }
+  [[nodiscard]] const TutorialSectionController* ActiveSection() const noexcept { return _activeSection; }
   [[nodiscard]] static bool LockedByTutorial() noexcept {
     return Instance() && Instance()->InteractivityLockedByTutorial;
   }
 
  protected:
-  void OnCreate() override { _instance = this; }
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
+  void HideActiveSection();
+  void SetGuidePosition(engine::Vec3 position);
+  engine::Routine SlideRoutine();
+
   static inline engine::Ref<TutorialManager> _instance;
-  TutorialType _running = TutorialType::None;
+  TutorialType _activeTutorialType = TutorialType::None;
+  TutorialSectionController* _activeSection = nullptr;
+  engine::Vec2 _firstPosRect{0, 0};
+  std::vector<engine::Ref<engine::SceneObject>> _clones;
 };
 
 }  // namespace Managers::Level::Tutorial

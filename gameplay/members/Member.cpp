@@ -46,12 +46,12 @@ void Member::SpeedBack() {
 }
 
 void Member::SetRandomIdleAnimation(bool waitTime) {
-  if (animator) animator->SetInteger(IdleType, engine::Random::Shared().Range(0, 3));
+  if (animator) animator->SetInteger(IdleType, LookRandom().Range(0, 3));
   if (!GetObject().ActiveInHierarchy()) {
     if (animator) animator->SetTrigger(Idle);
     return;
   }
-  if (waitTime) StartRoutine(IdleAfter(engine::Random::Shared().Range(0.0f, 1.5f)));
+  if (waitTime) StartRoutine(IdleAfter(LookRandom().Range(0.0f, 1.5f)));
   else if (animator) animator->SetTrigger(Idle);
   if (type == MemberType::Default) StartRoutine(BlinkLoop());
 }
@@ -63,13 +63,13 @@ engine::Routine Member::IdleAfter(float delay) {
 
 engine::Routine Member::BlinkLoop() {
   while (GetObject().ActiveInHierarchy()) {
-    co_await engine::WaitSeconds(engine::Random::Shared().Range(10.0f, 30.0f));
+    co_await engine::WaitSeconds(LookRandom().Range(10.0f, 30.0f));
     if (animatorBlink) animatorBlink->SetTrigger(IsBlink);
   }
 }
 
 void Member::SetRandomDanceAnimation(int danceNumber) {
-  if (danceNumber < 0) danceNumber = engine::Random::Shared().Range(0, 4);
+  if (danceNumber < 0) danceNumber = LookRandom().Range(0, 4);
   if (!animator) return;
   animator->SetInteger(DanceType, danceNumber);
   animator->SetTrigger(Dance);

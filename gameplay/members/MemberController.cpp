@@ -10,6 +10,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/RoundMemberData.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "platform/engine/World.h"
 #include "screens/SFXManager.h"
@@ -55,8 +56,8 @@ bool MemberController::Still(std::uint64_t incarnation, const Chair* chair) cons
 }
 
 void MemberController::OnEnable() {
-  _boxCounter = 3;
-  _coalCounter = 3;
+  _boxCounter = kBoxHits;
+  _coalCounter = kCoalHits;
   _isSelected = false;
 }
 
@@ -121,7 +122,7 @@ void MemberController::EnterStat(MemberStat stat) {
     case MemberStat::Default:
       return;
     case MemberStat::Frozen:
-      if (Managers::DebugManager::TwoTimesIceOn()) _frozenCounter = 2;
+      if (Managers::DebugManager::TwoTimesIceOn()) _frozenCounter = kTwoHitIceThaws;
       Show(iceObject, true);
       if (Member* member = _member.Get()) member->GetTransform().SetLocalScale({frozenScale, frozenScale, frozenScale});
       return;
@@ -150,7 +151,7 @@ void MemberController::EnterStat(MemberStat stat) {
           cupid->ResetRotations();
         }
       }
-      _id = -5;
+      _id = kCupidCoupleId;
       return;
     }
   }
@@ -164,8 +165,7 @@ void MemberController::Thaw() {
   if (twoHits && member && member->type == MemberType::Heart) {
     Show(iceObject, false);
   } else {
-    StartRoutine(MeltRoutine());
-    StartRoutine(GrowRoutine());
+    IceMeltRoutine();
   }
   const engine::Vec3 at = _chairBelonging ? _chairBelonging->GetTransform().Position() : GetTransform().Position();
   MissionManager::Report(at, MissionType::Ice);
@@ -179,15 +179,15 @@ void MemberController::IceMeltRoutine() {
 engine::Routine MemberController::MeltRoutine() {
   SFXManager::PlayIfPresent(SfxClip::IceMelt, 1);
   if (iceMeltAnimator) iceMeltAnimator->SetTrigger("isMelt");
-  co_await engine::WaitSeconds(0.4);
+  co_await engine::WaitSeconds(kIceMeltSeconds);
   Show(iceObject, false);
 }
 
 engine::Routine MemberController::GrowRoutine() {
   float t = 0;
-  while (t <= 0.2f) {
+  while (t <= kThawGrowSeconds) {
     t += static_cast<float>(Time().DeltaTime());
-    const float f = std::clamp(t / 0.2f, 0.0f, 1.0f);
+    const float f = std::clamp(t / kThawGrowSeconds, 0.0f, 1.0f);
     const float e = frozenScaleAnimationCurve.Evaluate(f);
     if (Member* member = _member.Get()) {
       const float size = frozenScale + e * (member->scale - frozenScale);
@@ -219,7 +219,7 @@ engine::Routine MemberController::GlideRoutine(float time, engine::AnimationCurv
     elapsed += static_cast<float>(Time().DeltaTime());
     const float e = std::clamp(curve.Evaluate(elapsed / time), 0.0f, 1.0f);
     GetTransform().SetLocalPosition(start + e * (engine::Vec3{0, 0, 0} - start));
-    if (elapsed > 0.6f && !scaling) {
+    if (elapsed > kScalingAfterSeconds && !scaling) {
       scaling = true;
       if (animator) animator->SetTrigger(Scaling);
     }

@@ -47,6 +47,20 @@ class MemberController : public engine::Component {
 
   static const int Scaling, LowShake, MediumShake, HighShake;
 
+  // The glide of a new member from above the stadium into its seat, and of a member stepping down
+  // to a lower seat.
+  static constexpr float kDropSeconds = 0.5f;
+  static constexpr float kStepDownSeconds = 0.075f;
+  // A glide still running this long after it began plays the scaling animation.
+  static constexpr float kScalingAfterSeconds = 0.6f;
+  // Thawing: the ice melts away in kIceMeltSeconds while the member grows back in kThawGrowSeconds.
+  static constexpr double kIceMeltSeconds = 0.4;
+  static constexpr float kThawGrowSeconds = 0.2f;
+  // The hits a box and a coal take before they go, and the thaws two-hit ice takes.
+  static constexpr int kBoxHits = 3;
+  static constexpr int kCoalHits = 3;
+  static constexpr int kTwoHitIceThaws = 2;
+
   [[nodiscard]] int ID() const noexcept { return _id; }
   void SetID(int id) noexcept { _id = id; }
   [[nodiscard]] int OldID() const noexcept { return _oldId; }
@@ -118,8 +132,8 @@ class MemberController : public engine::Component {
   MemberStat _stat = MemberStat::Default;
   bool _isSelected = false;
   int _frozenCounter = 0;
-  int _boxCounter = 3;
-  int _coalCounter = 3;
+  int _boxCounter = kBoxHits;
+  int _coalCounter = kCoalHits;
   bool _alreadyMatched = false;
   std::uint64_t _incarnation = 0;
 };

@@ -32,9 +32,19 @@ std::shared_ptr<Material> Assets::FindMaterial(const std::string& name) {
   return found == Materials().end() ? nullptr : found->second;
 }
 
+std::vector<std::shared_ptr<const PostProcessProfile>>& Assets::Profiles() {
+  static std::vector<std::shared_ptr<const PostProcessProfile>> profiles;
+  return profiles;
+}
+
+void Assets::AddProfile(std::shared_ptr<const PostProcessProfile> profile) { Profiles().push_back(std::move(profile)); }
+
+const std::vector<std::shared_ptr<const PostProcessProfile>>& Assets::LoadAllProfiles() { return Profiles(); }
+
 void Assets::Clear() {
   Templates().clear();
   Materials().clear();
+  Profiles().clear();
 }
 
 }  // namespace engine

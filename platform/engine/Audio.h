@@ -54,6 +54,7 @@ struct PlayedSound {
   const AudioMixer* mixer = nullptr;
   bool loop = false;
   const void* source = nullptr;
+  double startTime = 0;  // seconds into the clip where playback begins
 };
 
 // The process's audio output: every sound started, for the front end to play. Headless, nothing
@@ -82,11 +83,18 @@ class AudioSource : public Component {
   void Stop();
   [[nodiscard]] bool IsPlaying() const noexcept { return _playing; }
 
+  // The playback position in seconds: it runs on real time while the clip plays (round and
+  // round for a loop) and goes back to 0 when stopped. Set before Play, playback starts there.
+  [[nodiscard]] double PlaybackTime() const noexcept { return _time; }
+  void SetPlaybackTime(double seconds) noexcept;
+
  protected:
   void OnDisable() override { Stop(); }
+  void OnFrame() override;
 
  private:
   bool _playing = false;
+  double _time = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+// Times are sums of frame steps in doubles. Comparing a time with a due time, or counting the steps
+// that cover a span, allows this much slack, so a wait of exactly k steps does not come out one
+// frame long through rounding.
+inline constexpr double kTimeEpsilon = 1e-9;
+
 struct ClockSettings {
   // A frame longer than this is counted as this long, so a hitch does not jump animations.
   // 0 turns the clamp off (unit tests step exactly what they ask for).

@@ -28,6 +28,8 @@ Component::~Component() {
 Transform& Component::GetTransform() const noexcept { return _object->GetTransform(); }
 World& Component::GetWorld() const noexcept { return _object->GetWorld(); }
 const Clock& Component::Time() const noexcept { return GetWorld().Time(); }
+Random& Component::PlayRandom() const noexcept { return GetWorld().PlayRandom(); }
+Random& Component::LookRandom() const noexcept { return GetWorld().LookRandom(); }
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -58,12 +60,38 @@ class Component : public Object {
   virtual void OnQuit() {}
 
   [[nodiscard]] const Clock& Time() const noexcept;
+  // The world's random streams: play for what happens, look for how it looks and sounds.
+  [[nodiscard]] Random& PlayRandom() const noexcept;
+  [[nodiscard]] Random& LookRandom() const noexcept;
 
  private:
   friend class World;
   friend class SceneObject;
 
+  // The per-frame hooks, as bits: the world keeps a list for each of the components that
+  // override it, so a frame never visits a component with nothing to do.
+  enum FrameHook : std::uint8_t {
+    kFixedStepHook = 1,
+    kFrameHook = 2,
+    kAnimateHook = 4,
+    kLateFrameHook = 8,
+  };
+  // The frame hooks T overrides. A hook T leaves alone is still Component's own (its pointer has
+  // Component's type); one T overrides is T's, or not reachable from here when T hides it.
+  template <typename T>
+  [[nodiscard]] static constexpr std::uint8_t FrameHooksOf() noexcept {
+    std::uint8_t hooks = 0;
+    using Hook = void (Component::*)();
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFixedStep), Hook>; }) hooks |= kFixedStepHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Hook>; }) hooks |= kFrameHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnAnimate), Hook>; }) hooks |= kAnimateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), Hook>; }) hooks |= kLateFrameHook;
+    return hooks;
+  }
+
   SceneObject* _object = nullptr;
+  std::uint64_t _order = 0;  // creation order: the order every hook runs in
+  std::uint8_t _frameHooks = kFixedStepHook | kFrameHook | kAnimateHook | kLateFrameHook;
   bool _enabled = true;
   bool _created = false;  // OnCreate has run
   bool _live = false;     // OnEnable has run without a matching OnDisable

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -21,6 +23,44 @@ class PointerHandler {
   virtual void OnPointerClick(const PointerEvent&) {}
   virtual void OnPointerMove(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
+};
+
+// The pointers held down now (fingers, or the mouse button), in canvas units, first pressed
+// first. The front ends keep it as they route pointer events; gameplay may poll it each frame.
+class Touches {
+ public:
+  [[nodiscard]] static int Count() noexcept { return static_cast<int>(Held().size()); }
+  [[nodiscard]] static Vec2 Position(int index) { return Held().at(static_cast<std::size_t>(index)).position; }
+  static void Down(int pointerId, Vec2 canvasPoint) {
+    Up(pointerId);
+    Held().push_back({pointerId, canvasPoint});
+  }
+  static void Move(int pointerId, Vec2 canvasPoint) {
+    for (Touch& touch : Held())
+      if (touch.id == pointerId) touch.position = canvasPoint;
+  }
+  static void Up(int pointerId) {
+    std::erase_if(Held(), [pointerId](const Touch& touch) { return touch.id == pointerId; });
+  }
+  static void Clear() noexcept { Held().clear(); }
+
+ private:
+  struct Touch {
+    int id;
+    Vec2 position;
+  };
+  static std::vector<Touch>& Held() {
+    static std::vector<Touch> held;
+    return held;
+  }
+};
+
+// How far, in pixels, a pointer must move after a press before the UI calls it a drag.
+class PointerSettings {
+ public:
+  static constexpr int kDefaultDragThreshold = 10;
+  static void SetDragThreshold(int pixels) noexcept;
+  [[nodiscard]] static int DragThreshold() noexcept;
 };
 
 }  // namespace engine

@@ -40,9 +40,11 @@ float Random::Range(float min, float max) {
   return value > max ? max : value;
 }
 
-Random& Random::Shared() {
-  static Random shared;
-  return shared;
+std::uint64_t Random::Derive(std::uint64_t seed) noexcept {
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ class Random {
   // Uniform in [0, 1], both included.
   [[nodiscard]] float Value();
 
-  // The generator the game shares, which scripts and tests seed.
-  [[nodiscard]] static Random& Shared();
+  // A second seed drawn from `seed` (one splitmix64 step), for a stream that must not follow
+  // the first one's draws.
+  [[nodiscard]] static std::uint64_t Derive(std::uint64_t seed) noexcept;
 
  private:
   std::uint64_t _seed = 0;

@@ -39,6 +39,7 @@ class SceneObject final : public Object {
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->_frameHooks = Component::FrameHooksOf<T>();
     T& added = *component;
     Attach(std::move(component));
     return added;
@@ -97,6 +98,7 @@ class SceneObject final : public Object {
   bool _activeSelf = true;
   bool _pendingDestroy = false;
   bool _keepAcrossLoads = false;
+  bool _tornDown = false;  // its hooks have all run; the world frees it
 };
 
 }  // namespace engine

@@ -3,26 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
-namespace {
-
-// Frame steps are sums of doubles; without a little slack a wait of exactly k steps could
-// overshoot by a frame through rounding.
-constexpr double kTimeEpsilon = 1e-9;
-
-std::string Describe(const std::exception_ptr& exception) {
-  try {
-    std::rethrow_exception(exception);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
-}  // namespace
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
   auto& promise = finished.promise();
@@ -72,6 +56,7 @@ RoutineHandle Scheduler::Start(const void* owner, std::string_view ownerLabel, R
   auto chain = std::make_unique<detail::Chain>();
   chain->scheduler = this;
   chain->owner = owner;
+  ++_chainsByOwner[owner];
   chain->ownerLabel = std::string(ownerLabel);
   chain->root = routine.Release();
   chain->root.promise().chain = chain.get();
@@ -103,7 +88,7 @@ void Scheduler::Resume(detail::Chain& chain) {
   if (chain.root.done()) {
     if (chain.root.promise().exception)
       Log::Error("Routine on " + chain.ownerLabel +
-                 " ended by an exception: " + Describe(chain.root.promise().exception));
+                 " ended by an exception: " + DescribeException(chain.root.promise().exception));
     Free(chain);
   } else if (chain.cancelled || !chain.waiting) {
     Free(chain);
@@ -113,6 +98,8 @@ void Scheduler::Resume(detail::Chain& chain) {
 void Scheduler::Free(detail::Chain& chain) {
   Slot& slot = _slots[chain.slot];
   std::unique_ptr<detail::Chain> owned = std::move(slot.chain);
+  if (const auto count = _chainsByOwner.find(owned->owner); count != _chainsByOwner.end() && --count->second == 0)
+    _chainsByOwner.erase(count);
   ++slot.generation;
   _freeSlots.push_back(chain.slot);
   // Destroying the frames runs the destructors of their locals, which may start or stop other
@@ -139,6 +126,8 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const void* owner) {
+  // Most objects that go inactive or are destroyed run no routine: they cost one look-up.
+  if (!_chainsByOwner.contains(owner)) return;
   std::vector<RoutineHandle> handles;
   for (const auto& slot : _slots)
     if (slot.chain && slot.chain->owner == owner)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Clock.h"
@@ -82,6 +83,7 @@ class Scheduler {
   const Clock& _clock;
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
+  std::unordered_map<const void*, std::uint32_t> _chainsByOwner;  // chains in the table, by owner
   std::uint64_t _nextWaitSequence = 0;
 };
 

@@ -76,7 +76,8 @@ const char* const kClipKeys[] = {"length", "volume", "loop", "layers"};
 
 template <std::size_t N>
 bool KnownKeys(Reader& reader, const Json& object, const std::string& path, const char* const (&keys)[N]) {
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     if (std::find_if(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; }) == std::end(keys)) {
       reader.Fail(path + "/" + key, "unknown key");
       return false;

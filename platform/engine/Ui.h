@@ -57,6 +57,9 @@ class UiCanvas : public UiElement {
  public:
   Vec2 referenceSize{1080, 1920};
   int sortingOrder = 0;
+  // Screen units per canvas unit. Pointer events already arrive in canvas units, so it stays 1
+  // unless a front end hands over screen pixels.
+  float scaleFactor = 1;
 
   // The canvas point under a screen pixel, for a screen of `screenSize` pixels: the canvas is
   // scaled to fit the screen whole and centred.

@@ -1,8 +1,8 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <unordered_set>
 
+#include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -10,15 +10,8 @@ namespace {
 
 World* g_current = nullptr;
 
-std::string Describe(std::exception_ptr exception) {
-  try {
-    std::rethrow_exception(std::move(exception));
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
+// The frame hook lists, by the bit each hook has in Component's mask (1 << list).
+enum FrameHookList : std::size_t { kFixedStepList, kFrameList, kAnimateList, kLateFrameList };
 
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool onlyActiveSelf) {
   out.push_back(&object);
@@ -30,6 +23,7 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool on
 
 World::World(WorldSettings settings) : _settings(settings), _clock(settings.clock) {
   if (!g_current) g_current = this;
+  SeedRandom(settings.randomSeed);
 }
 
 World::~World() {
@@ -42,6 +36,11 @@ World::~World() {
 
 World* World::Current() noexcept { return g_current; }
 
+void World::SeedRandom(std::uint64_t seed) {
+  _playRandom.Seed(seed);
+  _lookRandom.Seed(Random::Derive(seed));
+}
+
 // ---- lifecycle -------------------------------------------------------------------------------
 
 template <typename F>
@@ -50,13 +49,50 @@ void World::Guard(Component& component, const char* hook, F&& call) {
   try {
     call();
   } catch (...) {
-    Log::Error(component.Label() + " " + hook + " failed: " + Describe(std::current_exception()));
+    Log::Error(component.Label() + " " + hook + " failed: " + DescribeException(std::current_exception()));
   }
   --_callbackDepth;
 }
 
+void World::OrderedList::Insert(Component& component) {
+  const auto at = std::lower_bound(items.begin(), items.end(), component._order,
+                                   [](const Component* c, std::uint64_t order) { return c->_order < order; });
+  if (at != items.end() && *at == &component) return;
+  items.insert(at, &component);
+  ++version;
+}
+
+void World::OrderedList::Erase(Component& component) {
+  const auto at = std::lower_bound(items.begin(), items.end(), component._order,
+                                   [](const Component* c, std::uint64_t order) { return c->_order < order; });
+  if (at == items.end() || *at != &component) return;
+  items.erase(at);
+  ++version;
+}
+
+void World::JoinFrameHooks(Component& component) {
+  for (std::size_t hook = 0; hook < kFrameHookCount; ++hook)
+    if (component._frameHooks & (1u << hook)) _frameHooks[hook].Insert(component);
+}
+
+void World::Joined(Component& component) {
+  _liveComponents.Insert(component);
+  if (component._started) JoinFrameHooks(component);
+  else _awaitingStart.Insert(component);
+}
+
+void World::Left(Component& component) {
+  _liveComponents.Erase(component);
+  if (!component._started) {
+    _awaitingStart.Erase(component);
+    return;
+  }
+  for (std::size_t hook = 0; hook < kFrameHookCount; ++hook)
+    if (component._frameHooks & (1u << hook)) _frameHooks[hook].Erase(component);
+}
+
 void World::ComponentAdded(Component& component) {
-  _components.push_back(&component);
+  component._order = ++_nextOrder;
   if (_batchDepth > 0) {
     component._inBatch = true;
     _pendingCreate.push_back(&component);
@@ -98,12 +134,14 @@ void World::CreateAndEnable(const std::vector<Component*>& components) {
   for (Component* component : components) {
     if (!component->_created || component->_live || !component->_enabled || !eligible(*component)) continue;
     component->_live = true;
+    Joined(*component);
     Guard(*component, "OnEnable", [&] { component->OnEnable(); });
   }
 }
 
 void World::Disable(Component& component) {
   component._live = false;
+  Left(component);
   Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -132,6 +170,7 @@ void World::EnabledChanged(Component& component) {
   if (!component._created || component._pendingDestroy || !component._object->ActiveInHierarchy()) return;
   if (component._enabled && !component._live) {
     component._live = true;
+    Joined(component);
     Guard(component, "OnEnable", [&] { component.OnEnable(); });
   } else if (!component._enabled && component._live) {
     Disable(component);
@@ -207,14 +246,10 @@ void World::TearDown(std::vector<SceneObject*> roots) {
       _scheduler.StopAll(&component);  // a routine OnDisable started would outlive its owner
       if (component._created) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
-  std::unordered_set<const SceneObject*> doomed(order.begin(), order.end());
-  std::unordered_set<const Component*> doomedComponents;
-  for (SceneObject* node : order)
-    for (const auto& component : node->_components) doomedComponents.insert(component.get());
+  for (SceneObject* node : order) node->_tornDown = true;
   for (SceneObject* root : roots) root->GetTransform().Detach();
-  std::erase_if(_components, [&](const Component* c) { return doomedComponents.count(c) > 0; });
-  std::erase_if(_pendingCreate, [&](const Component* c) { return doomedComponents.count(c) > 0; });
-  std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& o) { return doomed.count(o.get()) > 0; });
+  if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
+  std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_tornDown; });
 }
 
 void World::SweepDestroyed() {
@@ -238,7 +273,6 @@ void World::SweepDestroyed() {
       _scheduler.StopAll(component);
       if (component->_live) Disable(*component);
       if (component->_created) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
-      std::erase(_components, component);
       std::erase(_pendingCreate, component);
       auto& owned = component->_object->_components;
       std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
@@ -281,14 +315,41 @@ std::vector<SceneObject*> World::Roots() const {
 
 // ---- frame -----------------------------------------------------------------------------------
 
-void World::RunOnLive(const char* hook, void (Component::*method)()) {
-  // New components join at the end of the list and start next frame, so the count is fixed here.
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live && component->_started && !component->_pendingDestroy && !component->_object->_pendingDestroy)
-      Guard(*component, hook, [&] { (component->*method)(); });
+template <typename Visit>
+void World::Walk(OrderedList& list, bool skipDoomed, Visit&& visit) {
+  // Components made during the walk wait for the next frame, as they would at the end of a list.
+  const std::uint64_t newest = _nextOrder;
+  std::uint64_t last = 0;
+  std::size_t next = 0;
+  std::uint64_t version = list.version;
+  for (;;) {
+    if (list.version != version) {
+      version = list.version;
+      next = static_cast<std::size_t>(
+          std::upper_bound(list.items.begin(), list.items.end(), last,
+                           [](std::uint64_t order, const Component* c) { return order < c->_order; }) -
+          list.items.begin());
+    }
+    if (next >= list.items.size()) return;
+    Component& component = *list.items[next];
+    if (component._order > newest) return;
+    last = component._order;
+    ++next;
+    if (!skipDoomed || (!component._pendingDestroy && !component._object->_pendingDestroy)) visit(component);
   }
+}
+
+void World::RunHook(std::size_t hook, const char* name, void (Component::*method)()) {
+  Walk(_frameHooks[hook], true, [&](Component& component) { Guard(component, name, [&] { (component.*method)(); }); });
+}
+
+void World::RunStarts() {
+  Walk(_awaitingStart, true, [&](Component& component) {
+    _awaitingStart.Erase(component);
+    component._started = true;
+    JoinFrameHooks(component);
+    Guard(component, "OnStart", [&] { component.OnStart(); });
+  });
 }
 
 void World::Post(std::function<void()> command) { _input.push_back(std::move(command)); }
@@ -303,36 +364,28 @@ void World::Step(double realDelta) {
     try {
       command();
     } catch (...) {
-      Log::Error("Input command failed: " + Describe(std::current_exception()));
+      Log::Error("Input command failed: " + DescribeException(std::current_exception()));
     }
   }
 
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live && !component->_started && !component->_pendingDestroy &&
-        !component->_object->_pendingDestroy) {
-      component->_started = true;
-      Guard(*component, "OnStart", [&] { component->OnStart(); });
-    }
-  }
+  RunStarts();
 
   const double fixedStep = _clock.FixedDeltaTime();
   if (fixedStep > 0) {
     _fixedAccumulator += _clock.DeltaTime();
     int steps = 0;
-    while (_fixedAccumulator + 1e-9 >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
-      RunOnLive("OnFixedStep", &Component::OnFixedStep);
+    while (_fixedAccumulator + kTimeEpsilon >= fixedStep && steps < _settings.maxFixedStepsPerFrame) {
+      RunHook(kFixedStepList, "OnFixedStep", &Component::OnFixedStep);
       _fixedAccumulator -= fixedStep;
       ++steps;
     }
     if (steps == _settings.maxFixedStepsPerFrame) _fixedAccumulator = std::min(_fixedAccumulator, fixedStep);
   }
 
-  RunOnLive("OnFrame", &Component::OnFrame);
+  RunHook(kFrameList, "OnFrame", &Component::OnFrame);
   _scheduler.Tick();
-  RunOnLive("OnAnimate", &Component::OnAnimate);
-  RunOnLive("OnLateFrame", &Component::OnLateFrame);
+  RunHook(kAnimateList, "OnAnimate", &Component::OnAnimate);
+  RunHook(kLateFrameList, "OnLateFrame", &Component::OnLateFrame);
 
   _inFrame = false;
   SweepDestroyed();
@@ -341,22 +394,16 @@ void World::Step(double realDelta) {
 
 void World::SetApplicationPaused(bool paused) {
   _paused = paused;
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live) Guard(*component, "OnPause", [&] { component->OnPause(paused); });
-  }
+  // Objects marked for destroy still hear it: they are live until the frame ends.
+  Walk(_liveComponents, false,
+       [&](Component& component) { Guard(component, "OnPause", [&] { component.OnPause(paused); }); });
   PauseChanged.Raise(paused);
 }
 
 void World::Quit() {
   if (_quit) return;
   _quit = true;
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-    Component* component = _components[i];
-    if (component->_live) Guard(*component, "OnQuit", [&] { component->OnQuit(); });
-  }
+  Walk(_liveComponents, false, [&](Component& component) { Guard(component, "OnQuit", [&] { component.OnQuit(); }); });
   Quitting.Raise();
 }
 
@@ -371,21 +418,29 @@ std::string World::ActiveSceneName() const {
   return it == _scenes.end() ? std::string{} : it->second.name;
 }
 
-void World::LoadScene(int index) {
+Status World::CheckRegistered(int index) const {
+  if (!_scenes.contains(index)) return Error{"Scene " + std::to_string(index) + " is not registered"};
+  return {};
+}
+
+Status World::LoadScene(int index) {
+  if (Status registered = CheckRegistered(index); !registered) return registered;
   if (!_inFrame && _batchDepth == 0 && _callbackDepth == 0) {
     LoadNow(index);
-    return;
+    return {};
   }
   _pendingLoad = std::make_shared<SceneLoad>();
   _pendingLoad->sceneIndex = index;
   _pendingLoadFrames = -1;  // at the end of this frame
+  return {};
 }
 
-std::shared_ptr<const SceneLoad> World::LoadSceneAsync(int index) {
+Result<std::shared_ptr<const SceneLoad>> World::LoadSceneAsync(int index) {
+  if (Status registered = CheckRegistered(index); !registered) return registered.GetError();
   _pendingLoad = std::make_shared<SceneLoad>();
   _pendingLoad->sceneIndex = index;
   _pendingLoadFrames = 0;
-  return _pendingLoad;
+  return std::shared_ptr<const SceneLoad>(_pendingLoad);
 }
 
 void World::AdvanceSceneLoads() {
@@ -404,11 +459,8 @@ void World::AdvanceSceneLoads() {
 }
 
 void World::LoadNow(int index) {
-  const auto it = _scenes.find(index);
-  if (it == _scenes.end()) {
-    Log::Error("Scene " + std::to_string(index) + " is not registered");
-    return;
-  }
+  // LoadScene and LoadSceneAsync let only registered scenes through, and none is ever removed.
+  const SceneBuilder build = _scenes.at(index).build;
   SweepDestroyed();
   std::vector<SceneObject*> unloaded;
   for (SceneObject* root : Roots())
@@ -417,11 +469,10 @@ void World::LoadNow(int index) {
   // Static hooks hold handlers of the scene that just went.
   StaticHookRegistry::ClearAll();
   _activeScene = index;
-  const SceneBuilder build = it->second.build;
   try {
     Batch([&] { build(*this); });
   } catch (...) {
-    Log::Error("Scene " + std::to_string(index) + " failed to build: " + Describe(std::current_exception()));
+    Log::Error("Scene " + std::to_string(index) + " failed to build: " + DescribeException(std::current_exception()));
   }
 }
 

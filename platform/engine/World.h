@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +12,8 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Result.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Template.h"
@@ -23,6 +27,8 @@ struct WorldSettings {
   int asyncLoadFrames = 30;
   // At most this many fixed steps per frame, so a slow frame cannot snowball.
   int maxFixedStepsPerFrame = 8;
+  // Seeds both random streams; one seed gives one game.
+  std::uint64_t randomSeed = 0;
 };
 
 // The progress of a background scene load.
@@ -38,6 +44,11 @@ struct SceneLoad {
 // One frame, in order: the clocks advance; posted input runs; OnStart of components that have
 // not started; fixed steps; OnFrame; due routines; animators; OnLateFrame; destroys marked this
 // frame are carried out; a requested scene load happens.
+//
+// A frame visits only what runs: the world keeps, in creation order, the live components that
+// await their start, and for each frame hook the live, started components whose class overrides
+// it. The lists change when a component is enabled, disabled, started or destroyed, so pooled and
+// inactive objects cost a frame nothing.
 class World {
  public:
   explicit World(WorldSettings settings = {});
@@ -61,6 +72,13 @@ class World {
   [[nodiscard]] const Clock& Time() const noexcept { return _clock; }
   [[nodiscard]] WallClock& Wall() noexcept { return _wall; }
   [[nodiscard]] Scheduler& Routines() noexcept { return _scheduler; }
+
+  // Two random streams. What happens in a game (level creation, refill, goals, power-ups) draws
+  // from the play stream; how it looks and sounds (idle variants, sound variants) from the look
+  // stream, so a change to a look never changes a game played from the same seed.
+  [[nodiscard]] Random& PlayRandom() noexcept { return _playRandom; }
+  [[nodiscard]] Random& LookRandom() noexcept { return _lookRandom; }
+  void SeedRandom(std::uint64_t seed);
 
   // Raised after the components heard a pause change, and on quit: for platform services
   // (the preference store saves itself here).
@@ -106,9 +124,12 @@ class World {
   using SceneBuilder = std::function<void(World&)>;
   void RegisterScene(int index, std::string name, SceneBuilder build);
   // Loads at the end of the current frame, or at once when called from outside the frame and
-  // outside every lifecycle hook.
-  void LoadScene(int index);
-  std::shared_ptr<const SceneLoad> LoadSceneAsync(int index);
+  // outside every lifecycle hook. A scene that is not registered is an error, and nothing is
+  // scheduled: the scene that runs keeps running.
+  [[nodiscard]] Status LoadScene(int index);
+  // Loads over a few frames; the returned load reports the progress. A scene that is not
+  // registered is an error, as for LoadScene.
+  [[nodiscard]] Result<std::shared_ptr<const SceneLoad>> LoadSceneAsync(int index);
   [[nodiscard]] int ActiveSceneIndex() const noexcept { return _activeScene; }
   [[nodiscard]] std::string ActiveSceneName() const;
 
@@ -130,20 +151,46 @@ class World {
   void CreateAndEnable(const std::vector<Component*>& components);
   void Disable(Component& component);
   void TearDown(std::vector<SceneObject*> objects);
+  [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
   void AdvanceSceneLoads();
 
+  // Components in creation order. `version` changes with every insert and erase, so a walk that
+  // calls out can find its place again.
+  struct OrderedList {
+    std::vector<Component*> items;
+    std::uint64_t version = 0;
+    void Insert(Component& component);
+    void Erase(Component& component);
+  };
+  static constexpr std::size_t kFrameHookCount = 4;
+
   template <typename F>
   void Guard(Component& component, const char* hook, F&& call);
-  void RunOnLive(const char* hook, void (Component::*method)());
+  // Visits, in creation order, the members of `list` made before the walk began, including those
+  // that join behind the cursor during the walk; a member that leaves before its turn is skipped,
+  // and so, with `skipDoomed`, is one marked for destroy.
+  template <typename Visit>
+  void Walk(OrderedList& list, bool skipDoomed, Visit&& visit);
+  void RunHook(std::size_t hook, const char* name, void (Component::*method)());
+  void RunStarts();
+  // The component became live (joined) or stopped being live (left).
+  void Joined(Component& component);
+  void Left(Component& component);
+  void JoinFrameHooks(Component& component);
 
   WorldSettings _settings;
   Clock _clock;
   WallClock _wall;
   Scheduler _scheduler{_clock};
+  Random _playRandom;
+  Random _lookRandom;
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
-  std::vector<Component*> _components;                 // creation order
   std::vector<Component*> _pendingCreate;
+  OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
+  OrderedList _awaitingStart;                            // live, not started
+  std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
+  std::uint64_t _nextOrder = 0;
   std::vector<Object*> _destroyQueue;
   std::vector<std::function<void()>> _input;
   std::map<int, SceneDefinition> _scenes;

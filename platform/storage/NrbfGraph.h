@@ -85,11 +85,18 @@ struct ClassObject {
   bool operator==(const ClassObject& other) const;
 };
 
+// The items of an array; a run of nulls that ends the array is kept as a count, so a list's
+// unused capacity costs neither memory nor the reader's budget.
 struct ArrayObject {
   TypeInfo itemType;
   std::vector<Value> items;
+  std::size_t trailingNulls = 0;  // nulls after `items`
 
-  bool operator==(const ArrayObject&) const = default;
+  [[nodiscard]] std::size_t Length() const noexcept { return items.size() + trailingNulls; }
+  // The item at `index` (below Length()), a null past `items`.
+  [[nodiscard]] const Value& At(std::size_t index) const noexcept;
+  // Compares the items as the stream has them, however the nulls at the end are kept.
+  bool operator==(const ArrayObject& other) const;
 };
 
 struct StringObject {

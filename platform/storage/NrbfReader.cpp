@@ -1,5 +1,6 @@
 #include "platform/storage/NrbfReader.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -247,15 +248,24 @@ class GraphParser {
     if (!IsKnownBinaryType(rawType)) _in.Fail("unknown array item type");
     ArrayObject array;
     array.itemType = ReadTypeDetails(static_cast<BinaryType>(rawType));
-    Spend(length);
-    if (array.itemType.binaryType == BinaryType::Primitive &&
-        length > _in.Remaining() / *PrimitiveSize(array.itemType.primitiveType))
-      _in.Fail("array beyond the stream");
+    if (array.itemType.binaryType == BinaryType::Primitive) {
+      if (length > _in.Remaining() / *PrimitiveSize(array.itemType.primitiveType)) _in.Fail("array beyond the stream");
+      Spend(length);
+    }
 
-    array.items.reserve(length);
-    while (array.items.size() < length) {
+    // Each record costs the budget once, and so does each item held in memory: a run of nulls
+    // inside the array is held item by item, the run that ends it as a count (a list's unused
+    // capacity).
+    array.items.reserve(std::min(length, _in.Remaining()));
+    while (array.Length() < length) {
       ValueRecord record = ReadTypedValue(array.itemType, depth, true);
       if (record.count > length - array.items.size()) _in.Fail("null run beyond the array");
+      if (array.itemType.binaryType != BinaryType::Primitive) Spend(1);
+      if (record.count > 1 && record.count == length - array.items.size()) {
+        array.trailingNulls = record.count;
+        break;
+      }
+      if (record.count > 1) Spend(record.count - 1);
       array.items.insert(array.items.end(), record.count, record.value);
     }
     _graph.objects[id] = std::move(array);
@@ -301,27 +311,34 @@ class GraphParser {
   }
 
   // Every reference names an object of the stream, and the graph below the root is acyclic and
-  // no deeper than the limit.
+  // no path from the root is longer than the limit: an object reached again is not walked again,
+  // but the longest chain below it still counts on every path that reaches it.
   void CheckReferences() {
     for (const ObjectId id : _references)
       if (!_graph.objects.contains(id)) Fail("reference to missing object " + std::to_string(id));
     if (!_graph.objects.contains(_graph.rootId)) Fail("root object missing");
-    Visit(_graph.rootId, 0);
+    (void)Height(_graph.rootId, 0);
   }
 
-  void Visit(ObjectId id, std::size_t depth) {
+  // The longest chain of references below `id`, reached at `depth` references from the root.
+  std::size_t Height(ObjectId id, std::size_t depth) {
     if (depth > _limits.maxDepth) Fail("references nested too deep");
-    if (_finished.contains(id)) return;
+    if (const auto known = _heights.find(id); known != _heights.end()) {
+      if (known->second > _limits.maxDepth - depth) Fail("references nested too deep");
+      return known->second;
+    }
     if (!_open.insert(id).second) Fail("reference cycle through object " + std::to_string(id));
+    std::size_t height = 0;
     const auto visitValues = [&](const std::vector<Value>& values) {
       for (const Value& value : values)
-        if (const auto* ref = std::get_if<ObjectRef>(&value)) Visit(ref->id, depth + 1);
+        if (const auto* ref = std::get_if<ObjectRef>(&value)) height = std::max(height, 1 + Height(ref->id, depth + 1));
     };
     const Object& object = _graph.objects.at(id);
     if (const auto* instance = std::get_if<ClassObject>(&object)) visitValues(instance->members);
     if (const auto* array = std::get_if<ArrayObject>(&object)) visitValues(array->items);
     _open.erase(id);
-    _finished.insert(id);
+    _heights.emplace(id, height);
+    return height;
   }
 
   [[noreturn]] static void Fail(const std::string& what) { throw StreamError(what); }
@@ -334,7 +351,7 @@ class GraphParser {
   std::vector<ObjectId> _references;
   std::size_t _itemsSpent = 0;
   std::unordered_set<ObjectId> _open;
-  std::unordered_set<ObjectId> _finished;
+  std::unordered_map<ObjectId, std::size_t> _heights;  // objects walked, by the longest chain below them
 };
 
 }  // namespace

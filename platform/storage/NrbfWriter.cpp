@@ -164,7 +164,7 @@ class GraphSerializer {
     _out.Int32(id);
     _out.Byte(static_cast<std::uint8_t>(BinaryArrayType::Single));
     _out.Int32(1);
-    _out.Int32(CheckedLength(array.items.size(), "array"));
+    _out.Int32(CheckedLength(array.Length(), "array"));
     _out.Byte(static_cast<std::uint8_t>(array.itemType.binaryType));
     WriteTypeDetails(array.itemType);
 
@@ -178,7 +178,9 @@ class GraphSerializer {
       nulls = 0;
       WriteValue(array.itemType, item);
     }
-    WriteNulls(nulls);
+    if (array.trailingNulls > 0 && array.itemType.binaryType == BinaryType::Primitive)
+      throw GraphError("a primitive array cannot hold nulls");
+    WriteNulls(nulls + array.trailingNulls);
   }
 
   void WriteNulls(std::size_t count) {

@@ -69,7 +69,11 @@ void PreferenceStore::DeleteAll() { _entries.clear(); }
 
 engine::Status PreferenceStore::Save() {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, entry] : _entries) std::visit([&](const auto& value) { document[key] = value; }, entry);
+  for (const auto& [key, entry] : _entries) {
+    // clang before 16 cannot capture a structured binding in a lambda: name the key.
+    const std::string& name = key;
+    std::visit([&](const auto& value) { document[name] = value; }, entry);
+  }
   // Replace, not throw, on text that is not UTF-8: the store must stay writable whatever it holds.
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 

@@ -44,7 +44,6 @@ class GameTest : public testing::Test {
   }
 
   testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
   headless::HeadlessFrontEnd frontEnd;
   std::ostringstream out, err;
   app::ScriptRunner runner;
@@ -115,7 +114,7 @@ class WithoutVariable {
 TEST(GameWithoutDataFolder, ComplainsAndKeepsPlayingInMemory) {
   const WithoutVariable dataDir("VELMORA_DATA_DIR"), home("HOME"), dataHome("XDG_DATA_HOME");
   {
-    testing_support::LogCapture log;
+    testing_support::LogCapture log{"no data folder", "the persistent data path is not set"};
     app::Game game(app::GameSettings{});
     ASSERT_TRUE(game.Boot());
     game.Step(1.0 / 60);

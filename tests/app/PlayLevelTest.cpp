@@ -12,6 +12,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Ui.h"
+#include "tests/app/LevelBot.h"
 #include "tests/app/TestDataFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -31,50 +32,9 @@ class ScriptedPlayer : public testing::Test {
   void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
   app::Json State() { return frontEnd.GetGame().State(); }
 
-  // Waits until taps are taken (no lock held) or the level is over.
-  app::Json WaitForInput() {
-    for (int i = 0; i < 600; ++i) {
-      app::Json state = State();
-      if (state["level"].is_null() || state["level"]["InteractivityLockerList"].empty()) return state;
-      Run("frames 5");
-    }
-    return State();
-  }
-
-  // Two touchable members of one couple, or none. A couple beside a frozen member comes first,
-  // as a player after the ice goals would pick it.
-  std::optional<std::pair<int, int>> FindCouple(const app::Json& state) {
-    const app::Json& board = state["board"];
-    const auto& round = frontEnd.GetGame()
-                            .Content()
-                            .stages[state["level"]["stage"].get<std::size_t>()]
-                            .levelData[state["level"]["level"].get<std::size_t>()]
-                            .rounds[state["level"]["round"].get<std::size_t>()];
-    const int columns = round.specialDimensions ? round.dimensions.x : 5;
-    const auto stat = [&](int k) -> std::string {
-      if (k < 0 || k >= static_cast<int>(board.size()) || board[k]["member"].is_null()) return "";
-      return board[k]["member"]["Stat"];
-    };
-    const auto besideIce = [&](int k) {
-      const bool left = k % columns > 0 && stat(k - 1) == "Frozen";
-      const bool right = k % columns < columns - 1 && stat(k + 1) == "Frozen";
-      return left || right || stat(k - columns) == "Frozen" || stat(k + columns) == "Frozen";
-    };
-    std::map<int, std::vector<int>> seats;
-    for (const auto& chair : board) {
-      const auto& member = chair["member"];
-      if (member.is_null() || member["MemberType"] != "Default" || member["Stat"] == "Frozen") continue;
-      seats[member["ID"].get<int>()].push_back(chair["chairID"].get<int>());
-    }
-    std::optional<std::pair<int, int>> any;
-    for (const auto& [id, list] : seats) {
-      if (list.size() < 2) continue;
-      for (int seat : list)
-        if (besideIce(seat)) return std::make_pair(seat, seat == list[0] ? list[1] : list[0]);
-      if (!any) any = std::make_pair(list[0], list[1]);
-    }
-    return any;
-  }
+  // The bot's patience and its eye for a couple.
+  app::Json WaitForInput() { return bot.WaitForInput(); }
+  std::optional<std::pair<int, int>> FindCouple(const app::Json& state) const { return bot.FindCouple(state); }
 
   static std::optional<std::pair<int, int>> FindMismatch(const app::Json& board) {
     std::optional<int> first;
@@ -124,10 +84,10 @@ class ScriptedPlayer : public testing::Test {
   }
 
   testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
   headless::HeadlessFrontEnd frontEnd;
   std::ostringstream out, err;
   app::ScriptRunner runner;
+  testing_support::LevelBot bot{frontEnd};
 };
 
 TEST_F(ScriptedPlayer, WinsTheFirstLevelAndTheSaveShowsTheNextOne) {

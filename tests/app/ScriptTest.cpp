@@ -28,7 +28,6 @@ ScriptRun RunScript(const std::string& script, int fps = 60) {
   options.dataDir = data.Path();
   std::istringstream input(script);
   std::ostringstream out, err;
-  testing_support::LogCapture quiet;
   const int code = headless::Run(options, input, out, err);
   return {code, out.str(), err.str()};
 }
@@ -86,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
                                          BadLine{"ClockWithoutSign", "clock 600\n", "with a sign"},
                                          BadLine{"ClockNotANumber", "clock +soon\n", "'+soon'"},
                                          BadLine{"NegativeWait", "wait -1\n", "seconds"},
-                                         BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"}),
+                                         BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"},
+                                         BadLine{"GyroWord", "gyro fast\n", "X Y or off"},
+                                         BadLine{"GyroNotANumber", "gyro 0.5 up\n", "'up'"}),
                          [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(Script, ClockMovesTheWallClockBothWays) {

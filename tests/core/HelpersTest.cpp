@@ -20,16 +20,16 @@ namespace {
 // ---- Shuffle
 
 TEST(Shuffle, KeepsTheListItsElementsAndTheirMultiplicity) {
-  engine::Random::Shared().Seed(7);
+  engine::Random random(7);
   std::vector<int> empty;
-  Managers::Extension::Shuffle(empty);
+  Managers::Extension::Shuffle(random, empty);
   EXPECT_TRUE(empty.empty());
   std::vector<int> one{4};
-  Managers::Extension::Shuffle(one);
+  Managers::Extension::Shuffle(random, one);
   EXPECT_EQ(one, std::vector<int>{4});
   std::vector<int> repeated{1, 1, 2, 3, 3, 3};
   const int* storage = repeated.data();
-  Managers::Extension::Shuffle(repeated);
+  Managers::Extension::Shuffle(random, repeated);
   std::vector<int> sorted = repeated;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<int>{1, 1, 2, 3, 3, 3}));
@@ -39,12 +39,12 @@ TEST(Shuffle, KeepsTheListItsElementsAndTheirMultiplicity) {
 TEST(Shuffle, EveryOrderOfThreeIsEquallyLikely) {
   const std::uint64_t seed = 20261226;
   SCOPED_TRACE(testing::Message() << "seed=" << seed);
-  engine::Random::Shared().Seed(seed);
+  engine::Random random(seed);
   constexpr int kRuns = 60000;
   std::map<std::vector<int>, int> seen;
   for (int i = 0; i < kRuns; ++i) {
     std::vector<int> list{0, 1, 2};
-    Managers::Extension::Shuffle(list);
+    Managers::Extension::Shuffle(random, list);
     ++seen[list];
   }
   ASSERT_EQ(seen.size(), 6u);
@@ -104,12 +104,12 @@ struct PickCase {
 class WeightedPick : public testing::TestWithParam<PickCase> {};
 
 TEST_P(WeightedPick, PicksOnlyWhatTheWeightsAllow) {
-  engine::Random::Shared().Seed(11);
+  engine::Random random(11);
   std::vector<OptionData> options;
   for (std::size_t i = 0; i < GetParam().weights.size(); ++i)
     options.emplace_back(static_cast<Option>(i), GetParam().weights[i]);
   std::map<Option, int> seen;
-  for (int i = 0; i < 4000; ++i) ++seen[Extension::GetValue(options)];
+  for (int i = 0; i < 4000; ++i) ++seen[Extension::GetValue(random, options)];
   for (const auto& [option, count] : seen)
     EXPECT_NE(std::find(GetParam().allowed.begin(), GetParam().allowed.end(), option), GetParam().allowed.end())
         << "picked option " << static_cast<int>(option);
@@ -124,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Table, WeightedPick,
                          [](const testing::TestParamInfo<PickCase>& param) { return std::string(param.param.name); });
 
 TEST(WeightedPickMap, FollowsTheMapOrderAndRefusesAnEmptyMap) {
-  engine::Random::Shared().Seed(3);
+  engine::Random random(3);
   const std::vector<std::pair<std::string, float>> weights{{"never", 0.0f}, {"rare", 1.0f}, {"common", 9.0f}};
   std::map<std::string, int> seen;
-  for (int i = 0; i < 5000; ++i) ++seen[Extension::GetValue(weights)];
+  for (int i = 0; i < 5000; ++i) ++seen[Extension::GetValue(random, weights)];
   EXPECT_EQ(seen.count("never"), 0u);
   EXPECT_NEAR(seen["common"] / 5000.0, 0.9, 0.03);
   const std::map<std::string, float> empty;
-  EXPECT_THROW((void)Extension::GetValue(empty), std::runtime_error);
+  EXPECT_THROW((void)Extension::GetValue(random, empty), std::runtime_error);
 }
 
 // ---- angles
@@ -166,33 +166,33 @@ TEST(AnglesEdge, SlightlyLongVectorIsNotNaN) {
 // ---- list picks
 
 TEST(ListPicks, DrawFromTheListAndRefuseEmptyOnes) {
-  engine::Random::Shared().Seed(5);
+  engine::Random random(5);
   std::vector<int> values{10, 20, 30};
-  const int popped = Extension::Pop(values);
+  const int popped = Extension::Pop(random, values);
   EXPECT_EQ(values.size(), 2u);
   EXPECT_EQ(std::count(values.begin(), values.end(), popped), 0);
-  const int picked = Extension::GetRandom(values);
+  const int picked = Extension::GetRandom(random, values);
   EXPECT_NE(std::find(values.begin(), values.end(), picked), values.end());
   std::vector<int> none;
-  EXPECT_THROW((void)Extension::GetRandom(none), std::out_of_range);
-  EXPECT_THROW((void)Extension::Pop(none), std::out_of_range);
+  EXPECT_THROW((void)Extension::GetRandom(random, none), std::out_of_range);
+  EXPECT_THROW((void)Extension::Pop(random, none), std::out_of_range);
   EXPECT_TRUE(Extension::IsEmpty(static_cast<const std::vector<int>*>(nullptr)));
   EXPECT_TRUE(Extension::IsEmpty(&none));
   EXPECT_TRUE(Extension::IsEmpty(std::map<int, int>{}));
 }
 
 TEST(ExceptRange, SkipsExcludedValuesAndRefusesAnImpossibleDraw) {
-  engine::Random::Shared().Seed(9);
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(Extension::ExceptRange(0, 0, 3, {0, 2}), 1);
-  EXPECT_THROW((void)Extension::ExceptRange(0, 0, 3, {0, 1, 2}), std::invalid_argument);
-  EXPECT_THROW((void)Extension::ExceptRange(0, 4, 4, {}), std::invalid_argument);
+  engine::Random random(9);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(Extension::ExceptRange(random, 0, 0, 3, {0, 2}), 1);
+  EXPECT_THROW((void)Extension::ExceptRange(random, 0, 0, 3, {0, 1, 2}), std::invalid_argument);
+  EXPECT_THROW((void)Extension::ExceptRange(random, 0, 4, 4, {}), std::invalid_argument);
 }
 
 TEST(MinusChance, CertainChanceKeepsTheSign) {
-  engine::Random::Shared().Seed(13);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(Extension::MinusChance(2.0f, 1.0f), 2.0f);
+  engine::Random random(13);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(Extension::MinusChance(random, 2.0f, 1.0f), 2.0f);
   int flipped = 0;
-  for (int i = 0; i < 1000; ++i) flipped += Extension::MinusChance(2.0f, 0.25f) < 0 ? 1 : 0;
+  for (int i = 0; i < 1000; ++i) flipped += Extension::MinusChance(random, 2.0f, 0.25f) < 0 ? 1 : 0;
   EXPECT_NEAR(flipped / 1000.0, 0.75, 0.05);
 }
 

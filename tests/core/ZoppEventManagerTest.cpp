@@ -89,25 +89,42 @@ TEST_F(EventBusTest, StopListeningAfterTheBusIsGoneReturnsQuietly) {
 TEST_F(EventBusTest, RaisingWithNoBusIsAnErrorNotACrash) {
   world.Destroy(bus->GetObject());
   world.SweepDestroyed();
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"with no event bus in the scene"};
   ZoppEventManager::StartListening("AdFocus", Flag());
   ZoppEventManager::TriggerEvent("AdFocus", true);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+            (std::vector<std::string>{"StartListening \"AdFocus\" with no event bus in the scene",
+                                      "TriggerEvent \"AdFocus\" with no event bus in the scene"}));
   EXPECT_TRUE(listener->heard.empty());
 }
 
+// Writes what it hears into a list the test owns, so the list outlives the listener.
+class Witness : public engine::Component {
+ public:
+  explicit Witness(std::vector<std::string>* heard) : _heard(heard) {}
+  void OnFlag(bool) { _heard->push_back(GetObject().Name()); }
+
+ private:
+  std::vector<std::string>* _heard;
+};
+
 TEST_F(EventBusTest, ListenerDestroyedWithoutUnsubscribingIsNotCalled) {
-  ZoppEventManager::StartListening("AdFocus", Flag());
-  world.Destroy(listener->GetObject());
+  std::vector<std::string> heard;
+  auto& gone = world.CreateObject("Gone").AddComponent<Witness>(&heard);
+  auto& kept = world.CreateObject("Kept").AddComponent<Witness>(&heard);
+  ZoppEventManager::StartListening("AdFocus", ZoppEventManager::BoolAction::Of(&gone, &Witness::OnFlag));
+  ZoppEventManager::StartListening("AdFocus", ZoppEventManager::BoolAction::Of(&kept, &Witness::OnFlag));
+  world.Destroy(gone.GetObject());
   world.SweepDestroyed();
-  ZoppEventManager::TriggerEvent("AdFocus", true);  // would reach freed memory if it were called
+  ZoppEventManager::TriggerEvent("AdFocus", true);  // a call to the first would reach freed memory
+  EXPECT_EQ(heard, std::vector<std::string>{"Kept"}) << "the listener after the destroyed one still hears";
 }
 
 TEST_F(EventBusTest, SecondBusInALaterSceneRemovesItselfAndTheFirstKeepsItsListeners) {
   world.KeepAcrossLoads(listener->GetObject());
   ZoppEventManager::StartListening("AdFocus", Flag());
   world.RegisterScene(1, "Game", [](engine::World& w) { w.CreateObject("Bus copy").AddComponent<ZoppEventManager>(); });
-  world.LoadScene(1);
+  ASSERT_TRUE(world.LoadScene(1));
   RunFrames(1);
   EXPECT_EQ(ZoppEventManager::Instance(), bus);
   EXPECT_EQ(world.FindAll<ZoppEventManager>().size(), 1u);

@@ -189,11 +189,7 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   EXPECT_GT(colours.size(), 60u) << "the frame is (nearly) blank";
   EXPECT_GT(drawn, pixels.size() / 4 / 3) << "the scene covers little of the window";
 
-  // The looks the content gives its couples; each seated member must show in one of them.
-  std::vector<engine::Color> catalogueLooks;
-  for (const auto& [name, look] : frontEnd->GetGame().Content().catalogue.memberTemplates)
-    catalogueLooks.push_back(look.lookColor);
-
+  const auto& templates = frontEnd->GetGame().Content().catalogue.memberTemplates;
   std::map<int, engine::Vec3> lookOfCouple;
   std::set<int> couplesShown;
   const std::vector<Managers::Chair*> seated = SeatedChairs();
@@ -201,11 +197,14 @@ TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
   for (const Managers::Chair* chair : seated) {
     SCOPED_TRACE(testing::Message() << "chair " << chair->chairID);
     const engine::Renderer* body = BodyOn(*chair);
+    // The member wears the look its own template gives it, not just some look of the catalogue.
+    const std::string& name = chair->memberControllerOnTile->GetMember()->GetObject().Name();
+    const auto look = templates.find(name);
+    ASSERT_NE(look, templates.end()) << "a member of no template: " << name;
     const engine::Color want = body->SharedMaterial()->color;
-    EXPECT_TRUE(std::any_of(catalogueLooks.begin(), catalogueLooks.end(), [&](const engine::Color& look) {
-      return glm::distance(glm::vec4(look.r, look.g, look.b, look.a), glm::vec4(want.r, want.g, want.b, want.a)) <
-             1e-4f;
-    })) << "the body is not in a look of the catalogue";
+    const engine::Color& own = look->second.lookColor;
+    EXPECT_LT(glm::distance(glm::vec4(own.r, own.g, own.b, own.a), glm::vec4(want.r, want.g, want.b, want.a)), 1e-4f)
+        << "the body is not in the look of its template " << name;
     const auto pixel = PixelOf(body->GetTransform().Position());
     ASSERT_TRUE(pixel) << "off screen";
     const auto at = (static_cast<std::size_t>(pixel->y) * static_cast<std::size_t>(size.width) +

@@ -60,7 +60,7 @@ void BoardTest::Build(const Managers::Level::RoundData& round) {
 void BoardTest::BuildSeated(const Managers::Level::RoundData& round) {
   Build(round);
   for (Person::MemberController* member : Managers::Level::RoundController::Instance()->MemberControllers)
-    member->MemberGoesToChair(0.5f, false);
+    member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   RunFrames(40);
   (void)Sounds();
 }

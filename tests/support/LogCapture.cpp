@@ -2,8 +2,12 @@
 
 namespace testing_support {
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(std::vector<std::string> expectedErrors) : _expectedErrors(std::move(expectedErrors)) {
   _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+    if (level == engine::LogLevel::Error && !Expected(message)) {
+      if (_previous) _previous(level, message);
+      return;
+    }
     _lines.push_back({level, std::string(message)});
   });
 }
@@ -20,6 +24,12 @@ std::vector<std::string> LogCapture::Messages(engine::LogLevel level) const {
 bool LogCapture::Contains(engine::LogLevel level, std::string_view fragment) const {
   for (const auto& line : _lines)
     if (line.level == level && line.message.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+bool LogCapture::Expected(std::string_view error) const {
+  for (const auto& fragment : _expectedErrors)
+    if (error.find(fragment) != std::string_view::npos) return true;
   return false;
 }
 

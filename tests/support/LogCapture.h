@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,18 @@ struct LogLine {
   std::string message;
 };
 
-// Collects every log line written while it lives. Lines caught here are expected by the test, so
-// the test main does not fail the case for errors among them.
+// Collects the log lines written while it lives, for the test to read. Every info and warning
+// line is kept. An error line is kept only when it holds one of the fragments the test names as
+// expected; any other error goes on to the sink that was there before, so the test main still
+// fails the case for it:
+//   LogCapture log{"no data folder"};  // this error is the point of the test
+//   LogCapture log;                    // warnings to read; no error is expected
 class LogCapture {
  public:
-  LogCapture();
+  LogCapture() : LogCapture(std::vector<std::string>{}) {}
+  LogCapture(std::initializer_list<std::string_view> expectedErrors)
+      : LogCapture(std::vector<std::string>(expectedErrors.begin(), expectedErrors.end())) {}
+  explicit LogCapture(std::vector<std::string> expectedErrors);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -29,6 +37,9 @@ class LogCapture {
   void Clear() { _lines.clear(); }
 
  private:
+  [[nodiscard]] bool Expected(std::string_view error) const;
+
+  std::vector<std::string> _expectedErrors;
   std::vector<LogLine> _lines;
   engine::Log::Sink _previous;
 };

@@ -10,13 +10,13 @@
 namespace testing_support {
 
 // A small world stepped by hand: a manual clock with a fixed frame step and no clamp, and the
-// shared random generator seeded so failures replay.
+// world's random streams seeded so failures replay.
 class SceneTest : public ::testing::Test {
  public:
   static constexpr double kStep = 1.0 / 64.0;  // exact in binary, so frame times add up exactly
 
  protected:
-  SceneTest() : world(MakeSettings()) { engine::Random::Shared().Seed(kSeed); }
+  SceneTest() : world(MakeSettings()) {}
 
   void RunFrames(int frames, double step = kStep) {
     for (int i = 0; i < frames; ++i) world.Step(step);
@@ -26,6 +26,7 @@ class SceneTest : public ::testing::Test {
   static engine::WorldSettings MakeSettings() {
     engine::WorldSettings settings;
     settings.clock.maxDeltaTime = 0;
+    settings.randomSeed = kSeed;
     return settings;
   }
 

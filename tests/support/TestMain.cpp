@@ -1,4 +1,4 @@
-// The test main: an error logged outside a LogCapture fails the running case, so a fault that
+// The test main: an error logged that no LogCapture expects fails the running case, so a fault that
 // the platform catches and logs cannot pass unnoticed.
 #include <gtest/gtest.h>
 

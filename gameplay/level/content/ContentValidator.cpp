@@ -7,32 +7,35 @@
 #include <set>
 #include <string>
 
+#include "gameplay/board/StadiumSize.h"
 #include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/level/ChairNumbering.h"
 #include "gameplay/level/RoundLayout.h"
 #include "gameplay/level/content/CatalogueReader.h"
 #include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/content/TuningReader.h"
+#include "gameplay/members/CoupleId.h"
 
 namespace Managers::Level {
 
 namespace {
 
 using Mission::MissionType;
+using Person::kCupidCoupleId;
+using Person::kNoCoupleId;
 using Person::MemberColor;
 using Person::MemberType;
 using Tutorial::TutorialType;
 
-// Couple ids that belong to the game: cupids match each other under -5, and goal objects and
-// templates of no group carry -1.
-constexpr int kCupidCoupleId = -5;
-constexpr int kNoGroupCoupleId = -1;
-// Decorative chairs of the menu stadium, and the rows every level stadium is padded to.
-constexpr int kMenuStadiumChairs = 91;
-constexpr int kPaddedStadiumRows = 12;
-
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 std::string Number(long long value) { return std::to_string(value); }
+
+// The message for a value that names no member of its enumeration, with the range it must lie
+// in: "member type 9 is out of range 0..5".
+template <typename Enum>
+std::string OutOfRange(const std::string& what, Enum value) {
+  return what + " " + EnumText(value) + " is out of range 0.." + Number(EnumCount<Enum>() - 1);
+}
 
 bool IsUnitColor(const engine::Color& color) {
   const auto unit = [](float c) { return c >= 0.0f && c <= 1.0f; };
@@ -128,12 +131,9 @@ class Checker {
     std::map<std::string, std::string> lookColors;  // "r,g,b" -> first default template with it
     for (const auto& [name, member] : Cat().memberTemplates) {
       const std::string path = JsonPathKey(JsonPathKey(root, "memberTemplates"), name);
-      if (!IsKnownValue(member.type))
-        issues.Error(JsonPathKey(path, "type"), "member type " + EnumText(member.type) + " is out of range 0.." +
-                                                    Number(EnumCount<MemberType>() - 1));
+      if (!IsKnownValue(member.type)) issues.Error(JsonPathKey(path, "type"), OutOfRange("member type", member.type));
       if (!IsKnownValue(member.color))
-        issues.Error(JsonPathKey(path, "color"), "member colour " + EnumText(member.color) + " is out of range 0.." +
-                                                     Number(EnumCount<MemberColor>() - 1));
+        issues.Error(JsonPathKey(path, "color"), OutOfRange("member colour", member.color));
       if (!(member.scale > 0.0f && member.scale <= 1.0f))
         issues.Error(JsonPathKey(path, "scale"), "scale must be above 0 and at most 1");
       if (!IsUnitColor(member.lookColor))
@@ -191,8 +191,8 @@ class Checker {
     if (!(tuning.chairDistanceBetweenSameColumn > 0.0f))
       issues.Error(field("ChairManager", "chairDistanceBetweenSameColumn"), "must be above 0");
     if (tuning.fullChairs < 0) issues.Error(field("ChairPool", "fullChairs"), "must not be negative");
-    if (tuning.emptyChairs < kMenuStadiumChairs)
-      issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(kMenuStadiumChairs) +
+    if (tuning.emptyChairs < Stadium::kMenuChairs)
+      issues.Error(field("ChairPool", "emptyChairs"), "the menu stadium needs " + Number(Stadium::kMenuChairs) +
                                                           " decorative chairs; the pool holds " +
                                                           Number(tuning.emptyChairs));
     if (tuning.pooledMemberControllers < 0)
@@ -238,8 +238,7 @@ class Checker {
       CheckEvent(*level.eventData, issues, JsonPathKey(path, "eventData"));
     const std::string giftPath = JsonPathKey(path, "gift");
     if (!IsKnownValue(level.gift.item))
-      issues.Error(JsonPathKey(giftPath, "item"), "gift kind " + EnumText(level.gift.item) + " is out of range 0.." +
-                                                      Number(EnumCount<ItemType>() - 1));
+      issues.Error(JsonPathKey(giftPath, "item"), OutOfRange("gift kind", level.gift.item));
     if (level.gift.count < 0) issues.Error(JsonPathKey(giftPath, "count"), "must not be negative");
     if (level.gifting && level.gift.item == ItemType::Heart)
       issues.Warning(JsonPathKey(giftPath, "item"), "a Heart gift is never granted");
@@ -275,8 +274,7 @@ class Checker {
           !std::isfinite(_round.lightRotation.z))
         _issues.Error(Field("lightRotation"), "angles must be finite");
       if (!IsKnownValue(_round.tutorialType))
-        _issues.Error(Field("tutorialType"), "tutorial type " + EnumText(_round.tutorialType) + " is out of range 0.." +
-                                                 Number(EnumCount<TutorialType>() - 1));
+        _issues.Error(Field("tutorialType"), OutOfRange("tutorial type", _round.tutorialType));
       CheckBoard();
       CheckGroups();
       CheckMarks("FrozenList", "frozenCharacters", _round.frozenCharacters, _round.FrozenList,
@@ -355,9 +353,9 @@ class Checker {
         const MemberTemplateData* member = _owner.MemberTemplate(entry.thisTemplate, _issues, path);
         if (!member || member->type != MemberType::Default) continue;
         ++couples[entry.id];
-        if (entry.id == kNoGroupCoupleId)
+        if (entry.id == kNoCoupleId)
           _issues.Warning(path, "chair " + Number(static_cast<long long>(chair)) + ": " + Quoted(entry.thisTemplate) +
-                                    " is in no member group, so it gets couple id -1");
+                                    " is in no member group, so it gets couple id " + Number(kNoCoupleId));
       }
       if (seated < 2)
         _issues.Error(Field("StartingPositions"), "the board seats " + Number(seated) + " member" +
@@ -383,10 +381,12 @@ class Checker {
         const MemberGroup& group = _round.memberGroups[i];
         const std::string path = JsonPathIndex(groupsPath, i);
         if (group.MemberGroupID == kCupidCoupleId)
-          _issues.Error(JsonPathKey(path, "MemberGroupID"), "-5 is reserved: it is the couple id of cupids");
-        else if (group.MemberGroupID == kNoGroupCoupleId)
           _issues.Error(JsonPathKey(path, "MemberGroupID"),
-                        "-1 is reserved: it is the couple id of goal objects and of templates in no group");
+                        Number(kCupidCoupleId) + " is reserved: it is the couple id of cupids");
+        else if (group.MemberGroupID == kNoCoupleId)
+          _issues.Error(
+              JsonPathKey(path, "MemberGroupID"),
+              Number(kNoCoupleId) + " is reserved: it is the couple id of goal objects and of templates in no group");
         else if (!ids.insert(group.MemberGroupID).second)
           _issues.Warning(JsonPathKey(path, "MemberGroupID"), "another group has the id " +
                                                                   Number(group.MemberGroupID) +
@@ -451,16 +451,12 @@ class Checker {
         const Mission::MissionData& mission = _round.missions[i];
         const std::string path = JsonPathIndex(missionsPath, i);
         if (!IsKnownValue(mission.missionType)) {
-          _issues.Error(JsonPathKey(path, "missionType"), "mission type " + EnumText(mission.missionType) +
-                                                              " is out of range 0.." +
-                                                              Number(EnumCount<MissionType>() - 1));
+          _issues.Error(JsonPathKey(path, "missionType"), OutOfRange("mission type", mission.missionType));
           continue;
         }
         if (mission.count < 1) _issues.Error(JsonPathKey(path, "count"), "a goal needs a count of 1 or more");
         if (!IsKnownValue(mission.heartColor))
-          _issues.Error(JsonPathKey(path, "heartColor"), "heart colour " + EnumText(mission.heartColor) +
-                                                             " is out of range 0.." +
-                                                             Number(EnumCount<MemberColor>() - 1));
+          _issues.Error(JsonPathKey(path, "heartColor"), OutOfRange("heart colour", mission.heartColor));
         CheckMission(mission, path);
       }
     }
@@ -569,10 +565,7 @@ class Checker {
         _issues.Error(_path, "needs " + Number(members) + " members; the pool holds " +
                                  Number(tuning.pooledMemberControllers) +
                                  " (MemberControllerPool.pooledObjects in tuning.json)");
-      const long long perRow = std::max(0, tuning.maxChairOnRow - _columns + 1);
-      const long long padding =
-          _rows < kPaddedStadiumRows ? static_cast<long long>(kPaddedStadiumRows - _rows) * (_columns + 8) : 0;
-      const long long decorative = _rows * perRow + padding;
+      const long long decorative = Stadium::LevelDecorativeChairs(_rows, _columns, tuning.maxChairOnRow);
       if (decorative > tuning.emptyChairs)
         _issues.Error(_path, "needs " + Number(decorative) + " decorative chairs; the pool holds " +
                                  Number(tuning.emptyChairs) + " (ChairPool.emptyChairs in tuning.json)");

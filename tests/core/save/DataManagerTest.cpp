@@ -244,12 +244,12 @@ TEST_F(DataManagerTest, IsKeptAcrossSceneLoads) {
   world.RegisterScene(
       0, "Game", [](engine::World& w) { w.CreateObject("DataManager").AddComponent<DataManager>().stageCount = 3; });
   world.RegisterScene(1, "Other", [](engine::World&) {});
-  world.LoadScene(0);
+  ASSERT_TRUE(world.LoadScene(0));
   DataManager* manager = DataManager::Instance();
   ASSERT_NE(manager, nullptr);
   manager->UserData()->SetGoldAmount(9);
-  world.LoadScene(1);
-  world.LoadScene(0);  // the game scene again: its new copy removes itself
+  ASSERT_TRUE(world.LoadScene(1));
+  ASSERT_TRUE(world.LoadScene(0));  // the game scene again: its new copy removes itself
   RunFrames(1);
   EXPECT_EQ(DataManager::Instance(), manager);
   EXPECT_EQ(manager->UserData()->GoldAmount(), 9);
@@ -281,7 +281,7 @@ const NoSaveCase kNoSaveCases[] = {
 
 TEST_P(NoSave, KeepsADefaultRecordInMemory) {
   GetParam().arrange(*this);
-  LogCapture log;
+  LogCapture log(GetParam().creationFails ? std::vector<std::string>{"hata"} : std::vector<std::string>{});
   DataManager& manager = Create();
   ASSERT_TRUE(manager.UserData()) << "everything after start-up reads the record";
   EXPECT_EQ(*manager.UserData(), Defaults(25));
@@ -300,7 +300,7 @@ TEST_F(DataManagerTest, ASaveThatCannotBeReadIsNeitherWipedNorMissing) {
   testing_support::WriteText(data.SavePath(), "x");
   std::filesystem::resize_file(data.SavePath(), storage::kMaxReadBytes + 1);  // refused by the reader
   SetPreferences(kPlayedPreferences);
-  LogCapture log;
+  LogCapture log{"save file cannot be opened"};
   DataManager& manager = Create();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "save file cannot be opened"));
   ASSERT_TRUE(manager.UserData());

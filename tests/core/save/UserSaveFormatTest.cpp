@@ -138,9 +138,9 @@ TEST_P(UserSaveRoundTripTest, DecodesWhatWasEncoded) {
       static_cast<std::size_t>(GetParam().capacity.value_or(ListCapacityAfterAppends(GetParam().stages)));
   for (const auto& [id, object] : graph->objects) {
     if (const auto* array = std::get_if<storage::nrbf::ArrayObject>(&object)) {
-      ASSERT_EQ(array->items.size(), expectedLength);
+      ASSERT_EQ(array->Length(), expectedLength);
       for (std::size_t i = GetParam().stages; i < expectedLength; ++i)
-        EXPECT_TRUE(std::holds_alternative<storage::nrbf::NullValue>(array->items[i]));
+        EXPECT_TRUE(std::holds_alternative<storage::nrbf::NullValue>(array->At(i)));
     }
   }
 }
@@ -165,6 +165,55 @@ TEST(UserSaveFormat, EncodingRefusesWhatItCouldNotReadBack) {
   EXPECT_FALSE(EncodeUserSave(MakeSave({"", 1, std::nullopt, "\xFF", 1})));
   EXPECT_FALSE(EncodeUserSave(MakeSave({"", kMaxSavedStages + 1, std::nullopt, std::nullopt, 1})));
   EXPECT_TRUE(EncodeUserSave(MakeSave({"", kMaxSavedStages, std::nullopt, std::nullopt, 1})));
+}
+
+TEST(UserSaveFormat, ListCapacityOfAnySizeIsReadAndWrittenBack) {
+  // The reference serializer writes a list that once held 262,144 stages and was cleared down
+  // to three as one null run: a few bytes, read once, whatever its length.
+  constexpr std::int32_t kCapacity = std::int32_t{1} << 18;
+  const UserSave save = MakeSave({"", 3, kCapacity, "05/03/2025 14:07:09", 1});
+  const auto bytes = EncodeUserSave(save, {std::string(kSaveLibrary), kCapacity});
+  ASSERT_TRUE(bytes) << bytes.GetError().message;
+  EXPECT_LT(bytes->size(), 1200u);
+  const auto decoded = DecodeUserSave(*bytes);
+  ASSERT_TRUE(decoded) << decoded.GetError().message;
+  EXPECT_EQ(*decoded, save);
+  const auto again = EncodeUserSave(*decoded, {std::string(kSaveLibrary), kCapacity});
+  ASSERT_TRUE(again) << again.GetError().message;
+  EXPECT_EQ(*again, *bytes);
+  EXPECT_TRUE(EncodeUserSave(*decoded)) << "and with the capacity the game writes";
+}
+
+TEST(UserSaveFormat, ReaderRefusesMoreStagesThanTheWriterTakes) {
+  // The largest save the writer makes, with one stage more added to its graph.
+  namespace nrbf = storage::nrbf;
+  const auto bytes = EncodeUserSave(MakeSave({"", kMaxSavedStages, std::nullopt, std::nullopt, 1}),
+                                    {std::string(kSaveLibrary), static_cast<std::int32_t>(2 * kMaxSavedStages)});
+  ASSERT_TRUE(bytes);
+  auto graph = nrbf::ReadGraph(*bytes);
+  ASSERT_TRUE(graph);
+  nrbf::ObjectId newest = 0;
+  nrbf::ArrayObject* array = nullptr;
+  nrbf::ClassObject* list = nullptr;
+  for (auto& [id, object] : graph->objects) {
+    newest = std::max(newest, id);
+    if (auto* found = std::get_if<nrbf::ArrayObject>(&object)) array = found;
+    if (auto* found = std::get_if<nrbf::ClassObject>(&object);
+        found && found->layout->name.starts_with("System.Collections.Generic.List"))
+      list = found;
+  }
+  ASSERT_TRUE(array && list);
+  const nrbf::Object lastStage = *graph->Find(std::get<nrbf::ObjectRef>(array->items.back()).id);
+  array->items.push_back(nrbf::ObjectRef{newest + 1});
+  array->trailingNulls -= 1;
+  list->members[1] = nrbf::PrimitiveValue::Int32(static_cast<std::int32_t>(kMaxSavedStages + 1));
+  graph->objects.emplace(newest + 1, lastStage);
+  const auto crafted = nrbf::WriteGraph(*graph);
+  ASSERT_TRUE(crafted) << crafted.GetError().message;
+
+  const auto decoded = DecodeUserSave(*crafted);
+  ASSERT_FALSE(decoded) << "a save the game could never write again";
+  EXPECT_THAT(decoded.GetError().message, testing::HasSubstr("more stages"));
 }
 
 TEST(UserSaveFormat, LargestSaveIsReadBack) {

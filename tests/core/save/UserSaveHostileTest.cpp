@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return Patched("fresh-3-stages.qz", {0x09, 0x06, 0, 0, 0, 0x03, 0, 0, 0},
                                      {0x09, 0x06, 0, 0, 0, 0x04, 0, 0, 0});
                     }},
-        HostileCase{"HugeArrayLength", "too much",
+        HostileCase{"HugeArrayLength", "unexpected record",
                     [] {
                       return Patched("fresh-3-stages.qz", {0x07, 0x06, 0, 0, 0, 0x00, 0x01, 0, 0, 0, 0x04, 0, 0, 0},
                                      {0x07, 0x06, 0, 0, 0, 0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F});

@@ -9,6 +9,7 @@
 
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairPool.h"
+#include "gameplay/board/StadiumSize.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/members/MemberController.h"
@@ -45,12 +46,12 @@ TEST_P(LevelBuild, BuildsWholeRowsPadsToTwelveAndSetsTheClamp) {
   const BuildCase& c = GetParam();
   chairs.CreateChairs(c.columns, c.members);
   EXPECT_EQ(static_cast<int>(chairs.FullChairs.size()), c.playable);
-  EXPECT_EQ(static_cast<int>(chairs.RowCount()), std::max(c.builtRows, 12));
-  const int added = std::max(12 - c.builtRows, 0);
-  EXPECT_EQ(static_cast<int>(chairs.EmptyChairs().size()),
-            c.builtRows * (chairs.maxChairOnRow - c.columns + 1) + added * (c.columns + 8));
+  EXPECT_EQ(static_cast<int>(chairs.RowCount()), std::max(c.builtRows, Managers::Stadium::kPaddedRows));
+  // Exactly what the content check counts when it sizes the pool of decorative chairs.
+  EXPECT_EQ(static_cast<long long>(chairs.EmptyChairs().size()),
+            Managers::Stadium::LevelDecorativeChairs(c.builtRows, c.columns, chairs.maxChairOnRow));
   // The clamp reaches the camera rig as its drag limits.
-  const auto* rig = Managers::Camera::CameraMover::Instance();
+  const auto* rig = world.FindFirst<Managers::Camera::CameraMover>();
   EXPECT_FLOAT_EQ(rig->maxValueY, c.clamp.x + 1);
   EXPECT_FLOAT_EQ(rig->maxValueZ, c.clamp.y - 5);
   for (std::size_t i = 0; i < chairs.FullChairs.size(); ++i)
@@ -119,10 +120,11 @@ TEST_F(ChairManagerTest, RingsHoldEachChairOnceAtItsDistance) {
   EXPECT_EQ(std::count(corner[0].begin(), corner[0].end(), nullptr), 5);
 }
 
-TEST_F(ChairManagerTest, MenuStadiumIsThirteenRowsOfSeven) {
+TEST_F(ChairManagerTest, MenuStadiumIsWholeRowsOfItsWidth) {
   chairs.CreateChairs(5, 0);
-  EXPECT_EQ(chairs.RowCount(), 13u);
-  EXPECT_EQ(chairs.EmptyChairs().size(), 91u);
+  EXPECT_EQ(chairs.RowCount(), static_cast<std::size_t>(Managers::Stadium::kMenuRows));
+  EXPECT_EQ(chairs.EmptyChairs().size(), static_cast<std::size_t>(Managers::Stadium::kMenuChairs))
+      << "the content check asks the pool for this many";
   EXPECT_TRUE(chairs.FullChairs.empty());
 }
 
@@ -139,7 +141,7 @@ TEST_F(ChairManagerTest, DeletingReturnsEverythingIncludingSeatedMembers) {
 }
 
 TEST_F(ChairManagerTest, ZeroColumnsWithSeatsToFillBuildsNothing) {
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"nothing is built"};
   chairs.CreateChairs(0, 10);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing is built"));
   EXPECT_EQ(chairs.RowCount(), 0u);

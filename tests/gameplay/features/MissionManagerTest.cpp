@@ -72,9 +72,9 @@ TEST_F(Missions, AHeartColourOutOfRangeIsRefused) {
 }
 
 TEST(SpawnCountdown, CountsRemovedMembersDownAndDrawsAgain) {
-  engine::Random::Shared().Seed(5);
+  engine::Random random(5);
   for (int attempt = 0; attempt < 20; ++attempt) {
-    Managers::Mission::MissionOnPlayData egg(MissionType::Egg, 1, 2, {3, 6}, nullptr, {});
+    Managers::Mission::MissionOnPlayData egg(random, MissionType::Egg, 1, 2, {3, 6}, nullptr, {});
     const int first = egg.SpawnCounter();
     ASSERT_GE(first, 3);
     ASSERT_LT(first, 6);
@@ -88,8 +88,8 @@ TEST(SpawnCountdown, CountsRemovedMembersDownAndDrawsAgain) {
 }
 
 TEST(SpawnCountdown, AFinishedGoalStillSpawnsUntilItsAllowanceIsUsed) {
-  engine::Random::Shared().Seed(6);
-  Managers::Mission::MissionOnPlayData coal(MissionType::Coal, 1, 1, {0, 1}, nullptr, {});
+  engine::Random random(6);
+  Managers::Mission::MissionOnPlayData coal(random, MissionType::Coal, 1, 1, {0, 1}, nullptr, {});
   coal.Progressing();
   EXPECT_TRUE(coal.IsFinished());
   EXPECT_TRUE(coal.CheckForSpawning(1)) << "a finished goal keeps bringing its objects";

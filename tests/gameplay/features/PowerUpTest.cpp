@@ -164,7 +164,7 @@ TEST_F(PowerUps, ShuffleSwapsEligibleMembersInPairsAndSpendsNoMove) {
   for (int id = 0; id < 10; ++id) before[id] = MemberAt(id);
   const int moves = Manager().MoveCounter();
   Press(PowerUpType::Shuffle);
-  engine::Random::Shared().Seed(7);
+  world.SeedRandom(7);
   Tap(4);
   EXPECT_FALSE(Controller().IsArmed());
   EXPECT_EQ(Stock(PowerUpType::Shuffle), 4);

@@ -9,6 +9,7 @@
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/level/RoundController.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "tests/support/BoardWorld.h"
@@ -52,7 +53,7 @@ TEST_F(LevelCreation, ArrangementSeatsEachEntryOnItsChairWithItsMarks) {
   }
   EXPECT_EQ(MemberAt(0)->ID(), 0);
   EXPECT_EQ(MemberAt(3)->ID(), 2);
-  EXPECT_EQ(MemberAt(1)->ID(), -1) << "a template no group holds";
+  EXPECT_EQ(MemberAt(1)->ID(), Person::kNoCoupleId) << "a template no group holds";
   EXPECT_EQ(MemberAt(0)->Stat(), MemberStat::Frozen);
   EXPECT_EQ(MemberAt(3)->Stat(), MemberStat::Frozen);
   EXPECT_EQ(ChairAt(3).GetChairType(), Managers::ChairType::Honey) << "frozen and honey on one chair";
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RandomSeating,
                                          RandomShape{{0, 6}, false, 0, 13}, RandomShape{{6, 5}, true, 30, 12}));
 
 TEST_F(LevelCreation, RandomSeatingIgnoresTheWeights) {
-  engine::Random::Shared().Seed(99);
+  world.SeedRandom(99);
   std::map<int, int> seen;
   for (int build = 0; build < 20; ++build) {
     Build(Random({5, 6}, false, {Group(0, 100, "fan_crimson"), Group(2, 10, "fan_sky"), Group(4, 1, "fan_lemon")}));

@@ -17,6 +17,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
@@ -202,15 +203,20 @@ TEST_F(Refill, MovesLandAtOnceAndEachColumnChangeWaitsAFrameStep) {
 
 TEST_F(Refill, NewMembersDropFromTenUnitsAboveTheirSeat) {
   Arrange({"a."});
-  RunToEnd(Filler().UpdateMemberPositions());
+  owner->StartRoutine(Filler().UpdateMemberPositions());
+  for (int frame = 0; !MemberAt(1) && frame < 60; ++frame) RunFrames(1);
   const Person::MemberController* dropped = MemberAt(1);
-  ASSERT_NE(dropped, nullptr);
-  const Managers::Chair& chair = ChairAt(1);
-  const engine::Vec3 seat = (chair.sittingTransform ? *chair.sittingTransform : chair.GetTransform()).Position();
-  EXPECT_NEAR(dropped->GetTransform().Position().x, seat.x, 1e-4);
-  EXPECT_GT(dropped->GetTransform().Position().y, seat.y + 5) << "still dropping after the pass";
+  ASSERT_NE(dropped, nullptr) << "nobody dropped onto the empty seat";
+  const engine::Vec3 chair = ChairAt(1).GetTransform().Position();
+  const engine::Vec3 start = dropped->GetTransform().Position();
+  // Seated this frame: the eased glide has taken its first step, a few hundredths of a unit.
+  EXPECT_NEAR(start.y, chair.y + 10, 0.05);
+  EXPECT_NEAR(start.x, chair.x, 1e-4);
+  EXPECT_NEAR(start.z, chair.z, 1e-4);
   RunFrames(40);
-  EXPECT_NEAR(glm::length(dropped->GetTransform().Position() - seat), 0, 1e-3) << "the 0.5 s drop has ended";
+  const Managers::Chair& seat = ChairAt(1);
+  const engine::Vec3 sitting = (seat.sittingTransform ? *seat.sittingTransform : seat.GetTransform()).Position();
+  EXPECT_NEAR(glm::length(dropped->GetTransform().Position() - sitting), 0, 1e-3) << "the 0.5 s drop has ended";
 }
 
 // ---- the weighted group pick ----------------------------------------------------------------
@@ -324,7 +330,7 @@ TEST_F(GoalObjects, LandOnTopEmptySeatsWithIdMinusOneBeforeTheFill) {
   EXPECT_EQ(counts.at('n'), 6) << "the fill takes the seats the goal objects left";
   for (int k = 0; k < _rows * _columns; ++k) {
     if (Letter(k) == 'g' || Letter(k) == 'h') {
-      EXPECT_EQ(MemberAt(k)->ID(), -1);
+      EXPECT_EQ(MemberAt(k)->ID(), Person::kNoCoupleId);
     }
   }
   ExpectOneMemberPerSeat();
@@ -345,7 +351,7 @@ TEST_F(GoalObjects, NoRoomIsLoggedAndPlacesNothing) {
   Arrange({"ab"});
   const std::size_t pooled = PooledMembers();
   testing_support::LogCapture log;
-  Filler().SpawnSpecialObject(*engine::Assets::FindTemplate("egg"), -1);
+  Filler().SpawnSpecialObject(*engine::Assets::FindTemplate("egg"), Person::kNoCoupleId);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "yer yok la"));
   EXPECT_EQ(PooledMembers(), pooled);
   EXPECT_EQ(Column(0), "ab");
@@ -355,8 +361,8 @@ TEST_F(GoalObjects, TemplateWithoutAMemberGivesTheControllerBack) {
   Arrange({"a."});
   const std::size_t pooled = PooledMembers();
   const engine::Template bare("bare", [](engine::SceneObject&) {});
-  testing_support::LogCapture log;
-  Filler().SpawnSpecialObject(bare, -1);
+  testing_support::LogCapture log{"makes no member"};
+  Filler().SpawnSpecialObject(bare, Person::kNoCoupleId);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "makes no member"));
   EXPECT_EQ(PooledMembers(), pooled);
   EXPECT_EQ(MemberAt(1), nullptr);

@@ -8,6 +8,7 @@
 #include "gameplay/debug/DebugManager.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/members/CoupleId.h"
 #include "gameplay/members/MemberController.h"
 #include "tests/support/BoardWorld.h"
 
@@ -41,6 +42,20 @@ INSTANTIATE_TEST_SUITE_P(Directions, FallInLoveAnimation,
                          testing::Values(LoveCase{Direction::Lower, 2}, LoveCase{Direction::Right, 1},
                                          LoveCase{Direction::Left, 3}, LoveCase{Direction::Upper, 0},
                                          LoveCase{Direction::UpperRight, 0}, LoveCase{Direction::LowerLeft, 0}));
+
+TEST_F(MemberModel, ACupidMatchesUnderTheCupidCoupleIdUntilItTurnsBack) {
+  BuildSeated(testing_support::Board(2, {"fan_sky", "fan_sky"}));
+  Person::MemberController& member = *MemberAt(0);
+  const int couple = member.ID();
+  ASSERT_NE(couple, Person::kCupidCoupleId);
+  member.SetMemberStat(Person::MemberStat::Cupid);
+  EXPECT_EQ(member.ID(), Person::kCupidCoupleId);
+  EXPECT_EQ(member.OldID(), couple);
+  EXPECT_EQ(member.GetMember()->GetObject().Name(), "cupid");
+  member.SetMemberStat(Person::MemberStat::Default);
+  EXPECT_EQ(member.ID(), couple);
+  EXPECT_EQ(member.GetMember()->GetObject().Name(), "fan_sky");
+}
 
 TEST_F(MemberModel, BoxHitsCrackTwiceThenBreakWithATimedWait) {
   BuildSeated(testing_support::Board(1, {"box"}));
@@ -108,13 +123,14 @@ class Glide : public testing_support::BoardTest {};
 TEST_F(Glide, EndsExactlyOnTheSeatAndANewGlideReplacesTheOld) {
   Build(testing_support::Board(1, {"fan_sky"}));
   Person::MemberController* member = MemberAt(0);
-  member->MemberGoesToChair(0.5f, false);
+  member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   RunFrames(10);
-  member->MemberGoesToChair(0.5f, false);
+  member->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   EXPECT_EQ(world.Routines().RunningCount(member), 1u);
   RunFrames(33);
   EXPECT_EQ(member->GetTransform().LocalPosition(), (engine::Vec3{0, 0, 0}));
-  EXPECT_FALSE(member->animator->IsTriggerSet(Person::MemberController::Scaling)) << "a 0.5 s glide never scales";
+  EXPECT_FALSE(member->animator->IsTriggerSet(Person::MemberController::Scaling))
+      << "a drop ends before a glide would scale";
 }
 
 struct EggCase {
@@ -138,7 +154,7 @@ TEST_P(EggGlide, HatchesOnlyOnTheLowestUsableSeat) {
   const int top = static_cast<int>(c.column.size()) - 1;
   Person::MemberController* egg = MemberAt(top);
   const std::size_t pooled = PooledMembers();
-  egg->MemberGoesToChair(0.5f, false);
+  egg->MemberGoesToChair(Person::MemberController::kDropSeconds, false);
   RunFrames(120);
   const std::vector<std::string> sounds = Sounds();
   EXPECT_EQ(sounds.front(), "EggCrackle");

@@ -226,7 +226,7 @@ TEST_P(RoundEndingReport, LeavesAMemberTheBlowOutTookAlone) {
   const RoundEndingCase& c = GetParam();
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed=" << seed);
-    engine::Random::Shared().Seed(seed);
+    world.SeedRandom(seed);
     const std::size_t pool = PooledMembers();
     BuildSeated(testing_support::Board(2, {"fan_crimson", c.obstacle}));
     Person::MemberController* member = MemberAt(1);

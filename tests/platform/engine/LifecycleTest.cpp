@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, SceneLoadCreatesAndEnablesEverythingBeforeAnyStart) {
     stadium.AddComponent<Recorder>(&calls, true);
     w.CreateObject("Chair", &stadium.GetTransform()).AddComponent<Recorder>(&calls, true);
   });
-  world.LoadScene(1);
+  ASSERT_TRUE(world.LoadScene(1));
   EXPECT_EQ(calls, (Calls{"Stadium.OnCreate", "Chair.OnCreate", "Stadium.OnEnable", "Chair.OnEnable"}));
   calls.clear();
   RunFrames(1);
@@ -121,10 +121,10 @@ TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndTheRestGo) {
   });
   world.RegisterScene(1, "Game",
                       [this](engine::World& w) { w.CreateObject("Stadium").AddComponent<Recorder>(&calls); });
-  world.LoadScene(0);
+  ASSERT_TRUE(world.LoadScene(0));
   RunFrames(1);
   calls.clear();
-  world.LoadScene(1);
+  ASSERT_TRUE(world.LoadScene(1));
   RunFrames(1);
   EXPECT_EQ(calls,
             (Calls{"Loader.OnDisable", "Loader.OnDestroy", "Stadium.OnCreate", "Stadium.OnEnable", "Stadium.OnStart"}));
@@ -136,9 +136,9 @@ TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndTheRestGo) {
 TEST_F(LifecycleTest, LoadRequestedDuringAFrameHappensAtItsEnd) {
   world.RegisterScene(0, "Boot", [](engine::World& w) { w.CreateObject("Loader"); });
   world.RegisterScene(1, "Game", [](engine::World& w) { w.CreateObject("Stadium"); });
-  world.LoadScene(0);
+  ASSERT_TRUE(world.LoadScene(0));
   world.Post([&] {
-    world.LoadScene(1);
+    ASSERT_TRUE(world.LoadScene(1));
     EXPECT_EQ(world.ActiveSceneIndex(), 0);
   });
   RunFrames(1);
@@ -150,7 +150,9 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressThenSwitches) {
   settings.asyncLoadFrames = 4;
   engine::World local(settings);
   local.RegisterScene(1, "Game", [](engine::World& w) { w.CreateObject("Stadium"); });
-  auto load = local.LoadSceneAsync(1);
+  auto requested = local.LoadSceneAsync(1);
+  ASSERT_TRUE(requested) << requested.GetError().message;
+  const auto load = *requested;
   std::vector<float> progress;
   while (!load->isDone) {
     local.Step(kStep);
@@ -160,11 +162,22 @@ TEST_F(LifecycleTest, BackgroundLoadReportsProgressThenSwitches) {
   EXPECT_EQ(local.ActiveSceneIndex(), 1);
 }
 
-TEST_F(LifecycleTest, UnregisteredSceneIsAnErrorAndNothingChanges) {
-  testing_support::LogCapture log;
-  world.LoadScene(7);
-  EXPECT_EQ(world.ActiveSceneIndex(), -1);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene 7"));
+TEST_F(LifecycleTest, UnregisteredSceneIsAnErrorTheCallerGetsAndTheRunningSceneStays) {
+  world.RegisterScene(0, "Boot", [](engine::World& w) { w.CreateObject("Loader"); });
+  ASSERT_TRUE(world.LoadScene(0));
+  const engine::Status atOnce = world.LoadScene(7);
+  ASSERT_FALSE(atOnce);
+  EXPECT_EQ(atOnce.GetError().message, "Scene 7 is not registered");
+  engine::Status duringAFrame;
+  world.Post([&] { duringAFrame = world.LoadScene(7); });
+  const auto inTheBackground = world.LoadSceneAsync(7);
+  ASSERT_FALSE(inTheBackground);
+  EXPECT_EQ(inTheBackground.GetError().message, "Scene 7 is not registered");
+  RunFrames(3);
+  ASSERT_FALSE(duringAFrame) << "the request made inside a frame is refused at once too";
+  EXPECT_EQ(duringAFrame.GetError().message, "Scene 7 is not registered");
+  EXPECT_EQ(world.ActiveSceneIndex(), 0);
+  EXPECT_NE(world.FindByPath("Loader"), nullptr);
 }
 
 TEST_F(LifecycleTest, PauseAndQuitReachLiveComponents) {
@@ -204,7 +217,7 @@ class Thrower : public engine::Component {
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   world.CreateObject("Broken").AddComponent<Thrower>();
   world.CreateObject("Fine").AddComponent<Recorder>(&calls, true);
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"frame fault"};
   RunFrames(2);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "frame fault"));
@@ -265,6 +278,100 @@ TEST_F(LifecycleTest, FindByPathFollowsActiveNames) {
   stage.SetActive(false);
   EXPECT_EQ(world.FindByPath("Canvas/Stage/PlayButton"), nullptr);
   EXPECT_EQ(play.Path(), "Canvas/Stage/PlayButton");
+}
+
+// The frame keeps a list per hook; these cases pin what a list kept by hand could get wrong.
+
+TEST_F(LifecycleTest, ReenabledComponentKeepsItsCreationOrder) {
+  auto& first = world.CreateObject("First").AddComponent<Recorder>(&calls, true);
+  world.CreateObject("Second").AddComponent<Recorder>(&calls, true);
+  RunFrames(1);
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  first.GetObject().SetActive(false);
+  first.GetObject().SetActive(true);
+  calls.clear();
+  RunFrames(1);
+  EXPECT_EQ(calls, (Calls{"First.OnFixedStep", "Second.OnFixedStep", "First.OnFrame", "Second.OnFrame",
+                          "First.OnLateFrame", "Second.OnLateFrame"}));
+}
+
+// On its first frame hook, enables and disables the components it was given.
+class Switcher : public engine::Component {
+ public:
+  std::vector<engine::Component*> enable, disable;
+
+ protected:
+  void OnFrame() override {
+    for (auto* component : enable) component->SetEnabled(true);
+    for (auto* component : disable) component->SetEnabled(false);
+    enable.clear();
+    disable.clear();
+  }
+};
+
+TEST_F(LifecycleTest, ComponentSwitchedDuringAHookRunsByItsPlaceInTheOrder) {
+  auto& before = world.CreateObject("Before").AddComponent<Recorder>(&calls, true);
+  auto& switcher = world.CreateObject("Switcher").AddComponent<Switcher>();
+  auto& leaving = world.CreateObject("Leaving").AddComponent<Recorder>(&calls, true);
+  auto& returning = world.CreateObject("Returning").AddComponent<Recorder>(&calls, true);
+  RunFrames(1);
+  before.SetEnabled(false);
+  returning.SetEnabled(false);
+  switcher.enable = {&before, &returning};
+  switcher.disable = {&leaving};
+  calls.clear();
+  RunFrames(1);
+  // The one enabled ahead of the switcher waits for the next hook; the one behind it runs now.
+  EXPECT_EQ(calls, (Calls{"Leaving.OnFixedStep", "Before.OnEnable", "Returning.OnEnable", "Leaving.OnDisable",
+                          "Returning.OnFrame", "Before.OnLateFrame", "Returning.OnLateFrame"}));
+}
+
+TEST_F(LifecycleTest, ComponentEnabledInAnotherStartStartsInTheSameFrame) {
+  class Enabler : public engine::Component {
+   public:
+    engine::Component* target = nullptr;
+
+   protected:
+    void OnStart() override { target->SetEnabled(true); }
+  };
+  auto& enabler = world.CreateObject("Enabler").AddComponent<Enabler>();
+  auto& later = world.CreateObject("Later").AddComponent<Recorder>(&calls, true);
+  later.SetEnabled(false);
+  enabler.target = &later;
+  calls.clear();
+  RunFrames(1);
+  EXPECT_EQ(calls, (Calls{"Later.OnEnable", "Later.OnStart", "Later.OnFrame", "Later.OnLateFrame"}));
+}
+
+// A hook overridden in a private section, and one inherited from a base that overrides it.
+class PrivateLateFrame : public engine::Component {
+ public:
+  explicit PrivateLateFrame(Calls* calls) : _calls(calls) {}
+
+ private:
+  void OnLateFrame() override { _calls->push_back(GetObject().Name() + ".OnLateFrame"); }
+  Calls* _calls;
+};
+class InheritedLateFrame : public PrivateLateFrame {
+ public:
+  using PrivateLateFrame::PrivateLateFrame;
+};
+class AnimateOnly : public engine::Component {
+ public:
+  explicit AnimateOnly(Calls* calls) : _calls(calls) {}
+
+ protected:
+  void OnAnimate() override { _calls->push_back(GetObject().Name() + ".OnAnimate"); }
+  Calls* _calls;
+};
+
+TEST_F(LifecycleTest, EveryWayOfOverridingAHookIsHeard) {
+  world.CreateObject("Private").AddComponent<PrivateLateFrame>(&calls);
+  world.CreateObject("Inherited").AddComponent<InheritedLateFrame>(&calls);
+  world.CreateObject("Animated").AddComponent<AnimateOnly>(&calls);
+  RunFrames(1);
+  EXPECT_EQ(calls, (Calls{"Animated.OnAnimate", "Private.OnLateFrame", "Inherited.OnLateFrame"}));
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ const RoutineCase kCases[] = {
      {"f1:throwing", "f1:caught boom", "f2:goes on"}},
     {"UncaughtExceptionEndsOnlyItsChain",
      [](Fixture& f) {
-       testing_support::LogCapture log;
+       testing_support::LogCapture log{"boom"};
        f.a.StartRoutine(LetsChildThrow(&f.trace));
        f.b.StartRoutine(Steps(&f.trace, "other", 2));
        f.Frames(3);
@@ -354,7 +354,6 @@ TEST_P(RoutineContract, FollowsTheTrace) {
   Owner& a = world.CreateObject("A").AddComponent<Owner>();
   Owner& b = world.CreateObject("B").AddComponent<Owner>();
   Fixture fixture{world, trace, a, b, {}, {}};
-  testing_support::LogCapture quiet;  // scenarios that start on an inactive owner warn
   GetParam().run(fixture);
   EXPECT_EQ(trace.lines, GetParam().expected);
 }

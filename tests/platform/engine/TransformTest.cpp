@@ -56,7 +56,7 @@ TEST(Transform, RefusesToParentUnderItsOwnDescendant) {
   engine::World world;
   auto& a = world.CreateObject("A").GetTransform();
   auto& b = world.CreateObject("B", &a).GetTransform();
-  testing_support::LogCapture log;
+  testing_support::LogCapture log{"descendant"};
   a.SetParent(&b);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "descendant"));
   EXPECT_EQ(a.Parent(), nullptr);

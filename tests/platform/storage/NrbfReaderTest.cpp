@@ -50,6 +50,21 @@ NrbfStreamBuilder ArrayStream(std::int32_t length, std::uint8_t arrayShape = 0, 
   return stream;
 }
 
+// A root array of two items. The first names a shared node 10 directly, with a chain of `below`
+// nodes under it; the second reaches the same node through a chain of `before` nodes (100, ...).
+// The longest path from the root is before + 1 + below references.
+std::vector<std::uint8_t> SharedNodeBehindAChain(int before, int below) {
+  NrbfStreamBuilder stream = ArrayStream(2);
+  stream.Reference(10).Reference(100).NodeClass(10);
+  for (int id = 11; id <= 10 + below; ++id) stream.Reference(id).NodeWithId(id, 10);
+  stream.Null();
+  for (int id = 100; id < 100 + before; ++id) {
+    stream.NodeWithId(id, 10);
+    stream.Reference(id + 1 < 100 + before ? id + 1 : 10);
+  }
+  return stream.End().Bytes();
+}
+
 struct ReadCase {
   const char* name;
   const char* reason;  // part of the error message
@@ -192,11 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
                        .End()
                        .Bytes();
                  }},
-        ReadCase{
-            "HugeArrayOfNulls", "too much",
-            [] {
-              return ArrayStream(0x7FFFFFFF).Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes();
-            }},
+        ReadCase{// Nulls inside an array are held one by one, so they cost one each.
+                 "HugeRunOfNullsInsideAnArray", "too much",
+                 [] {
+                   return ArrayStream(0x7FFFFFFF)
+                       .Record(RecordType::ObjectNullMultiple)
+                       .Int32(0x7FFFFFFE)
+                       .Null()
+                       .End()
+                       .Bytes();
+                 }},
         ReadCase{"NegativeArrayLength", "negative array length", [] { return ArrayStream(-1).End().Bytes(); }},
         ReadCase{"NullRunBeyondTheArray", "null run beyond",
                  [] { return ArrayStream(2).Record(RecordType::ObjectNullMultiple256).Byte(3).End().Bytes(); }},
@@ -216,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return NodeStream().Reference(2).NodeWithId(2).Reference(1).End().Bytes(); }},
         ReadCase{"DeepInlineNesting", "nested too deep", [] { return InlineNesting(100000); }},
         ReadCase{"DeepReferenceChain", "nested too deep", [] { return ReferenceChain(1000); }},
+        // The shared node is first met near the root: the deep path to it must still count.
+        ReadCase{"DeepPathThroughASharedObject", "nested too deep", [] { return SharedNodeBehindAChain(20, 20); }},
         ReadCase{"DuplicateObjectId", "used twice",
                  [] { return NodeStream().Null().NodeWithId(1).Null().End().Bytes(); }},
         ReadCase{"NestedObjectReusingItsParentsId", "used twice",
@@ -273,12 +295,20 @@ TEST(NrbfReader, AcceptsWhatTheFormatAllows) {
 TEST(NrbfReader, NestingWithinTheLimitIsRead) {
   EXPECT_TRUE(storage::nrbf::ReadGraph(InlineNesting(20)));
   EXPECT_TRUE(storage::nrbf::ReadGraph(ReferenceChain(20)));
+  const auto shared = storage::nrbf::ReadGraph(SharedNodeBehindAChain(5, 20));
+  EXPECT_TRUE(shared) << shared.GetError().message;
 }
 
 TEST(NrbfReader, ItemBudgetIsEnforced) {
-  const auto bytes = ArrayStream(1000).Record(RecordType::ObjectNullMultiple).Int32(1000).End().Bytes();
-  EXPECT_TRUE(storage::nrbf::ReadGraph(bytes));
-  EXPECT_FALSE(storage::nrbf::ReadGraph(bytes, {.maxDepth = 32, .maxItems = 999}));
+  // Nulls held item by item cost one each: a run inside the array, ...
+  const auto inside = ArrayStream(1001).Record(RecordType::ObjectNullMultiple).Int32(1000).Null().End().Bytes();
+  EXPECT_TRUE(storage::nrbf::ReadGraph(inside));
+  EXPECT_FALSE(storage::nrbf::ReadGraph(inside, {.maxDepth = 32, .maxItems = 999}));
+  // ... while the run that ends an array is kept as a count and costs once, however long.
+  const auto ending = ArrayStream(0x7FFFFFFF).Record(RecordType::ObjectNullMultiple).Int32(0x7FFFFFFF).End().Bytes();
+  const auto graph = storage::nrbf::ReadGraph(ending, {.maxDepth = 32, .maxItems = 8});
+  ASSERT_TRUE(graph) << graph.GetError().message;
+  EXPECT_EQ(std::get<storage::nrbf::ArrayObject>(*graph->Find(1)).Length(), 0x7FFFFFFFu);
 }
 
 }  // namespace

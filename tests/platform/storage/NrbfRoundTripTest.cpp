@@ -107,13 +107,14 @@ TEST(NrbfRoundTrip, ReadingWhatWasWrittenGivesTheSameGraph) {
   EXPECT_TRUE(std::holds_alternative<NullValue>(root.members[10]));
   EXPECT_EQ(ClassAt(*read, root.members[12]).layout->libraryName, std::nullopt);
 
-  const auto& items = std::get<ArrayObject>(*read->Find(std::get<ObjectRef>(root.members[11]).id)).items;
-  ASSERT_EQ(items.size(), SampleGraph::kItemCount);
-  const auto& expectedItems = std::get<ArrayObject>(*sample.graph.Find(SampleGraph::kArray)).items;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    EXPECT_EQ(std::holds_alternative<NullValue>(items[i]), std::holds_alternative<NullValue>(expectedItems[i])) << i;
-  EXPECT_EQ(items[0], root.members[8]);  // the object reached twice stays one object
-  EXPECT_EQ(items[0], items[261]);
+  const auto& items = std::get<ArrayObject>(*read->Find(std::get<ObjectRef>(root.members[11]).id));
+  ASSERT_EQ(items.Length(), SampleGraph::kItemCount);
+  const auto& expectedItems = std::get<ArrayObject>(*sample.graph.Find(SampleGraph::kArray));
+  for (std::size_t i = 0; i < items.Length(); ++i)
+    EXPECT_EQ(std::holds_alternative<NullValue>(items.At(i)), std::holds_alternative<NullValue>(expectedItems.At(i)))
+        << i;
+  EXPECT_EQ(items.At(0), root.members[8]);  // the object reached twice stays one object
+  EXPECT_EQ(items.At(0), items.At(261));
 }
 
 TEST(NrbfRoundTrip, NullRunsFoldAsTheDotNetSerializerFoldsThem) {

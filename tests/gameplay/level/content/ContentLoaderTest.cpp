@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/level/content/ContentLoader.h"
+#include "gameplay/members/CoupleId.h"
 #include "tests/gameplay/level/content/ContentFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -139,6 +140,17 @@ const BrokenCase kBrokenCases[] = {
      RoundPath(".missions[0].missionType"), "unknown name \"Kis\"; expected one of Egg, Kiss, Heart"},
     {"EnumNumberOutOfRange", [](ContentFixture& f) { f.Round()["missions"][0]["missionType"] = 9; }, kStage,
      RoundPath(".missions[0].missionType"), "mission type 9 is out of range 0..7"},
+    {"MemberTypeOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["type"] = 6; },
+     "catalogue.json", "$.memberTemplates.red.type", "member type 6 is out of range 0..5"},
+    {"MemberColourOutOfRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["color"] = 6; },
+     "catalogue.json", "$.memberTemplates.red.color", "member colour 6 is out of range 0..5"},
+    {"GiftKindOutOfRange",
+     [](ContentFixture& f) {
+       f.Level()["gift"] = {{"item", 5}, {"count", 1}};
+     },
+     kStage, "$.levelData[0].gift.item", "gift kind 5 is out of range 0..4"},
+    {"TutorialTypeOutOfRange", [](ContentFixture& f) { f.Round()["tutorialType"] = 7; }, kStage,
+     RoundPath(".tutorialType"), "tutorial type 7 is out of range 0..6"},
     {"ColumnCountBelowOne",
      [](ContentFixture& f) {
        f.Round()["dimensions"] = {0, 2};
@@ -191,8 +203,8 @@ const BrokenCase kBrokenCases[] = {
        f.Round()["memberGroups"][1]["MemberList"] = {"blue", "blue", "blue", "blue", "blue", "blue"};
      },
      kStage, RoundPath(".memberGroups[1].MemberList"), "at most 5 templates, got 6"},
-    {"CupidCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = -5; }, kStage,
-     RoundPath(".memberGroups[0].MemberGroupID"), "-5 is reserved"},
+    {"CupidCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = Person::kCupidCoupleId; },
+     kStage, RoundPath(".memberGroups[0].MemberGroupID"), "-5 is reserved"},
     {"GoalObjectCoupleId", [](ContentFixture& f) { f.Round()["memberGroups"][0]["MemberGroupID"] = -1; }, kStage,
      RoundPath(".memberGroups[0].MemberGroupID"), "-1 is reserved"},
     {"NoGroupsForTheRefill", [](ContentFixture& f) { f.Round()["memberGroups"] = Json::array(); }, kStage,

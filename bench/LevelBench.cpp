@@ -1,0 +1,46 @@
+// A whole level played headless by a player that taps couples: game seconds over wall seconds,
+// boot excluded. The first level of the content, from a fresh data folder, to its win.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench/BenchSupport.h"
+#include "headless/HeadlessFrontEnd.h"
+#include "platform/engine/Log.h"
+#include "tools/player/CouplePlayer.h"
+
+namespace {
+
+constexpr int kFps = 60;
+
+void WholeScriptedLevel(benchmark::State& state) {
+  engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  for (auto _ : state) {
+    bench::ScratchDataFolder data;
+    app::GameSettings settings;
+    settings.seed = 11;
+    settings.dataDir = data.Path();
+    headless::HeadlessFrontEnd frontEnd(std::move(settings), kFps);
+    if (!frontEnd.Boot()) return state.SkipWithError("the game does not boot");
+    player::CouplePlayer player(frontEnd);
+
+    const auto start = std::chrono::steady_clock::now();
+    frontEnd.RunFrames(2);
+    if (!player.PressPlay()) return state.SkipWithError("the stage screen takes no PLAY");
+    const player::LevelOutcome outcome = player.PlayLevel(false, 60 * kFps * 10);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (outcome.end != player::LevelEnd::Won) return state.SkipWithError("the player did not win the level");
+
+    state.SetIterationTime(seconds);
+    wallSeconds += seconds;
+    gameSeconds += (outcome.frames + 2) / static_cast<double>(kFps);
+    state.counters["taps"] = outcome.taps;
+  }
+  state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["x_realtime"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+BENCHMARK(WholeScriptedLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,70 @@
+// `--developer` builds the developer panel into the game scene; without it a player finds none.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "headless/HeadlessFrontEnd.h"
+#include "tests/app/TestDataFolder.h"
+
+namespace {
+
+class Run : public testing::Test {
+ protected:
+  explicit Run(bool developer)
+      : frontEnd(Settings(developer), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+  app::GameSettings Settings(bool developer) {
+    app::GameSettings settings;
+    settings.seed = 3;
+    settings.dataDir = data.Path();
+    settings.developer = developer;
+    return settings;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(frontEnd.Boot());
+    frontEnd.RunFrames(2);
+  }
+
+  testing_support::TestDataFolder data;
+  headless::HeadlessFrontEnd frontEnd;
+  std::ostringstream out, err;
+  app::ScriptRunner runner;
+};
+
+class DeveloperOption : public Run, public testing::WithParamInterface<bool> {
+ protected:
+  DeveloperOption() : Run(GetParam()) {}
+};
+
+class DeveloperRun : public Run {
+ protected:
+  DeveloperRun() : Run(true) {}
+};
+
+TEST_P(DeveloperOption, ShowsThePanelOnlyWhenAsked) {
+  const engine::Status opened = runner.RunLine("click Debug/Open");
+  EXPECT_EQ(static_cast<bool>(opened), GetParam());
+  EXPECT_EQ(frontEnd.GetGame().State()["debug"]["developer"], GetParam());
+}
+
+TEST_F(DeveloperRun, ThePaperBagToggleSetsTheModeTheEventReads) {
+  ASSERT_TRUE(runner.RunLine("click Debug/Open"));
+  ASSERT_TRUE(runner.RunLine("toggle Debug/Panel/PaperBagMode off")) << err.str();
+  const app::Json debug = frontEnd.GetGame().State()["debug"];
+  EXPECT_EQ(debug["IsMainPaperBagMode"], false);
+  EXPECT_EQ(debug["FallInLovesCanMakeOthersToo"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DeveloperOption, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "Developer" : "Player";
+                         });
+
+TEST(DeveloperCommandLine, TakesTheOption) {
+  const auto options = app::ParseCommandLine({"--headless", "--developer"});
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->developer);
+  EXPECT_FALSE(app::ParseCommandLine({"--headless"})->developer);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The power-ups and the power-up lessons as a script plays them: through the developer panel,
+// the lesson panel and the in-game buttons, checked on the state the script prints.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+
+#include "headless/HeadlessFrontEnd.h"
+#include "tests/app/TestDataFolder.h"
+
+namespace {
+
+class PowerUpScript : public testing::Test {
+ protected:
+  PowerUpScript() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+  app::GameSettings Settings() {
+    app::GameSettings settings;
+    settings.seed = 8;
+    settings.dataDir = data.Path();
+    settings.developer = true;
+    return settings;
+  }
+  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
+  void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
+  app::Json State() { return frontEnd.GetGame().State(); }
+
+  // Through the panel to level `level` of stage `stage` (options from 0), then PLAY.
+  void JumpAndPlay(int stage, int level) {
+    for (const std::string line : {"frames 2", "click Debug/Open", "click Debug/Panel/ChooseLevel"}) Run(line);
+    Run("select Debug/Levels/Stage " + std::to_string(stage));
+    Run("select Debug/Levels/Level " + std::to_string(level));
+    if (level == 0) Run("click Debug/Levels/Back");  // the option already shown: picking it changes nothing
+    for (const std::string line : {"click Debug/Panel/Jump", "frames 120", "play", "frames 400"}) Run(line);
+  }
+  void UsePanel(const std::string& button) {
+    Run("click Debug/Open");
+    Run("click Debug/Panel/" + button);
+    if (button != "RoundComplete") Run("click Debug/Panel/Close");
+    else Run("click Debug/Open");
+  }
+  static std::optional<int> Find(const app::Json& state, const std::string& type, const std::string& stat) {
+    for (const auto& chair : state["board"])
+      if (!chair["member"].is_null() && chair["member"]["MemberType"] == type && chair["member"]["Stat"] == stat &&
+          chair["ChairType"] == "Default")
+        return chair["chairID"].get<int>();
+    return std::nullopt;
+  }
+  static const app::Json& Member(const app::Json& state, int chairID) { return state["board"][chairID]["member"]; }
+
+  testing_support::TestDataFolder data;
+  headless::HeadlessFrontEnd frontEnd;
+  std::ostringstream out, err;
+  app::ScriptRunner runner;
+};
+
+TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
+  JumpAndPlay(0, 2);
+  app::Json state = State();
+  ASSERT_EQ(state["level"]["levelID"], 3);
+  EXPECT_EQ(state["tutorial"], (app::Json{{"type", "Shuffle"}, {"panel", "Shuffle"}, {"locked", true}}));
+  EXPECT_EQ(state["powerUps"]["shuffleCount"], 10) << "the taught stock is topped up";
+  const int chair = *Find(state, "Default", "Default");
+  Run("tap " + std::to_string(chair));
+  EXPECT_EQ(State()["level"]["rooms"], app::Json::array({nullptr, nullptr})) << "the board takes no taps";
+  Run("click Tutorial/Shuffle");
+  state = State();
+  EXPECT_EQ(state["tutorial"]["locked"], false);
+  EXPECT_TRUE(state["tutorial"]["panel"].is_null());
+  EXPECT_EQ(state["powerUps"]["armed"], "Shuffle");
+}
+
+TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
+  JumpAndPlay(1, 0);  // level 5: the seal lesson, ice, honey and coal; then an egg in round 2
+  app::Json state = State();
+  ASSERT_EQ(state["level"]["levelID"], 5);
+  Run("click Tutorial/Seal");
+  ASSERT_EQ(State()["powerUps"]["armed"], "Seal");
+
+  // Seal on ice: one spent at the strike, the ice gone after the hammer.
+  const int ice = *Find(state, "Default", "Frozen");
+  Run("tap " + std::to_string(ice));
+  state = State();
+  EXPECT_EQ(state["powerUps"]["sealCount"], 9);
+  EXPECT_EQ(Member(state, ice)["Stat"], "Frozen") << "the hammer is still in the air";
+  Run("frames 40");
+  EXPECT_EQ(Member(State(), ice)["Stat"], "Default");
+
+  UsePanel("PowerUps");
+  state = State();
+  EXPECT_EQ(state["powerUps"]["shuffleCount"], 10);
+
+  // Shuffle: members change seats, no move is spent.
+  const int moves = state["level"]["moves"];
+  Run("click InGame/PowerUps/Shuffle");
+  EXPECT_EQ(State()["powerUps"]["armed"], "Shuffle");
+  Run("tap " + std::to_string(*Find(state, "Default", "Default")));
+  app::Json shuffled = State();
+  int moved = 0;
+  for (std::size_t k = 0; k < state["board"].size(); ++k)
+    if (!state["board"][k]["member"].is_null() && !shuffled["board"][k]["member"].is_null() &&
+        state["board"][k]["member"]["ID"] != shuffled["board"][k]["member"]["ID"])
+      ++moved;
+  EXPECT_GT(moved, 4);
+  EXPECT_EQ(shuffled["level"]["moves"], moves);
+  EXPECT_EQ(shuffled["powerUps"]["shuffleCount"], 9);
+  EXPECT_TRUE(shuffled["powerUps"]["armed"].is_null());
+
+  // Cupid Arrow: the tapped member and its plain neighbours turn cupid after a second.
+  Run("click InGame/PowerUps/CupidArrow");
+  const int target = *Find(shuffled, "Default", "Default");
+  Run("tap " + std::to_string(target));
+  Run("frames 70");
+  state = State();
+  EXPECT_EQ(Member(state, target)["Stat"], "Cupid");
+  EXPECT_EQ(Member(state, target)["ID"], -5);
+  EXPECT_GT(state["powerUps"]["cupidList"].size(), 1u);
+  EXPECT_EQ(state["powerUps"]["cupidArrowCount"], 9);
+
+  // The next round has an egg: the seal has nothing to strike there, so it stays armed.
+  UsePanel("RoundComplete");
+  for (int i = 0; i < 100 && (State()["level"]["round"] != 1 || !State()["level"]["InteractivityLockerList"].empty());
+       ++i)
+    Run("frames 10");
+  state = State();
+  ASSERT_EQ(state["level"]["round"], 1);
+  const std::optional<int> egg = Find(state, "Egg", "Default");
+  ASSERT_TRUE(egg) << state["board"].dump();
+  const int seals = state["powerUps"]["sealCount"];
+  Run("click InGame/PowerUps/Seal");
+  Run("tap " + std::to_string(*egg));
+  Run("frames 40");
+  state = State();
+  EXPECT_EQ(state["powerUps"]["sealCount"], seals);
+  EXPECT_EQ(state["powerUps"]["armed"], "Seal");
+  EXPECT_EQ(state["log"], app::Json::array());
+}
+
+}  // namespace
