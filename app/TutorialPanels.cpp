@@ -62,7 +62,9 @@ engine::UiImage& Card(engine::Transform& parent, const std::string& name, const 
   card.anchorMin = card.anchorMax = anchor;
   card.sizeDelta = {960, 240};
   card.color = kCard;
-  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, {920, 220}, 46);
+  // The lesson's text in the selected language; the card's name is its key.
+  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, {920, 220}, 46).localizationKey =
+      "tutorial." + name;
   card.GetObject().SetActive(false);
   return card;
 }
@@ -93,6 +95,7 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
       tutorial.firstTutorialMaskTransform = &mask;
       tutorial.targetTutorialMaskTransformPos = {200, 0};
       auto& guide = UiBuilder::Text(card.GetTransform(), "Guide", "TAP", {0.5f, 1.6f}, {0, 0}, {180, 90}, 56);
+      guide.localizationKey = "tutorial.tap";
       guide.color = {1.0f, 0.85f, 0.2f, 1};
       tutorial.firstTutorialTransform = &guide.GetTransform();
       tutorial.targetTutorialTransformPos = {200, 0, 0};
@@ -110,11 +113,9 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
   group(PowerUpType::Shuffle, tutorial.powerUpShuffle, tutorial.powerUpShuffleLockObject);
   group(PowerUpType::CupidArrow, tutorial.powerUpCupid, tutorial.powerUpCupidLockObject);
   group(PowerUpType::Seal, tutorial.powerUpSeal, tutorial.powerUpSealLockObject);
-  if (inGame && inGame->modeText) {
-    tutorial.movesAndMissions.push_back(&inGame->modeText->GetObject());
-    if (engine::SceneObject* label = Child(&inGame->GetObject(), "MovesLabel"))
-      tutorial.movesAndMissions.push_back(label);
-  }
+  // The moves counter is one plate: its number, its caption and its warning go together.
+  if (inGame && inGame->modeBackground) tutorial.movesAndMissions.push_back(&inGame->modeBackground->GetObject());
+  else if (inGame && inGame->modeText) tutorial.movesAndMissions.push_back(&inGame->modeText->GetObject());
 }
 
 }  // namespace app

@@ -237,9 +237,9 @@ TEST_F(ScriptedPlayer, LanguageCommandSwitchesEveryShownTextAndKeepsTheChoice) {
   EXPECT_EQ(state["ui"]["Stage"]["Stage/StageName"], "İLK ADIMLAR");
   EXPECT_EQ(state["prefs"]["language"], "tr");
   Run("play");
-  EXPECT_EQ(State()["ui"]["InGame"]["InGame/MovesPlate/MovesLabel"], "HAMLE") << "a screen opened later too";
+  EXPECT_EQ(State()["ui"]["InGame"]["InGame/KissPlate/KissLabel"], "ÖPÜCÜK") << "a screen opened later too";
   Run("language en");
-  EXPECT_EQ(State()["ui"]["InGame"]["InGame/MovesPlate/MovesLabel"], "MOVES");
+  EXPECT_EQ(State()["ui"]["InGame"]["InGame/KissPlate/KissLabel"], "KISSES");
   EXPECT_FALSE(runner.RunLine("language de"));
 }
 
