@@ -35,7 +35,8 @@ constexpr Lesson kLessons[] = {
     {TutorialType::Shuffle, "SHUFFLE MIXES THE STANDS\nTAP HERE, THEN TAP A MEMBER", {0.5f, 0.7f}, true},
     {TutorialType::Cupid, "CUPID TURNS A BLOCK INTO CUPIDS\nTAP HERE, THEN TAP A MEMBER", {0.5f, 0.7f}, true},
     {TutorialType::Seal, "THE SEAL BREAKS ICE, HONEY AND OBSTACLES\nTAP HERE, THEN TAP ONE", {0.5f, 0.7f}, true},
-    {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", {0.5f, 0.2f}, false},
+    // Under the monitor: the round's goals stay in sight.
+    {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", {0.5f, 0.5f}, false},
 };
 
 template <typename T>
