@@ -114,9 +114,12 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
   group(PowerUpType::Shuffle, tutorial.powerUpShuffle, tutorial.powerUpShuffleLockObject);
   group(PowerUpType::CupidArrow, tutorial.powerUpCupid, tutorial.powerUpCupidLockObject);
   group(PowerUpType::Seal, tutorial.powerUpSeal, tutorial.powerUpSealLockObject);
-  // The moves counter is one plate: its number, its caption and its warning go together.
-  if (inGame && inGame->modeBackground) tutorial.movesAndMissions.push_back(&inGame->modeBackground->GetObject());
-  else if (inGame && inGame->modeText) tutorial.movesAndMissions.push_back(&inGame->modeText->GetObject());
+  // The moves counter with its plate.
+  if (inGame && inGame->modeText) {
+    engine::Transform* plate = inGame->modeText->GetTransform().Parent();
+    tutorial.movesAndMissions.push_back(plate && plate != &inGame->GetTransform() ? &plate->Object()
+                                                                                  : &inGame->modeText->GetObject());
+  }
 }
 
 }  // namespace app

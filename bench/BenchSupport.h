@@ -1,12 +1,23 @@
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <vector>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "gameplay/level/content/ContentSet.h"
+
+extern char** environ;
 
 namespace bench {
 
@@ -64,6 +75,46 @@ inline RoundIndex LargestRound(const Managers::Level::ContentSet& content) {
 inline std::string BuildRoundCommand(const RoundIndex& round) {
   return "build-round " + std::to_string(round.stage) + " " + std::to_string(round.level) + " " +
          std::to_string(round.round);
+}
+
+// One run of a whole process.
+struct ProcessRun {
+  bool ok = false;
+  double seconds = 0;
+  double peakMiB = 0;
+};
+
+// Runs the shipped binary with these arguments, its output thrown away; the time is from the
+// spawn to the exit, the memory the process's peak resident set.
+inline ProcessRun RunProcess(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  ProcessRun run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  return run;
+}
+
+// Runs the game headless over a script in a file.
+inline ProcessRun RunHeadless(const std::string& dataDir, const std::string& script) {
+  const std::string scriptPath = dataDir + "/bench-script.txt";
+  std::ofstream(scriptPath) << script;
+  return RunProcess({VELMORA_BINARY, "--headless", "--seed", "1", "--data-dir", dataDir, "--script", scriptPath});
 }
 
 }  // namespace bench

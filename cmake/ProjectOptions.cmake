@@ -2,6 +2,11 @@
 add_library(velmora_options INTERFACE)
 target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 target_include_directories(velmora_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(VELMORA_FUZZ)
+  # libFuzzer's coverage in every library; only the fuzz targets link its main.
+  target_compile_options(velmora_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(velmora_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)

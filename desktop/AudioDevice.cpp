@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/engine/Log.h"
 
 namespace desktop {
 
-AudioDevice::AudioDevice(std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips)
-    : _clips(std::move(clips)) {}
+AudioDevice::AudioDevice(std::future<ClipSet> clips) : _pending(std::move(clips)) {}
 
 AudioDevice::~AudioDevice() {
   if (_device) SDL_CloseAudioDevice(_device);
@@ -36,11 +37,31 @@ void AudioDevice::Callback(void* self, unsigned char* stream, int bytes) {
   device._mixer.Mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / (2 * sizeof(float)));
 }
 
+bool AudioDevice::ClipsReady() {
+  if (!_pending.valid()) return true;
+  if (_pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  ClipSet set = _pending.get();
+  for (const auto& [level, message] : set.log) engine::Log::Write(level, message);
+  _clips = std::move(set.clips);
+  return true;
+}
+
 void AudioDevice::Update() {
   // Drained even when silent: the queue is the game's, and it must not fill up.
-  const std::vector<const void*> stopped = engine::AudioOutput::DrainStopped();
-  const std::vector<engine::PlayedSound> started = engine::AudioOutput::Drain();
+  std::vector<const void*> stopped = engine::AudioOutput::DrainStopped();
+  std::vector<engine::PlayedSound> started = engine::AudioOutput::Drain();
+  if (!ClipsReady()) {
+    if (_device && (!stopped.empty() || !started.empty()))
+      _waiting.emplace_back(std::move(stopped), std::move(started));
+    return;
+  }
   if (!_device) return;
+  for (const auto& [waitingStops, waitingStarts] : _waiting) Apply(waitingStops, waitingStarts);
+  _waiting.clear();
+  Apply(stopped, started);
+}
+
+void AudioDevice::Apply(const std::vector<const void*>& stopped, const std::vector<engine::PlayedSound>& started) {
   SDL_LockAudioDevice(_device);
   // Stops first: a source that stopped and started again this frame keeps its new sound.
   for (const void* source : stopped) _mixer.StopSource(source);

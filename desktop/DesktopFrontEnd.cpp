@@ -1,8 +1,10 @@
 #include "desktop/DesktopFrontEnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -50,18 +52,30 @@ std::string ContentFile(const std::string& name) {
   return {};
 }
 
-std::map<std::string, std::shared_ptr<const engine::AudioClip>> LoadClips() {
+// Synthesis takes tens of milliseconds: it runs on a worker while the window shows its first
+// frames, and the audio device takes the clips when they are done.
+std::future<ClipSet> LoadClips() {
   const std::string path = ContentFile("sounds.json");
-  if (path.empty()) {
-    engine::Log::Warning("content/sounds.json not found; the game runs silent");
-    return {};
-  }
-  auto recipes = engine::SoundSynth::Load(path);
-  if (!recipes) {
-    engine::Log::Error(recipes.GetError().message);
-    return {};
-  }
-  return engine::SoundSynth::SynthesizeAll(*recipes);
+  return std::async(std::launch::async, [path] {
+    ClipSet set;
+    if (path.empty()) {
+      set.log.emplace_back(engine::LogLevel::Warning, "content/sounds.json not found; the game runs silent");
+      return set;
+    }
+    auto recipes = engine::SoundSynth::Load(path);
+    if (!recipes) {
+      set.log.emplace_back(engine::LogLevel::Error, recipes.GetError().message);
+      return set;
+    }
+    set.clips = engine::SoundSynth::SynthesizeAll(*recipes);
+    return set;
+  });
+}
+
+std::future<ClipSet> NoClips() {
+  std::promise<ClipSet> none;
+  none.set_value({});
+  return none.get_future();
 }
 
 }  // namespace
@@ -110,7 +124,7 @@ engine::Status DesktopFrontEnd::Start() {
   if (auto ready = _imgui->Init(); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
 
-  _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : decltype(LoadClips()){});
+  _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : NoClips());
   if (_settings.audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       engine::Log::Warning(std::string("no sound (") + SDL_GetError() + "); the game runs silent");

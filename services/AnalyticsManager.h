@@ -21,12 +21,16 @@ class AnalyticsManager : public engine::Component {
   // A named event with one value ("extra_move_gold_btn" with the level's id).
   void Event(const std::string& name, const std::string& value);
 
+  // The events sent, oldest first: the newest kSentKept of them, so a long session stays flat.
   [[nodiscard]] const std::vector<std::string>& Sent() const noexcept { return _sent; }
+  static constexpr std::size_t kSentKept = 1024;
 
  protected:
   void OnCreate() override { _instance = this; }
 
  private:
+  void Send(std::string event);
+
   static inline engine::Ref<AnalyticsManager> _instance;
   std::vector<std::string> _sent;
 };

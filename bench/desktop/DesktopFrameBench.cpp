@@ -65,6 +65,24 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   state.counters["drawCalls"] = frontEnd.LastDrawCalls();
 }
 
+// The window's first frame as a player's launch has it: the process from its start to one frame
+// drawn and written as a picture, and out (SDL's off-screen driver where there is no display).
+void DesktopFirstFrameProcess(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  bench::ScratchDataFolder data;
+  const std::string picture = data.Path() + "/first.png";
+  double peak = 0;
+  for (auto _ : state) {
+    const bench::ProcessRun run =
+        bench::RunProcess({VELMORA_BINARY, "--screenshot", picture, "--frames", "1", "--data-dir", data.Path()});
+    if (!run.ok) return state.SkipWithError("velmora --screenshot failed (no video driver?)");
+    state.SetIterationTime(run.seconds);
+    peak = run.peakMiB;
+  }
+  state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(DesktopFirstFrameProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 BENCHMARK(DesktopFrameLargestRound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/save/UserSaveShape.h"
 #include "platform/storage/NrbfReader.h"
 #include "platform/storage/NrbfWriter.h"
 
@@ -218,16 +219,41 @@ std::int32_t ListCapacityAfterAppends(std::size_t count) {
   return static_cast<std::int32_t>(capacity);
 }
 
-engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save, const UserSaveEncoding& encoding) {
+namespace {
+
+// The checks both encoders share; the capacity to write.
+engine::Result<std::int32_t> CheckedCapacity(const UserSave& save, const UserSaveEncoding& encoding) {
   const std::size_t count = save.UserLevelData().StageData.size();
   if (count > kMaxSavedStages) return engine::Error{"too many stages to save"};
   const std::int32_t capacity = encoding.listCapacity.value_or(ListCapacityAfterAppends(count));
   if (capacity < 0 || static_cast<std::size_t>(capacity) < count)
     return engine::Error{"list capacity below the stage count"};
-  return storage::nrbf::WriteGraph(SaveGraphBuilder(encoding).Build(save, capacity));
+  return capacity;
+}
+
+}  // namespace
+
+engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save, const UserSaveEncoding& encoding) {
+  const auto capacity = CheckedCapacity(save, encoding);
+  if (!capacity) return capacity.GetError();
+  if (auto bytes = EncodeSaveShape(save, encoding.libraryName, *capacity)) return std::move(*bytes);
+  return storage::nrbf::WriteGraph(SaveGraphBuilder(encoding).Build(save, *capacity));
+}
+
+engine::Result<std::vector<std::uint8_t>> EncodeUserSaveThroughGraph(const UserSave& save,
+                                                                     const UserSaveEncoding& encoding) {
+  const auto capacity = CheckedCapacity(save, encoding);
+  if (!capacity) return capacity.GetError();
+  return storage::nrbf::WriteGraph(SaveGraphBuilder(encoding).Build(save, *capacity));
 }
 
 engine::Result<UserSave> DecodeUserSave(std::span<const std::uint8_t> bytes) {
+  // A save this game wrote reads in one pass; anything else goes through the general reader.
+  if (auto save = DecodeSaveShape(bytes)) return std::move(*save);
+  return DecodeUserSaveThroughGraph(bytes);
+}
+
+engine::Result<UserSave> DecodeUserSaveThroughGraph(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return engine::Error{"unreadable save: empty"};
   auto graph = storage::nrbf::ReadGraph(bytes);
   if (!graph) return engine::Error{"unreadable save: " + graph.GetError().message};

@@ -39,9 +39,15 @@ struct UserSaveEncoding {
 // stages is one run of nulls, so any capacity costs a few bytes.
 [[nodiscard]] engine::Result<std::vector<std::uint8_t>> EncodeUserSave(const UserSave& save,
                                                                        const UserSaveEncoding& encoding = {});
+// The same through the general object graph, with no shortcut for the save's own shape: what
+// the shortcut is checked against.
+[[nodiscard]] engine::Result<std::vector<std::uint8_t>> EncodeUserSaveThroughGraph(
+    const UserSave& save, const UserSaveEncoding& encoding = {});
 
 // Reads a save stream. Errors for empty or malformed input and for any root other than a
 // UserSave; members are taken by position, and the library name is not checked.
 [[nodiscard]] engine::Result<UserSave> DecodeUserSave(std::span<const std::uint8_t> bytes);
+// The same through the general reader only.
+[[nodiscard]] engine::Result<UserSave> DecodeUserSaveThroughGraph(std::span<const std::uint8_t> bytes);
 
 }  // namespace Managers::Data

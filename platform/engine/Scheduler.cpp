@@ -140,6 +140,13 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
   return chain && !chain->cancelled;
 }
 
+std::vector<std::string> Scheduler::RunningLabels() const {
+  std::vector<std::string> labels;
+  for (const auto& slot : _slots)
+    if (slot.chain && !slot.chain->cancelled) labels.push_back(slot.chain->ownerLabel);
+  return labels;
+}
+
 std::size_t Scheduler::RunningCount() const {
   return static_cast<std::size_t>(
       std::count_if(_slots.begin(), _slots.end(), [](const Slot& s) { return s.chain && !s.chain->cancelled; }));

@@ -62,6 +62,8 @@ class Scheduler {
   [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
   [[nodiscard]] std::size_t RunningCount() const;
   [[nodiscard]] std::size_t RunningCount(const void* owner) const;
+  // The owners' labels of the routines running, for a report that names what piles up.
+  [[nodiscard]] std::vector<std::string> RunningLabels() const;
 
   // Resumes every routine whose wait has fallen due, in the order they suspended. The due set is
   // taken first, so a routine that waits again during the tick resumes in a later frame.

@@ -1,10 +1,21 @@
 #include "platform/storage/NrbfFormat.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace storage::nrbf {
 
 bool IsValidUtf8(std::string_view text) noexcept {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Names and dates are ASCII: eight bytes at a time while no byte has its high bit set.
+    while (text.size() - i >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, text.data() + i, 8);
+      if (word & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= text.size()) break;
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = 0;
     char32_t code = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "core/lives/MyHeartManager.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/level/LevelManager.h"
@@ -37,7 +38,8 @@ bool EndLevelOpen() {
 bool CouplePlayer::PressPlay() {
   auto* canvases = Managers::Canvases::CanvasManager::Instance();
   auto* stage = canvases ? canvases->stageCanvasController : nullptr;
-  if (!stage || !stage->IsEnabled) return false;
+  const auto* hearts = Managers::Data::MyHeartManager::Instance();
+  if (!stage || !stage->IsEnabled || !hearts || !hearts->HasHeart()) return false;
   stage->PlayButtonPress();
   return true;
 }
@@ -89,6 +91,9 @@ void CouplePlayer::Tap(int chairID) {
 LevelOutcome CouplePlayer::PlayLevel(bool toLose, int maxFrames) {
   LevelOutcome outcome;
   int idleFrames = 0;
+  // Taps that spend no move and score nothing: the board wants something this player cannot do.
+  int fruitlessTaps = 0;
+  int lastMoves = -1;
   while (outcome.frames < maxFrames) {
     if (EndLevelOpen()) {
       const auto* level = Managers::Level::LevelManager::Instance();
@@ -96,11 +101,22 @@ LevelOutcome CouplePlayer::PlayLevel(bool toLose, int maxFrames) {
       return outcome;
     }
     if (TakesInput()) {
-      const auto pair = toLose ? FindMismatch() : FindCouple();
+      // With no couple on the board a player still has to move: a mismatch spends the move.
+      auto pair = toLose ? FindMismatch() : FindCouple();
+      if (!pair && !toLose) pair = FindMismatch();
+      const auto* level = Managers::Level::LevelManager::Instance();
+      const int moves = level ? level->MoveCounter() : 0;
+      fruitlessTaps = moves == lastMoves ? fruitlessTaps : 0;
+      lastMoves = moves;
+      if (pair && fruitlessTaps >= 40) {
+        outcome.end = LevelEnd::Stuck;
+        return outcome;
+      }
       if (pair) {
         Tap(pair->first);
         Tap(pair->second);
         outcome.taps += 2;
+        fruitlessTaps += 2;
         idleFrames = 0;
       } else if ((idleFrames += kPollFrames) > 600) {
         outcome.end = LevelEnd::Stuck;

@@ -12,7 +12,7 @@ namespace player {
 enum class LevelEnd {
   Won,         // the end-of-level screen says so
   OutOfMoves,  // the end-of-level screen offers more moves
-  Stuck,       // no couple to tap while the level goes on
+  Stuck,       // nothing to tap, or taps that change nothing, while the level goes on
   TimedOut,    // the frame budget ran out
 };
 
@@ -29,10 +29,10 @@ class CouplePlayer {
  public:
   explicit CouplePlayer(app::ScriptHost& host) : _host(host) {}
 
-  // Presses PLAY on the stage screen; false when the screen is not open or refuses.
+  // Presses PLAY on the stage screen; false when the screen is not open or no life is left.
   [[nodiscard]] bool PressPlay();
-  // Plays the level in play until its end-of-level screen opens. `toLose` taps two members of
-  // different couples each move, so the moves run out.
+  // Plays the level in play until its end-of-level screen opens: a couple each move, or two
+  // members of different couples when there is none or `toLose` asks, so the moves run out.
   [[nodiscard]] LevelOutcome PlayLevel(bool toLose, int maxFrames);
   // Presses a button of the end-of-level screen ("SuccessButtons/Continue", "FailButtons/GiveUp",
   // "FailButtons/ExtraMoves"); false when it is not there to press.
