@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "core/save/DataManager.h"
+#include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/TutorialType.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Log.h"
 #include "tests/app/TestDataFolder.h"
@@ -51,15 +53,27 @@ std::string Describe(const Footprint& footprint) {
          std::to_string(footprint.routines) + " routines";
 }
 
+// A level with a lesson that locks the board until its card is pressed.
+bool HoldsTheBoard(const Managers::Level::LevelData& level) {
+  using Managers::Level::Tutorial::TutorialType;
+  for (const auto& round : level.rounds)
+    for (const TutorialType lesson :
+         {TutorialType::GoalsAndMissions, TutorialType::Shuffle, TutorialType::Cupid, TutorialType::Seal})
+      if (round.tutorialType == lesson) return true;
+  return false;
+}
+
 // Puts the save at the `turn`-th level of the content, counting through every stage's levels.
-// Levels with a level event (paper bags) are left out: this player taps couples only, and the
-// bags ask for more.
+// Levels with a level event (paper bags) or a lesson that holds the board until its card is
+// pressed are left out: this player taps couples only, and the bags and the cards ask for more
+// (the playthrough tests play those levels).
 std::pair<int, int> PlaceSaveAt(app::Game& game, int turn) {
   std::vector<std::pair<int, int>> playable;
   const auto& stages = game.Content().stages;
   for (std::size_t s = 0; s < stages.size(); ++s)
     for (std::size_t l = 0; l < stages[s].levelData.size(); ++l)
-      if (!stages[s].levelData[l].eventData) playable.emplace_back(static_cast<int>(s), static_cast<int>(l));
+      if (!stages[s].levelData[l].eventData && !HoldsTheBoard(stages[s].levelData[l]))
+        playable.emplace_back(static_cast<int>(s), static_cast<int>(l));
   const auto [stage, level] = playable.at(static_cast<std::size_t>(turn) % playable.size());
   auto& levels = Managers::Data::DataManager::Instance()->UserData()->UserLevelData();
   levels.CurrentStage = stage;
@@ -117,17 +131,20 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
         << " frames: " << game.State().dump();
     if (outcome.end == player::LevelEnd::Won) {
       ++wins;
-      EXPECT_TRUE(player.PressEndLevelButton("SuccessButtons/Continue"));
+      EXPECT_TRUE(player.PressEndLevelButton("SuccessUI/Box/Continue"));
     } else {
       ++losses;
       // Every other loss buys five more moves once (when the gold allows) before giving up.
-      if (level % 2 == 0 && player.PressEndLevelButton("FailButtons/ExtraMoves")) {
+      if (level % 2 == 0 && player.PressEndLevelButton("ExtraMoveUI/Box/MovesForGold")) {
         const player::LevelOutcome extra = player.PlayLevel(true, 5 * 60 * kFps);
         if (extra.end == player::LevelEnd::Won) {
-          EXPECT_TRUE(player.PressEndLevelButton("SuccessButtons/Continue"));
+          EXPECT_TRUE(player.PressEndLevelButton("SuccessUI/Box/Continue"));
         }
       }
-      (void)player.PressEndLevelButton("FailButtons/GiveUp");  // not there once the extra moves won
+      // Giving up: no more moves, the failure notice, then the life is given up. Once the extra
+      // moves won, none of these panels is open.
+      for (const char* button : {"ExtraMoveUI/Box/NoThanks", "FailureUI/Box/Continue", "ExtraHealthUI/Box/GiveUp"})
+        (void)player.PressEndLevelButton(button);
     }
     ASSERT_TRUE(player.WaitForStageScreen(60 * kFps)) << "no way back to the stage screen";
     // An hour away refills the lives, which ends the refill loops each lost life started (as the
