@@ -28,6 +28,7 @@
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
@@ -36,6 +37,8 @@
 #include "screens/GyroController.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
+#include "screens/effects/FallInLoveEffectController.h"
+#include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
 
 namespace app {
@@ -174,6 +177,17 @@ void BuildEffects(World& world) {
       object, "MemberSelect",
       {engine::ParticleElement{.look = "sparkle", .color = {1.0f, 1.0f, 0.8f, 1}, .count = 8, .lifetime = 0.35f}});
   effects.shakeDistance = kTapShakeRings;
+  // The particle that flies to a chair falling in love: a small pink glow.
+  static const engine::Template fallInLove("FallInLoveEffect", [](SceneObject& root) {
+    static const auto glow =
+        std::make_shared<engine::Material>(engine::Material{"fall_in_love", {1.0f, 0.45f, 0.7f, 1}, {}});
+    root.GetTransform().SetLocalScale({0.25f, 0.25f, 0.25f});
+    auto& renderer = root.AddComponent<engine::Renderer>();
+    renderer.mesh = engine::MeshShape::Sphere;
+    renderer.SetSharedMaterial(glow);
+    root.AddComponent<FallInLoveEffectController>().time = 0.6f;
+  });
+  effects.fallInLoveEffectController = &fallInLove;
 }
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
@@ -366,6 +380,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   BuildScreens(world);
   BuildPowerUpBar(world, powerUps);
   BuildTutorialPanels(world, tutorial, powerUps);
+  engine::Localization::Apply(world);  // every caption in the selected language
 }
 
 }  // namespace app

@@ -22,13 +22,18 @@ struct ButtonLook {
   const char* label;
   const char* hint;
   engine::Color color;
+  const char* key;  // of the label in the language tables; the hint's is key + ".hint"
 };
 
 // In button order: Shuffle, Cupid Arrow, Seal.
 constexpr ButtonLook kButtons[] = {
-    {PowerUpType::Shuffle, "SHUFFLE", "TAP A MEMBER TO SHUFFLE THE STANDS", {0.30f, 0.55f, 0.90f, 1}},
-    {PowerUpType::CupidArrow, "CUPID", "TAP A MEMBER: CUPIDS ALL AROUND", {0.95f, 0.40f, 0.65f, 1}},
-    {PowerUpType::Seal, "SEAL", "TAP ICE, HONEY OR AN OBSTACLE", {0.95f, 0.70f, 0.20f, 1}},
+    {PowerUpType::Shuffle,
+     "SHUFFLE",
+     "TAP A MEMBER TO SHUFFLE THE STANDS",
+     {0.30f, 0.55f, 0.90f, 1},
+     "powerup.shuffle"},
+    {PowerUpType::CupidArrow, "CUPID", "TAP A MEMBER: CUPIDS ALL AROUND", {0.95f, 0.40f, 0.65f, 1}, "powerup.cupid"},
+    {PowerUpType::Seal, "SEAL", "TAP ICE, HONEY OR AN OBSTACLE", {0.95f, 0.70f, 0.20f, 1}, "powerup.seal"},
 };
 constexpr engine::Vec2 kRestSize{260, 260};
 
@@ -67,7 +72,8 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     button.powerUpOnTile = look.type;
     button.face = &face;
     button.restSize = kRestSize;
-    UiBuilder::Text(face.GetTransform(), "Label", look.label, {0.5f, 0.35f}, {0, 0}, {260, 70}, 44);
+    UiBuilder::Text(face.GetTransform(), "Label", look.label, {0.5f, 0.35f}, {0, 0}, {260, 70}, 44).localizationKey =
+        look.key;
     button.countText = &UiBuilder::Text(face.GetTransform(), "Count", "0", {0.5f, 0.68f}, {0, 0}, {260, 90}, 72);
     controller.powerUpButtons.push_back(&button);
 
@@ -75,7 +81,8 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     lock.anchorMin = lock.anchorMax = anchor;
     lock.sizeDelta = kRestSize * 0.8f;
     lock.color = {0.3f, 0.3f, 0.35f, 0.9f};
-    UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {240, 70}, 40);
+    UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {240, 70}, 40).localizationKey =
+        "powerup.locked";
     lock.GetObject().SetActive(false);
 
     // The hint sits on a dark strip above the bar, readable over the stands.
@@ -83,7 +90,9 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     hint.anchorMin = hint.anchorMax = {0.5f, 0.8f};
     hint.sizeDelta = {1040, 100};
     hint.color = {0.06f, 0.05f, 0.14f, 0.8f};
-    UiBuilder::Text(hint.GetTransform(), "Text", look.hint, {0.5f, 0.5f}, {0, 0}, {1000, 90}, 50).color = look.color;
+    auto& hintText = UiBuilder::Text(hint.GetTransform(), "Text", look.hint, {0.5f, 0.5f}, {0, 0}, {1000, 90}, 50);
+    hintText.color = look.color;
+    hintText.localizationKey = std::string(look.key) + ".hint";
     hint.GetObject().SetActive(false);
     engine::SceneObject* hintObject = &hint.GetObject();
     switch (look.type) {

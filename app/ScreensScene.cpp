@@ -259,7 +259,7 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
     for (Managers::Mission::MissionSection* section : missions->missionSections)
       if (section) inGame.missionSections.push_back(&section->GetObject());
 
-  auto& settings = UiBuilder::Button(t, "SettingsButton", "II", {0.92f, 0.965f}, {0, 0}, {120, 120}, kGrey);
+  auto& settings = UiBuilder::Button(t, "SettingsButton", "II", {0.955f, 0.965f}, {0, 0}, {90, 110}, kGrey);
   Press(settings, engine::Callback<>::Of(&inGame, &InGameCanvasController::SettingsButtonPress));
   inGame.settingsButton = &settings.GetObject();
   return inGame;

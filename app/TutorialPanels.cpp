@@ -35,7 +35,8 @@ constexpr Lesson kLessons[] = {
     {TutorialType::Shuffle, "SHUFFLE MIXES THE STANDS\nTAP HERE, THEN TAP A MEMBER", {0.5f, 0.7f}, true},
     {TutorialType::Cupid, "CUPID TURNS A BLOCK INTO CUPIDS\nTAP HERE, THEN TAP A MEMBER", {0.5f, 0.7f}, true},
     {TutorialType::Seal, "THE SEAL BREAKS ICE, HONEY AND OBSTACLES\nTAP HERE, THEN TAP ONE", {0.5f, 0.7f}, true},
-    {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", {0.5f, 0.2f}, false},
+    // Under the monitor: the round's goals stay in sight.
+    {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", {0.5f, 0.5f}, false},
 };
 
 template <typename T>
@@ -62,7 +63,9 @@ engine::UiImage& Card(engine::Transform& parent, const std::string& name, const 
   card.anchorMin = card.anchorMax = anchor;
   card.sizeDelta = {960, 240};
   card.color = kCard;
-  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, {920, 220}, 46);
+  // The lesson's text in the selected language; the card's name is its key.
+  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, {920, 220}, 46).localizationKey =
+      "tutorial." + name;
   card.GetObject().SetActive(false);
   return card;
 }
@@ -93,6 +96,7 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
       tutorial.firstTutorialMaskTransform = &mask;
       tutorial.targetTutorialMaskTransformPos = {200, 0};
       auto& guide = UiBuilder::Text(card.GetTransform(), "Guide", "TAP", {0.5f, 1.6f}, {0, 0}, {180, 90}, 56);
+      guide.localizationKey = "tutorial.tap";
       guide.color = {1.0f, 0.85f, 0.2f, 1};
       tutorial.firstTutorialTransform = &guide.GetTransform();
       tutorial.targetTutorialTransformPos = {200, 0, 0};

@@ -103,7 +103,8 @@ bool ImGuiLayer::HasGlyphs(const std::string& utf8) const {
     unsigned int codepoint = 0;
     at += ImTextCharFromUtf8(&codepoint, at, end);
     if (codepoint == 0) return false;
-    if (codepoint != ' ' && !const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)))
+    // A space or a line break draws nothing of its own.
+    if (codepoint > ' ' && !const_cast<ImFont*>(font)->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)))
       return false;
   }
   return true;

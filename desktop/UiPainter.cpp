@@ -112,7 +112,7 @@ bool DrawSymbol(ImDrawList& list, const PixelRect& rect, const std::string& spri
   const float size = std::min(rect.Width(), rect.Height());
   const ImVec2 centre{(rect.min.x + rect.max.x) * 0.5f, (rect.min.y + rect.max.y) * 0.5f};
   const ImU32 fill = ToImColor(color);
-  if (sprite == "kiss" || sprite == "lips") {
+  if (sprite == "kiss" || sprite == "lips" || sprite == "icon_kiss" || sprite.rfind("icon_heart", 0) == 0) {
     const float r = size * 0.26f;
     list.AddCircleFilled({centre.x - r * 0.95f, centre.y - r * 0.35f}, r, fill);
     list.AddCircleFilled({centre.x + r * 0.95f, centre.y - r * 0.35f}, r, fill);
@@ -181,7 +181,7 @@ bool DrawSymbol(ImDrawList& list, const PixelRect& rect, const std::string& spri
 bool IsSymbol(const std::string& sprite) {
   return sprite.rfind("stadium_", 0) == 0 || sprite == "kiss" || sprite == "lips" || sprite == "lock" ||
          sprite == "tick" || sprite == "music_on" || sprite == "music_off" || sprite == "sound_on" ||
-         sprite == "sound_off" || sprite == "vibration";
+         sprite == "sound_off" || sprite == "vibration" || sprite == "icon_kiss" || sprite.rfind("icon_heart", 0) == 0;
 }
 
 bool HasTextChild(const engine::SceneObject& object) {

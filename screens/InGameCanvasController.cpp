@@ -1,6 +1,7 @@
 #include "screens/InGameCanvasController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/features/MissionOnPlayData.h"
@@ -11,6 +12,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/StageData.h"
 #include "gameplay/level/TutorialManager.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
@@ -58,6 +60,18 @@ void InGameCanvasController::SpecialDisabling() {
   _destinationImages.clear();
   _missionUIShows.clear();
   SetActive(settingsButton, false);
+}
+
+void InGameCanvasController::OnFrame() {
+  if (!modeBackground) return;
+  if (!_plateColor) _plateColor = modeBackground->color;
+  if (!modeBackgroundAnimator || !modeBackgroundAnimator->Enabled()) {
+    modeBackground->color = *_plateColor;
+    return;
+  }
+  const double beat = std::sin(GetWorld().Time().GameTime() * 6.283185 * 1.5) * 0.5 + 0.5;
+  modeBackground->color =
+      engine::Lerp(*_plateColor, engine::Color{0.9f, 0.15f, 0.25f, 0.95f}, static_cast<float>(beat));
 }
 
 void InGameCanvasController::TextColorChange() {
@@ -233,7 +247,10 @@ void InGameCanvasController::MissionToDestination(engine::Vec3 firstPos, Mission
   if (!point) return;
   engine::UiElement* icon = MakeIcon(*missionImage, *point);
   if (!icon) return;
-  if (auto* image = dynamic_cast<engine::UiImage*>(icon)) image->sprite = sprite;
+  if (auto* image = dynamic_cast<engine::UiImage*>(icon)) {
+    image->sprite = sprite;
+    if (const auto look = engine::Assets::FindMaterial("sprite:" + sprite)) image->color = look->color;
+  }
   StartRoutine(MissionToDestinationRoutine(icon, destination));
 }
 

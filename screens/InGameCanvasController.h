@@ -108,6 +108,8 @@ class InGameCanvasController : public CanvasController {
  protected:
   void SpecialEnabling() override;
   void SpecialDisabling() override;
+  // The warning's look while its animator runs: the moves plate pulses red.
+  void OnFrame() override;
 
  private:
   void TextColorChange();
@@ -136,6 +138,7 @@ class InGameCanvasController : public CanvasController {
   int _kissEffects = 0;
   std::vector<ComboIndication> _comboIndications;
   std::vector<engine::Vec3> _hammerPoints;
+  std::optional<engine::Color> _plateColor;  // the moves plate's own colour, under the warning
 };
 
 }  // namespace Managers::Canvases

@@ -9,6 +9,8 @@
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Haptics.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "screens/effects/FallInLoveEffectController.h"
 
 namespace Managers {
 
@@ -70,6 +72,18 @@ engine::Routine EffectManager::ShakeRings(std::vector<std::vector<Chair*>> rings
     co_await engine::WaitSeconds(0.25);
     strength = std::max(strength - 1, 0);
   }
+}
+
+engine::Routine EffectManager::SendParticleToFallInLoveChair(engine::Transform& start,
+                                                             engine::Ref<engine::SceneObject> target) {
+  if (!fallInLoveEffectController) co_return;
+  engine::SceneObject& copy = GetWorld().Instantiate(*fallInLoveEffectController, &start);
+  auto* effect = copy.GetComponent<FallInLoveEffectController>();
+  if (!effect) {
+    GetWorld().Destroy(copy);
+    co_return;
+  }
+  co_await effect->Go(std::move(target));
 }
 
 }  // namespace Managers

@@ -8,6 +8,8 @@
 #include "platform/engine/EffectSequence.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Template.h"
 
 namespace Managers {
 
@@ -24,6 +26,7 @@ class EffectManager : public engine::Component {
   engine::EffectSequence* selectCharacterEffect = nullptr;
   engine::EffectSequence* memberSelectEffect = nullptr;
   int shakeDistance = 3;
+  const engine::Template* fallInLoveEffectController = nullptr;  // a FallInLoveEffectController
 
   void SetVibration(bool isOn);
   // Correct or Wrong; any other value throws std::out_of_range ("type").
@@ -34,6 +37,10 @@ class EffectManager : public engine::Component {
   void NeighbourMatchEffect(engine::Vec3 position);
   void MemberSelectEffect(engine::Vec3 position);
   void ShakeNeighbour(const Chair& thisChair, bool onSelectionShake);
+  // A copy of the fall-in-love particle, made under `start`, flies to `target`; the routine ends
+  // when it has landed. Nothing in the game starts it yet.
+  [[nodiscard]] engine::Routine SendParticleToFallInLoveChair(engine::Transform& start,
+                                                              engine::Ref<engine::SceneObject> target);
 
  protected:
   void OnCreate() override { _instance = this; }

@@ -263,6 +263,21 @@ TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
   EXPECT_NEAR(state["stage"]["slider"].get<double>(), 1.0 / static_cast<double>(levels), 1e-4);
 }
 
+TEST_F(ScriptedPlayer, LanguageCommandSwitchesEveryShownTextAndKeepsTheChoice) {
+  Run("boot");
+  Run("frames 1");
+  Run("language tr");
+  app::Json state = State();
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/PlayButton/Label"], "OYNA");
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/StageName"], "İLK ADIMLAR");
+  EXPECT_EQ(state["prefs"]["language"], "tr");
+  Run("play");
+  EXPECT_EQ(State()["ui"]["InGame"]["InGame/KissPlate/KissLabel"], "ÖPÜCÜK") << "a screen opened later too";
+  Run("language en");
+  EXPECT_EQ(State()["ui"]["InGame"]["InGame/KissPlate/KissLabel"], "KISSES");
+  EXPECT_FALSE(runner.RunLine("language de"));
+}
+
 // A press under the out-of-moves screen goes to the screen, as a finger's would: a scripted tap
 // on a couple there spends no move below 0 and picks nobody.
 TEST_F(ScriptedPlayer, ATapUnderTheOutOfMovesScreenReachesNoChair) {

@@ -116,6 +116,9 @@ std::string WithMoveCount(const ContentFixture& f, const std::string& number) {
 Json KissGoal() { return {{"missionType", "Kiss"}, {"count", 1}}; }
 
 const BrokenCase kBrokenCases[] = {
+    // The stage screen's progress is the level index over the stage's level count.
+    {"StageWithoutLevels", [](ContentFixture& f) { f.stage["levelData"] = Json::array(); }, kStage, "$.levelData",
+     "a stage needs at least one level"},
     {"MissingField", [](ContentFixture& f) { f.Level().erase("moveCount"); }, kStage, "$.levelData[0].moveCount",
      "missing field"},
     {"WrongType", [](ContentFixture& f) { f.Level()["moveCount"] = "twenty"; }, kStage, "$.levelData[0].moveCount",
