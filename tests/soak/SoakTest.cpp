@@ -167,6 +167,8 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
     // lives manager's contract has it, one loop per loss, each ending at full lives).
     game.World().Wall().Advance(60 * 60);
     frontEnd.RunFrames(2 * kFps);
+    // The stage screen's own show (the kisses of a win streaming to the slider) ends in seconds.
+    for (int waited = 0; waited < 30 && game.World().Routines().RunningCount() > 0; ++waited) frontEnd.RunFrames(kFps);
 
     const auto* levelManager = Managers::Level::LevelManager::Instance();
     ASSERT_TRUE(levelManager);
