@@ -63,23 +63,11 @@ Game::Game(GameSettings settings)
   storage::SetPersistentDataPath(_dataFolder);
   _world.SeedRandom(_settings.seed);
   SavePreferencesWithTheApplication();
-  CollectLog();
   AddBaseState();
   AddPlayerDataState();
 }
 
-Game::~Game() { engine::Log::SetSink(std::move(_previousSink)); }
-
-// Every warning and error still goes where it went; the state report also hands them out.
-void Game::CollectLog() {
-  engine::Log::Sink previous = engine::Log::SetSink({});
-  engine::Log::SetSink([lines = _logLines, previous](engine::LogLevel level, std::string_view message) {
-    if (level != engine::LogLevel::Info)
-      lines->push_back(std::string(engine::LogLevelName(level)) + ": " + std::string(message));
-    if (previous) previous(level, message);
-  });
-  _previousSink = std::move(previous);
-}
+Game::~Game() = default;
 
 engine::Status Game::Boot() {
   const std::filesystem::path folder = ResolveContentFolder(_settings.contentDir);
@@ -139,12 +127,7 @@ void Game::AddBaseState() {
   _report.Add("event", &EventState);
   _report.Add("tutorial", &TutorialState);
   _report.Add("debug", &DebugState);
-  _report.Add("log", [lines = _logLines] {
-    Json log = Json::array();
-    for (const std::string& line : *lines) log.push_back(line);
-    lines->clear();
-    return log;
-  });
+  _report.Add("log", [this] { return _notes->Take(); });
 }
 
 void Game::AddPlayerDataState() {

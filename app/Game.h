@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StateLog.h"
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Log.h"
@@ -45,6 +46,8 @@ class Game {
 
   [[nodiscard]] engine::World& World() noexcept { return _world; }
   [[nodiscard]] StateReport& Report() noexcept { return _report; }
+  // What the next state line's "log" section shows.
+  [[nodiscard]] StateLog& Notes() noexcept { return *_notes; }
   [[nodiscard]] Json State() const { return _report.Build(); }
   [[nodiscard]] const GameSettings& Settings() const noexcept { return _settings; }
   [[nodiscard]] const Managers::Level::ContentSet& Content() const noexcept { return *_content; }
@@ -53,7 +56,6 @@ class Game {
   void AddBaseState();
   void AddPlayerDataState();
   void SavePreferencesWithTheApplication();
-  void CollectLog();
 
   GameSettings _settings;
   std::shared_ptr<const Managers::Level::ContentSet> _content;
@@ -61,11 +63,10 @@ class Game {
   // Declared before the world: the store outlives the world's teardown.
   std::unique_ptr<storage::PreferenceStore> _preferences;
   std::unique_ptr<storage::ScopedCurrentPreferenceStore> _currentPreferences;
+  // Before the world: input posted to the world may still hold it.
+  std::unique_ptr<StateLog> _notes = std::make_unique<StateLog>();
   engine::World _world;
   StateReport _report;
-  // Warnings and errors logged since the last `state`, and the log's sink before this game.
-  std::shared_ptr<std::vector<std::string>> _logLines = std::make_shared<std::vector<std::string>>();
-  engine::Log::Sink _previousSink;
 };
 
 }  // namespace app

@@ -78,8 +78,12 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {240, 70}, 40);
     lock.GetObject().SetActive(false);
 
-    auto& hint = UiBuilder::Text(t, name + "Hint", look.hint, {0.5f, 0.8f}, {0, 0}, {1000, 90}, 52);
-    hint.color = look.color;
+    // The hint sits on a dark strip above the bar, readable over the stands.
+    auto& hint = world.CreateObject(name + "Hint", &t).AddComponent<engine::UiImage>();
+    hint.anchorMin = hint.anchorMax = {0.5f, 0.8f};
+    hint.sizeDelta = {1040, 100};
+    hint.color = {0.06f, 0.05f, 0.14f, 0.8f};
+    UiBuilder::Text(hint.GetTransform(), "Text", look.hint, {0.5f, 0.5f}, {0, 0}, {1000, 90}, 50).color = look.color;
     hint.GetObject().SetActive(false);
     engine::SceneObject* hintObject = &hint.GetObject();
     switch (look.type) {

@@ -7,6 +7,7 @@
 #include "app/GameScene.h"
 #include "app/ScreenState.h"
 #include "app/Script.h"
+#include "app/ScriptTap.h"
 #include "app/UiScriptCommands.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
@@ -97,21 +98,23 @@ engine::Status Play(ScriptContext&, const std::vector<std::string>&) {
   return {};
 }
 
-// A pointer press and release on a chair, as a finger's tap.
-engine::Status Tap(ScriptContext&, const std::vector<std::string>& args) {
+// A finger's tap on a chair, taken in the next frame's input phase as the window's are: a screen
+// over the stadium takes it first, and a tap that does nothing says why in the state's log.
+engine::Status Tap(ScriptContext& context, const std::vector<std::string>& args) {
   auto chairID = ParseCount(args[0], "a chair number");
   if (!chairID) return chairID.GetError();
   const auto* chairs = Managers::ChairManager::Instance();
   if (!chairs || *chairID >= static_cast<int>(chairs->FullChairs.size()))
     return engine::Error{"no chair " + args[0] + " on the board"};
-  engine::PointerRouter::Tap(chairs->FullChairs[static_cast<std::size_t>(*chairID)]->GetObject());
+  Game& game = context.host.GetGame();
+  PostChairTap(game.World(), *chairID, game.Notes());
   return {};
 }
 
 engine::Status TapMonitor(ScriptContext& context, const std::vector<std::string>&) {
-  auto* monitor = context.host.GetGame().World().FindFirst<Managers::MonitorClickListener>();
-  if (!monitor) return engine::Error{"the game scene has no monitor"};
-  engine::PointerRouter::Tap(monitor->GetObject());
+  Game& game = context.host.GetGame();
+  if (!game.World().FindFirst<Managers::MonitorClickListener>()) return engine::Error{"the game scene has no monitor"};
+  PostMonitorTap(game.World(), game.Notes());
   return {};
 }
 

@@ -110,10 +110,11 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
   group(PowerUpType::Shuffle, tutorial.powerUpShuffle, tutorial.powerUpShuffleLockObject);
   group(PowerUpType::CupidArrow, tutorial.powerUpCupid, tutorial.powerUpCupidLockObject);
   group(PowerUpType::Seal, tutorial.powerUpSeal, tutorial.powerUpSealLockObject);
+  // The moves counter with its plate.
   if (inGame && inGame->modeText) {
-    tutorial.movesAndMissions.push_back(&inGame->modeText->GetObject());
-    if (engine::SceneObject* label = Child(&inGame->GetObject(), "MovesLabel"))
-      tutorial.movesAndMissions.push_back(label);
+    engine::Transform* plate = inGame->modeText->GetTransform().Parent();
+    tutorial.movesAndMissions.push_back(plate && plate != &inGame->GetTransform() ? &plate->Object()
+                                                                                  : &inGame->modeText->GetObject());
   }
 }
 

@@ -39,6 +39,10 @@ void StopTutorial() {
   if (auto* tutorial = Level::Tutorial::TutorialManager::Instance()) tutorial->StopTutorial();
 }
 
+// The failure offers act on the level they were made for: once it has ended (won behind the
+// screen, or given up) they change nothing.
+bool LevelInPlay(const Level::LevelManager* level) { return level && level->InLevel(); }
+
 void ShowAd(const std::function<void()>& onRewarded, const std::function<void()>& onFail) {
   if (auto* ads = AdPack::RewardedAd::Instance()) ads->Show(Analytics::AdRewardType::Coin, onRewarded, onFail);
   else onFail();
@@ -79,7 +83,7 @@ void EndLevelCanvasController::ExtraMoveWithGoldButtonPress() {
   Data::UserSave* save = Save();
   const auto* player = PlayerManager::Instance();
   auto* level = Level::LevelManager::Instance();
-  if (!save || !player || !level || save->GoldAmount() < player->goldAmountForMove) return;
+  if (!save || !player || !LevelInPlay(level) || save->GoldAmount() < player->goldAmountForMove) return;
   if (auto* analytics = Analytics::AnalyticsManager::Instance()) {
     const GameManager* game = GameManager::Instance();
     const auto* current = game ? game->CurrentLevel() : nullptr;
@@ -100,7 +104,9 @@ void EndLevelCanvasController::ExtraMoveWithAdButtonPress() {
 
 void EndLevelCanvasController::ExtraMoveAfterAd() {
   const auto* player = PlayerManager::Instance();
-  if (auto* level = Level::LevelManager::Instance(); level && player) level->IncreaseMove(player->moveCount);
+  auto* level = Level::LevelManager::Instance();
+  if (!LevelInPlay(level)) return;
+  if (player) level->IncreaseMove(player->moveCount);
   SwitchTo(CanvasType::InGame);
 }
 
@@ -121,8 +127,8 @@ void EndLevelCanvasController::ExtraHealthGoldButtonPress() {
   const auto* player = PlayerManager::Instance();
   auto* level = Level::LevelManager::Instance();
   auto* hearts = Data::MyHeartManager::Instance();
-  if (!save || !player || save->GoldAmount() < player->goldAmountForHeart) return;
-  if (level) level->SetIsImmune(true);
+  if (!save || !player || !LevelInPlay(level) || save->GoldAmount() < player->goldAmountForHeart) return;
+  level->SetIsImmune(true);
   save->SetGoldAmount(save->GoldAmount() - player->goldAmountForHeart);
   if (hearts) hearts->IncreaseHeartAmount(player->heartCountForGold);
   NextLevelButtonPress();  // the level's end writes the record
@@ -134,7 +140,7 @@ void EndLevelCanvasController::ExtraLifeAdButtonPress() {
 
 void EndLevelCanvasController::AfterExtraHealthAd() {
   const auto* player = PlayerManager::Instance();
-  if (auto* level = Level::LevelManager::Instance()) level->SetIsImmune(true);
+  if (auto* level = Level::LevelManager::Instance(); LevelInPlay(level)) level->SetIsImmune(true);
   if (auto* hearts = Data::MyHeartManager::Instance(); hearts && player)
     hearts->IncreaseHeartAmount(player->heartCountForAd);
   NextLevelButtonPress();
@@ -143,7 +149,7 @@ void EndLevelCanvasController::AfterExtraHealthAd() {
 void EndLevelCanvasController::ExtraHealthAdFail() { engine::Log::Info("Extra health ad failed"); }
 
 void EndLevelCanvasController::NextLevelButtonPress() {
-  if (auto* level = Level::LevelManager::Instance()) level->LevelFailed();
+  if (auto* level = Level::LevelManager::Instance(); LevelInPlay(level)) level->LevelFailed();
   StopTutorial();
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
   SwitchTo(CanvasType::Stage);

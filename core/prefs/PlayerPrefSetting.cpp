@@ -1,5 +1,10 @@
 #include "core/prefs/PlayerPrefSetting.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+#include <variant>
+
 #include "core/ManagersExtension.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -22,6 +27,23 @@ storage::PreferenceStore& Store() { return storage::PreferenceStore::Shared(); }
 bool GetBool(const std::string& key) { return Extension::ToBool(Store().GetInt(key)); }
 void SetBool(const std::string& key, bool value) { Store().SetInt(key, Extension::ToInt(value)); }
 
+// "newDataManager" as a hand-edited file may hold it: as text, and then maybe a number.
+struct MarkerText {
+  bool isText = false;
+  std::optional<int> number;
+};
+
+MarkerText ReadMarkerText() {
+  const auto& entries = Store().Entries();
+  const auto found = entries.find(kNewDataManager);
+  if (found == entries.end() || !std::holds_alternative<std::string>(found->second)) return {};
+  const std::string& text = std::get<std::string>(found->second);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {true, std::nullopt};
+  return {true, number};
+}
+
 }  // namespace
 
 bool PlayerPrefSetting::IsMusicOn() { return GetBool(kMusic); }
@@ -33,7 +55,18 @@ void PlayerPrefSetting::SetIsVibrationOn(bool value) { SetBool(kVibration, value
 
 int PlayerPrefSetting::ColorBlindMode() { return Store().GetInt(kColorBlind); }
 void PlayerPrefSetting::SetColorBlindMode(int value) { Store().SetInt(kColorBlind, value); }
-int PlayerPrefSetting::IsNewDataManager() { return Store().GetInt(kNewDataManager); }
+
+int PlayerPrefSetting::IsNewDataManager() {
+  // A hand-edited file may hold "1"; reading that as 0 would discard the player's save.
+  if (const MarkerText text = ReadMarkerText(); text.isText) return text.number.value_or(0);
+  return Store().GetInt(kNewDataManager);
+}
+// A marker that was on file but could not be read, or is text that holds no number, is no sign
+// of a fresh install.
+bool PlayerPrefSetting::IsNewDataManagerLost() {
+  const MarkerText text = ReadMarkerText();
+  return Store().LostOnLoad(kNewDataManager) || (text.isText && !text.number);
+}
 void PlayerPrefSetting::SetIsNewDataManager(int value) { Store().SetInt(kNewDataManager, value); }
 
 bool PlayerPrefSetting::QuitWhilePlaying() { return GetBool(kQuitting); }

@@ -24,8 +24,12 @@ class PlayerPrefSetting {
   [[nodiscard]] static int ColorBlindMode();
   static void SetColorBlindMode(int value);
   // "newDataManager": while it reads 0 the save loader discards the save and every preference.
+  // Stored as text, it reads as the number the text holds.
   [[nodiscard]] static int IsNewDataManager();
   static void SetIsNewDataManager(int value);
+  // True when "newDataManager" reads 0 only because the preferences file, or its value there,
+  // could not be read: that is no fresh install, and no reason to discard the save.
+  [[nodiscard]] static bool IsNewDataManagerLost();
   // "quitting": a level is in progress; still set at start-up, it costs a life.
   [[nodiscard]] static bool QuitWhilePlaying();
   static void SetQuitWhilePlaying(bool value);

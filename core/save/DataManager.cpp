@@ -89,18 +89,23 @@ int DataManager::CreateDatabaseIfThereIsNoDataBase() {
 void DataManager::Load() {
   auto bytes = storage::ReadFile(SavePath());
   if (!bytes) {
-    // The file is there but cannot be opened: keep it for a later launch rather than wipe it.
-    engine::Log::Error("save file cannot be opened: " + bytes.GetError().message);
-    if (!_userData) _userData = DefaultRecord();
+    // The file is there but cannot be opened: keep it for a later launch rather than wipe it, and
+    // do not write over it either, since that would wipe it just as well.
+    engine::Log::Error("save file cannot be opened: " + bytes.GetError().message +
+                       "; playing on with a default record, and the file is kept for the next launch");
+    _keepUnreadFile = true;
+    _userData = DefaultRecord();
     return;
   }
-  if (bytes->empty() || PlayerPrefSetting::IsNewDataManager() == 0) {
+  const bool freshInstall = PlayerPrefSetting::IsNewDataManager() == 0 && !PlayerPrefSetting::IsNewDataManagerLost();
+  if (bytes->empty() && !freshInstall) LogReset("an empty save");
+  if (bytes->empty() || freshInstall) {
     ReplaceWithDefaults();
     return;
   }
   auto save = DecodeUserSave(*bytes);
   if (!save) {
-    engine::Log::Info(save.GetError().message);
+    LogReset(save.GetError().message);
     ReplaceWithDefaults();
     return;
   }
@@ -110,9 +115,19 @@ void DataManager::Load() {
 
 void DataManager::UpdateDatabase() {
   if (_userData->Version() == Version) return;
-  if (_userData->Version() <= kLastDiscardedVersion) ReplaceWithDefaults();
+  if (_userData->Version() <= kLastDiscardedVersion) {
+    LogReset("a save of data version " + std::to_string(_userData->Version()) + ", " +
+             std::to_string(kLastDiscardedVersion) + " or older");
+    ReplaceWithDefaults();
+  }
   _userData->SetVersion(Version);
   static_cast<void>(Save());
+}
+
+// Says which file is discarded, why, and what goes with it, so a player's report of lost progress
+// can be traced in the log.
+void DataManager::LogReset(const std::string& why) const {
+  engine::Log::Info(SavePath() + ": " + why + "; the save and the preferences are reset to their defaults");
 }
 
 // The default record goes into memory before the file is touched, so a file that cannot be
@@ -160,6 +175,12 @@ void DataManager::Reconcile(UserSave& save) const {
 
 bool DataManager::Save() {
   if (!_userData) return false;
+  if (_keepUnreadFile) {
+    if (!_warnedKeptFile)
+      engine::Log::Warning("save not written: " + SavePath() + " could not be read at start-up and is kept as it is");
+    _warnedKeptFile = true;
+    return false;
+  }
   engine::Status status = engine::Status::Ok();
   if (_fullPath.empty()) status = engine::Error{"the persistent data path is not set"};
   // A folder that could not be made at start-up is tried again at every save point.
@@ -173,9 +194,12 @@ bool DataManager::Save() {
 }
 
 void DataManager::DeleteDataBase() {
-  if (!_fullPath.empty())
-    if (const engine::Status deleted = storage::DeleteFile(SavePath()); !deleted)
-      engine::Log::Warning("save file not deleted: " + deleted.GetError().message);
+  if (!_fullPath.empty()) {
+    const engine::Status deleted = storage::DeleteFile(SavePath());
+    if (!deleted) engine::Log::Warning("save file not deleted: " + deleted.GetError().message);
+    // Once the unread file is gone on purpose there is nothing left to keep.
+    if (deleted) _keepUnreadFile = false;
+  }
   storage::PreferenceStore::Shared().DeleteAll();
   PlayerPrefSetting::SetIsNewDataManager(1);
 }

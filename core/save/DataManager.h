@@ -16,6 +16,8 @@ namespace Managers::Data {
 // the component is created, discards it when it is empty or unreadable, when "newDataManager"
 // reads 0 or when its data version is 21 or below, and writes the whole record back on Save.
 // Everything else reads and changes UserData in place; nothing reaches the file until Save.
+// A save file that exists but cannot be read (an I/O error, too large) is left alone for the
+// whole run: play goes on from a default record in memory, and the next launch tries again.
 class DataManager : public engine::Component {
  public:
   // The data version of this build, stamped into every save. Readable without an instance,
@@ -48,7 +50,8 @@ class DataManager : public engine::Component {
   void SetUserData(std::optional<UserSave> data) { _userData = std::move(data); }
 
   // Writes UserData to the file, atomically. False (and a warning) when there is no record or
-  // the write fails; the previous file then stays whole.
+  // the write fails; the previous file then stays whole. False, with one warning in the run, while
+  // the file on disk is one that could not be read at start-up.
   bool Save();
   // Deletes the save file and every preference key, then writes "newDataManager" = 1 (not
   // flushed). UserData stays as it is.
@@ -60,6 +63,7 @@ class DataManager : public engine::Component {
   void LoadSaveData();
   void Load();
   void UpdateDatabase();
+  void LogReset(const std::string& why) const;
 
  protected:
   void OnCreate() override;
@@ -76,6 +80,10 @@ class DataManager : public engine::Component {
   static inline std::string _fullPath;
 
   std::optional<UserSave> _userData;
+  // Set when the save file could not be read: writing over it would lose the player's progress
+  // to what may be a passing fault.
+  bool _keepUnreadFile = false;
+  bool _warnedKeptFile = false;
 };
 
 }  // namespace Managers::Data

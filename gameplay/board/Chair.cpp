@@ -56,7 +56,9 @@ void Chair::OnPointerUp(const engine::PointerEvent&) {
   MemberController* member = memberControllerOnTile;
   if (!member) return;
   const LevelManager* level = LevelManager::Instance();
-  if ((level && level->IsInteractivityLocked()) || Level::Tutorial::TutorialManager::LockedByTutorial()) return;
+  if ((level && (level->IsInteractivityLocked() || level->IsOutOfMoves())) ||
+      Level::Tutorial::TutorialManager::LockedByTutorial())
+    return;
 
   auto& sealHook = PowerUp::PowerUpController::UnTouchableChairClick;
   if (IsUntouchable(*member)) {

@@ -1,5 +1,7 @@
 #include "gameplay/features/MissionManager.h"
 
+#include <utility>
+
 #include <stdexcept>
 
 #include "gameplay/level/LevelManager.h"
@@ -45,6 +47,7 @@ std::string MissionManager::SpriteOf(MissionType type, Person::MemberColor color
 
 void MissionManager::AssignMissions(const std::vector<MissionData>& missionData) {
   RoundIsFinished = false;
+  _owedObjects.clear();
   for (std::size_t k = 0; k < missionData.size(); ++k) {
     const MissionData& mission = missionData[k];
     MissionSection* section = k < missionSections.size() ? missionSections[k] : nullptr;
@@ -126,12 +129,13 @@ bool MissionManager::CheckForMissionsAreComplete() {
 }
 
 std::vector<const engine::Template*> MissionManager::MissionSpawnObject() {
-  std::vector<const engine::Template*> objects;
+  // An owed object was counted when it came due; it takes its room first.
+  std::vector<const engine::Template*> objects = std::exchange(_owedObjects, {});
   const auto matched = [] {
     const auto* level = Level::LevelManager::Instance();
     return level ? level->MatchedCharacterCount() : 0;
   };
-  int spawned = 0;
+  int spawned = static_cast<int>(objects.size());
   for (MissionOnPlayData& goal : MissionOnPlay) {
     const int free = memberFiller ? memberFiller->GetTopEmptyChairsCount() : 0;
     if (free - spawned <= 0) break;
@@ -167,6 +171,7 @@ engine::Routine MissionManager::ActivateSectionsRoutine() {
 }
 
 void MissionManager::DeactivateMissions() {
+  _owedObjects.clear();
   for (const MissionOnPlayData& goal : MissionOnPlay)
     if (MissionSection* section = goal.GetMissionSection()) section->SetMissionToSection("", "");
   for (MissionSection* section : missionSections)

@@ -55,8 +55,13 @@ class MissionManager : public engine::Component {
   void MissionProgressing(engine::Vec3 position, MissionType missionType, int value);
   void MissionProgressing(engine::Vec3 position, MissionType missionType, Person::MemberColor color);
   bool CheckForMissionsAreComplete();
-  // The goal-object templates this refill pass brings.
+  // The goal-object templates this refill pass brings: first those owed by earlier passes, then
+  // those the goals' countdowns bring now.
   [[nodiscard]] std::vector<const engine::Template*> MissionSpawnObject();
+  // A goal object the refill found no room for: its goal has already counted it as spawned, so
+  // it stays owed and comes with the next pass.
+  void OweObject(const engine::Template* object) { _owedObjects.push_back(object); }
+  [[nodiscard]] const std::vector<const engine::Template*>& OwedObjects() const noexcept { return _owedObjects; }
   void ActivateMissionSections();
   void DeactivateMissions();
   [[nodiscard]] std::vector<std::string> GetUnCompleteMissions() const;
@@ -77,6 +82,7 @@ class MissionManager : public engine::Component {
   engine::Routine ActivateSectionsRoutine();
 
   static inline engine::Ref<MissionManager> _instance;
+  std::vector<const engine::Template*> _owedObjects;
 };
 
 }  // namespace Managers::Mission

@@ -22,6 +22,12 @@ void PowerUpButton::UpdateTile() {
   const int stock = PowerUpController::Stock(powerUpOnTile);
   if (countText) countText->text = std::to_string(stock);
   IsActive = stock > 0;
+  // An empty button is drawn faded: it takes no press.
+  if (auto* image = dynamic_cast<engine::UiImage*>(face)) {
+    if (!_faceColor) _faceColor = image->color;
+    image->color =
+        IsActive ? *_faceColor : engine::Color{_faceColor->r * 0.5f, _faceColor->g * 0.5f, _faceColor->b * 0.5f, 0.6f};
+  }
 }
 
 void PowerUpButton::ApplyScale(float scale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/features/PowerUpType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -45,6 +47,7 @@ class PowerUpButton : public engine::Component, public engine::PointerHandler {
   void ApplyScale(float scale);
   engine::Routine ButtonSizeRoutine(float scale);
   engine::RoutineHandle _buttonSizeRoutine;
+  std::optional<engine::Color> _faceColor;  // the face's own colour, kept while it is drawn faded
 };
 
 }  // namespace Managers::PowerUp

@@ -1,5 +1,6 @@
 #include "gameplay/level/GameManager.h"
 
+#include "core/SaturatingAdd.h"
 #include "core/prefs/PlayerPrefSetting.h"
 #include "core/save/DataManager.h"
 #include "gameplay/board/ChairManager.h"
@@ -84,7 +85,8 @@ void GameManager::EndGame(bool isWinning) {
     const int s = CurrentStageNumber();
     if (s >= 0 && s < static_cast<int>(records.size()) && s < static_cast<int>(stages->size())) {
       auto& record = records[static_cast<std::size_t>(s)];
-      if (const auto* level = Level::LevelManager::Instance()) record.KissCountOnStage += level->KissCountOnLevel;
+      if (const auto* level = Level::LevelManager::Instance())
+        record.KissCountOnStage = SaturatingAdd(record.KissCountOnStage, level->KissCountOnLevel);
       const int levels = static_cast<int>((*stages)[static_cast<std::size_t>(s)].levelData.size());
       if (record.InstantLevelNumber < levels - 1) {
         record.InstantLevelNumber += 1;

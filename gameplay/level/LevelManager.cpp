@@ -4,8 +4,10 @@
 
 #include "core/lives/MyHeartManager.h"
 #include "core/prefs/PlayerPrefSetting.h"
+#include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/board/MonitorKissController.h"
+#include "gameplay/features/MissionManager.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/Gift.h"
 #include "gameplay/level/LevelData.h"
@@ -13,6 +15,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/StageData.h"
 #include "gameplay/level/TutorialManager.h"
+#include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/World.h"
 #include "platform/storage/PreferenceStore.h"
@@ -137,11 +140,24 @@ void LevelManager::SetStadiumDetails() {
       GetWorld().Instantiate(*scenery, middleGround);
 }
 
+bool LevelManager::IsBoardSettled() const {
+  if (IsInteractivityLocked()) return false;
+  const ChairManager* chairs = ChairManager::Instance();
+  if (!chairs) return true;
+  return std::none_of(chairs->FullChairs.begin(), chairs->FullChairs.end(), [](const Chair* chair) {
+    return chair && chair->memberControllerOnTile && chair->memberControllerOnTile->IsMoving();
+  });
+}
+
 engine::Routine LevelManager::Attempting() {
   --_moveCounter;
   if (auto* inGame = CanvasManager::InGame()) inGame->UpdateModeText(_moveCounter);
-  while (!InteractivityLockerList.empty()) co_await engine::WaitSeconds(kSettlePollSeconds);
+  // A member still dropping in holds no lock, yet an egg among them may hatch and win the round.
+  while (!IsBoardSettled()) co_await engine::WaitSeconds(kSettlePollSeconds);
   if (_moveCounter > 0) co_return;
+  const bool roundOver =
+      Mission::MissionManager::RoundFinished() || (roundController && roundController->IsRoundCompleted());
+  if (!_inLevel || roundOver) co_return;
   _isSuccess = false;
   if (auto* canvases = CanvasManager::Instance()) canvases->ActivateCanvases({CanvasType::EndLevel});
 }

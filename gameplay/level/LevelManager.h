@@ -77,6 +77,9 @@ class LevelManager : public engine::Component {
   [[nodiscard]] bool IsAutoFill() const;
   [[nodiscard]] bool UselessChairs() const;
   [[nodiscard]] bool IsInteractivityLocked() const noexcept { return !InteractivityLockerList.empty(); }
+  // No sequence holds a lock and no member on the board is dropping, gliding or hatching: nothing
+  // that could still change the round's outcome is under way.
+  [[nodiscard]] bool IsBoardSettled() const;
   [[nodiscard]] int RoundCountsOfLevel() const;
   [[nodiscard]] int RoundNumberOnPlay() const noexcept { return _roundCounter + 1; }
   [[nodiscard]] bool IsFallInLoveLocked() const noexcept;
@@ -84,6 +87,9 @@ class LevelManager : public engine::Component {
   void SetInstantLevelData(const LevelData* level) noexcept { _instantLevelData = level; }
   // True from StartLevel until the level has ended.
   [[nodiscard]] bool InLevel() const noexcept { return _inLevel; }
+  // The level's moves are spent: no tap is taken while the board settles before the end-of-level
+  // screen opens, nor behind it.
+  [[nodiscard]] bool IsOutOfMoves() const noexcept { return _inLevel && _moveCounter <= 0; }
 
   // The animation speed multiplier stays between the normal speed and the most; each store
   // restarts the hold, after which it is back to normal.

@@ -147,8 +147,11 @@ engine::Routine MemberFiller::UpdateMemberPositions() {
 
   if (auto* missions = Mission::MissionManager::Instance()) {
     for (const engine::Template* goalObject : missions->MissionSpawnObject()) {
-      if (goalObject) SpawnSpecialObject(*goalObject, Person::kNoCoupleId);
-      else engine::Log::Warning("MemberFiller: a goal asks for an object that has no template");
+      if (!goalObject) engine::Log::Warning("MemberFiller: a goal asks for an object that has no template");
+      // An object that found no room (one before it may have covered a seat) is not lost: its
+      // goal has spent the allowance, so without it the round could be left unwinnable.
+      else if (SpawnSpecialObject(*goalObject, Person::kNoCoupleId) == SpawnOutcome::NoRoom)
+        missions->OweObject(goalObject);
     }
   }
   co_await FillMembers();
@@ -256,23 +259,24 @@ MemberFiller::Drop MemberFiller::DropNewMember(Chair& chair, int columnNumber) {
   return Drop::Seated;
 }
 
-void MemberFiller::SpawnSpecialObject(const engine::Template& instantiatingObject, int id) {
+MemberFiller::SpawnOutcome MemberFiller::SpawnSpecialObject(const engine::Template& instantiatingObject, int id) {
   const std::vector<FillMemberChairData> entries = GetTopEmptyChairs();
   if (entries.empty()) {
     engine::Log::Info("yer yok la");
-    return;
+    return SpawnOutcome::NoRoom;
   }
   Chair& chair = *::Extension::GetRandom(PlayRandom(), entries).chair;
   auto* pool = Pools::MemberControllerPool::Instance();
   MemberController* controller = pool ? pool->PullLastFromPool() : nullptr;
-  if (!controller) return;
+  if (!controller) return SpawnOutcome::NoRoom;
   Person::Member* model = NewModel(instantiatingObject);
   if (!model) {
     pool->AddToPool(controller);
-    return;
+    return SpawnOutcome::NoModel;
   }
   controller->SetMember(id, model);
   DropOnto(chair, *controller);
+  return SpawnOutcome::Placed;
 }
 
 }  // namespace Managers::Level

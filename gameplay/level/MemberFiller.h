@@ -64,7 +64,10 @@ class MemberFiller : public engine::Component {
   // chairs above the column's highest blocker.
   [[nodiscard]] std::vector<FillMemberChairData> GetTopEmptyChairs() const;
   // Puts one goal object as a member with `id` on a random top empty chair.
-  void SpawnSpecialObject(const engine::Template& instantiatingObject, int id);
+  enum class SpawnOutcome { Placed, NoRoom, NoModel };
+  // NoRoom when no top empty seat or no free controller was found; NoModel when the template
+  // makes no member. Nothing is placed in either case.
+  SpawnOutcome SpawnSpecialObject(const engine::Template& instantiatingObject, int id);
   [[nodiscard]] int GetTopEmptyChairsCount() const { return static_cast<int>(GetTopEmptyChairs().size()); }
   void ShuffleMembers() {}
 

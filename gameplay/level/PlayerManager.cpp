@@ -1,9 +1,8 @@
 #include "gameplay/level/PlayerManager.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
+#include "core/SaturatingAdd.h"
 #include "core/save/DataManager.h"
 #include "gameplay/features/PowerUpType.h"
 #include "platform/engine/Application.h"
@@ -17,12 +16,6 @@ using Level::ItemType;
 using PowerUp::PowerUpType;
 
 namespace {
-
-[[nodiscard]] int SaturatingAdd(int value, int amount) {
-  const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // The remote amount stands in for the count of a first gift of its kind, 0 included; the remote
 // text is outside input, and a negative amount would leave a stock below 0, so it grants nothing.

@@ -82,6 +82,8 @@ class MemberController : public engine::Component {
 
   void SetMember(int id, Member* member);
   void MemberGoesToChair(float time, bool isChairToChair);
+  // A glide to its seat is running, or the hatch of an egg that has just reached the lowest one.
+  [[nodiscard]] bool IsMoving() const { return IsRoutineRunning(_gotoChairAtStartRoutine); }
   [[nodiscard]] bool CheckOnLowestChair(const Managers::Chair* chair) const;
   // Leaves the current state, enters the new one and stores it. Throws std::out_of_range
   // ("newStat") for a value outside MemberStat, after the old state was left.

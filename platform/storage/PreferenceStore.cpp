@@ -65,7 +65,15 @@ void PreferenceStore::SetString(const std::string& key, std::string value) { _en
 
 void PreferenceStore::DeleteKey(const std::string& key) { _entries.erase(key); }
 
-void PreferenceStore::DeleteAll() { _entries.clear(); }
+void PreferenceStore::DeleteAll() {
+  _entries.clear();
+  _droppedKeys.clear();
+  _fileUnreadable = false;
+}
+
+bool PreferenceStore::LostOnLoad(const std::string& key) const {
+  return !_entries.contains(key) && (_fileUnreadable || _droppedKeys.contains(key));
+}
 
 engine::Status PreferenceStore::Save() {
   nlohmann::json document = nlohmann::json::object();
@@ -90,32 +98,40 @@ void PreferenceStore::Load() {
   _entries.clear();
   std::error_code error;
   if (!std::filesystem::exists(_filePath, error)) {
-    if (error) engine::Log::Warning("preferences unreadable, starting empty: " + _filePath + ": " + error.message());
+    if (error) {
+      engine::Log::Warning("preferences unreadable, starting empty: " + _filePath + ": " + error.message());
+      _fileUnreadable = true;
+    }
     return;
   }
 
   auto bytes = ReadFile(_filePath);
   if (!bytes) {
     engine::Log::Warning("preferences unreadable, starting empty: " + bytes.GetError().message);
+    _fileUnreadable = true;
     return;
   }
   const nlohmann::json document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (!document.is_object()) {
-    engine::Log::Warning("preferences malformed, starting empty: " + _filePath);
+    // The next Save replaces the file, so what it held is kept beside it for whoever looks.
+    const std::string kept = _filePath + std::string(kUnparsedSuffix);
+    const engine::Status copied = WriteFileAtomically(kept, *bytes);
+    engine::Log::Warning("preferences malformed, starting empty: " + _filePath +
+                         (copied ? "; kept as " + kept : "; not kept: " + copied.GetError().message));
+    _fileUnreadable = true;
     return;
   }
-  std::map<std::string, Value> entries;
+  // One bad value costs only its own key: the others are the player's settings.
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {
-      entries.emplace(key, value.get<std::string>());
+      _entries.emplace(key, value.get<std::string>());
     } else if (const auto number = StoredInt(value)) {
-      entries.emplace(key, *number);
+      _entries.emplace(key, *number);
     } else {
-      engine::Log::Warning("preferences malformed (bad value for \"" + key + "\"), starting empty: " + _filePath);
-      return;
+      engine::Log::Warning("preferences: dropped the malformed value of \"" + key + "\" in " + _filePath);
+      _droppedKeys.insert(key);
     }
   }
-  _entries = std::move(entries);
 }
 
 }  // namespace storage

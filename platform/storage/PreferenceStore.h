@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,9 +29,18 @@ class PreferenceStore {
   // Where the store lives in the data folder.
   [[nodiscard]] static std::string PathIn(std::string_view dataFolder);
 
-  // Loads the store kept at `filePath`. A missing file gives an empty store; an unreadable or
-  // malformed one gives an empty store and a warning, and is replaced at the next Save.
+  static constexpr std::string_view kUnparsedSuffix = ".bad";
+
+  // Loads the store kept at `filePath`. A missing file gives an empty store. A value that is not
+  // an integer or a string is dropped with a warning naming its key; the other keys load. A file
+  // that cannot be read, or parsed at all, gives an empty store and a warning, and is replaced at
+  // the next Save; one that cannot be parsed is first copied beside it, with ".bad" appended.
   explicit PreferenceStore(std::string filePath);
+
+  // True when the key is not set now but may have been on file: its stored value was dropped as
+  // malformed, or the file could not be read or parsed. A caller that takes a missing key to mean
+  // "never set" can tell the two apart.
+  [[nodiscard]] bool LostOnLoad(const std::string& key) const;
 
   [[nodiscard]] bool HasKey(const std::string& key) const;
   // The stored integer, or `defaultValue` when the key is missing or holds a string.
@@ -55,6 +65,8 @@ class PreferenceStore {
 
   std::string _filePath;
   std::map<std::string, Value> _entries;
+  std::set<std::string> _droppedKeys;
+  bool _fileUnreadable = false;
 };
 
 // Makes a store the current one for its own lifetime, then puts back the one before.

@@ -51,8 +51,10 @@ class LevelBot {
   [[nodiscard]] const std::vector<std::string>& Lines() const noexcept { return _lines; }
   [[nodiscard]] const std::string& Error() const noexcept { return _error; }
 
-  // Waits until taps are taken (no lock held) or the level is over.
+  // Waits until taps are taken (no lock held) or the level is over. A tap is taken in the next
+  // frame's input phase, so one frame runs first.
   app::Json WaitForInput() {
+    if (!Run("frames 1")) return State();
     for (int i = 0; i < 600; ++i) {
       app::Json state = State();
       if (state["level"].is_null() || state["level"]["InteractivityLockerList"].empty()) return state;

@@ -11,6 +11,7 @@
 #include "core/save/SaveFile.h"
 #include "gameplay/level/LevelManager.h"
 #include "headless/HeadlessFrontEnd.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Ui.h"
 #include "tests/app/LevelBot.h"
 #include "tests/app/TestDataFolder.h"
@@ -227,6 +228,54 @@ TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
   EXPECT_EQ(state["stage"]["kissStream"]["flying"], 0) << "every kiss landed";
   const auto levels = frontEnd.GetGame().Content().stages[0].levelData.size();
   EXPECT_NEAR(state["stage"]["slider"].get<double>(), 1.0 / static_cast<double>(levels), 1e-4);
+}
+
+// A press under the out-of-moves screen goes to the screen, as a finger's would: a scripted tap
+// on a couple there spends no move below 0 and picks nobody.
+TEST_F(ScriptedPlayer, ATapUnderTheOutOfMovesScreenReachesNoChair) {
+  Run("frames 2");
+  Run("play");
+  app::Json state = WaitForInput();
+  for (int attempt = 0; attempt < 40 && state["screens"] != app::Json::array({"EndLevel"}); ++attempt) {
+    const auto pair = FindMismatch(state["board"]);
+    ASSERT_TRUE(pair);
+    Run("tap " + std::to_string(pair->first));
+    Run("tap " + std::to_string(pair->second));
+    Run("frames 30");
+    state = WaitForInput();
+  }
+  ASSERT_EQ(state["screens"], app::Json::array({"EndLevel"}));
+  const auto couple = FindCouple(state);
+  ASSERT_TRUE(couple);
+  Run("tap " + std::to_string(couple->first));
+  Run("tap " + std::to_string(couple->second));
+  Run("tap-monitor");
+  Run("frames 60");
+  const app::Json after = State();
+  EXPECT_EQ(after["level"]["moves"], 0);
+  EXPECT_EQ(after["level"]["rooms"], app::Json::array({nullptr, nullptr})) << "nobody was picked";
+  EXPECT_EQ(after["screens"], app::Json::array({"EndLevel"}));
+  const std::string taken = "EndLevel/ExtraMoveUI, a screen over the stadium, takes the press";
+  EXPECT_EQ(after["log"],
+            app::Json::array({"tap " + std::to_string(couple->first) + ": " + taken,
+                              "tap " + std::to_string(couple->second) + ": " + taken, "tap-monitor: " + taken}));
+}
+
+// The state's log holds what went wrong since the previous state line: warnings and errors, and
+// why a tap did nothing.
+TEST_F(ScriptedPlayer, TheStateLogSaysWhyATapDidNothing) {
+  Run("frames 2");
+  Run("play");
+  Run("frames 2");
+  (void)State();  // empties the log
+  Run("tap 0");
+  Run("frames 1");
+  EXPECT_EQ(State()["log"], app::Json::array({"tap 0: input is locked by [4]"})) << "the round's intro";
+  EXPECT_EQ(State()["log"], app::Json::array()) << "each line is shown once";
+
+  engine::Log::Warning("a warning");
+  engine::Log::Info("an info line");
+  EXPECT_EQ(State()["log"], app::Json::array({"warning: a warning"}));
 }
 
 }  // namespace

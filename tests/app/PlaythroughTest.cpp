@@ -155,4 +155,55 @@ INSTANTIATE_TEST_SUITE_P(SampleContent, Playthrough, testing::ValuesIn(kSampleLe
                            return "levelID" + std::to_string(param.param.levelID);
                          });
 
+// Many seeds per level, each a different run of draws: the game keeps its rules whatever they
+// are. No move is spent below 0; the out-of-moves screen opens only once nothing on the board can
+// change the outcome, so no level is won behind it; and no level leaves the bot with a goal it
+// can no longer reach (an object owed and never placed would).
+class ManySeeds : public testing::TestWithParam<SampleLevel> {};
+
+TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
+  const SampleLevel& target = GetParam();
+  for (std::uint64_t run = 1; run <= 6; ++run) {
+    const std::uint64_t seed = run * 7919 + static_cast<std::uint64_t>(target.levelID);
+    SCOPED_TRACE(testing::Message() << "seed=" << seed);
+    testing_support::TestDataFolder data;
+    PlaceSaveAt(data.Path(), target.stage, target.level);
+    auto frontEnd = BootAt(data.Path(), seed);
+    testing_support::LevelBot bot(*frontEnd);
+    ASSERT_TRUE(bot.Run("frames 2"));
+    ASSERT_TRUE(bot.Run("play"));
+    int idle = 0;
+    for (int couples = 0; couples < 200;) {
+      const app::Json state = bot.WaitForInput();
+      if (state["level"].is_null()) break;  // won
+      ASSERT_GE(state["level"]["moves"].get<int>(), 0) << "a move spent below 0";
+      if (state["screens"] == app::Json::array({"EndLevel"})) {
+        ASSERT_TRUE(bot.Run("frames 300"));
+        const app::Json after = bot.State();
+        ASSERT_FALSE(after["level"].is_null()) << "the level was won behind the out-of-moves screen";
+        EXPECT_EQ(after["level"]["moves"], 0);
+        break;
+      }
+      if (state["tutorial"]["locked"] == true && !state["tutorial"]["panel"].is_null()) {
+        ASSERT_TRUE(bot.TakeLesson(state)) << bot.Error();
+        continue;
+      }
+      const auto couple = bot.FindCouple(state);
+      if (!couple) {
+        ASSERT_LT(++idle, 10) << "nothing left to tap: " << state["level"]["missions"].dump();
+        ASSERT_TRUE(bot.Run("frames 30"));
+        continue;
+      }
+      idle = 0;
+      ASSERT_TRUE(bot.Pick(state, couple->first) && bot.Pick(state, couple->second)) << bot.Error();
+      ++couples;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleContent, ManySeeds, testing::ValuesIn(kSampleLevels),
+                         [](const testing::TestParamInfo<SampleLevel>& info) {
+                           return "levelID" + std::to_string(info.param.levelID);
+                         });
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "tests/app/TestDataFolder.h"
 
@@ -61,6 +62,7 @@ TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
   EXPECT_EQ(state["powerUps"]["shuffleCount"], 10) << "the taught stock is topped up";
   const int chair = *Find(state, "Default", "Default");
   Run("tap " + std::to_string(chair));
+  Run("frames 1");  // the tap is taken in the next frame's input phase
   EXPECT_EQ(State()["level"]["rooms"], app::Json::array({nullptr, nullptr})) << "the board takes no taps";
   Run("click Tutorial/Shuffle");
   state = State();
@@ -79,6 +81,7 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   // Seal on ice: one spent at the strike, the ice gone after the hammer.
   const int ice = *Find(state, "Default", "Frozen");
   Run("tap " + std::to_string(ice));
+  Run("frames 1");  // the tap is taken in the next frame's input phase
   state = State();
   EXPECT_EQ(state["powerUps"]["sealCount"], 9);
   EXPECT_EQ(Member(state, ice)["Stat"], "Frozen") << "the hammer is still in the air";
@@ -94,6 +97,7 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   Run("click InGame/PowerUps/Shuffle");
   EXPECT_EQ(State()["powerUps"]["armed"], "Shuffle");
   Run("tap " + std::to_string(*Find(state, "Default", "Default")));
+  Run("frames 1");  // the tap is taken in the next frame's input phase
   app::Json shuffled = State();
   int moved = 0;
   for (std::size_t k = 0; k < state["board"].size(); ++k)
@@ -109,6 +113,7 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   Run("click InGame/PowerUps/CupidArrow");
   const int target = *Find(shuffled, "Default", "Default");
   Run("tap " + std::to_string(target));
+  Run("frames 1");  // the tap is taken in the next frame's input phase
   Run("frames 70");
   state = State();
   EXPECT_EQ(Member(state, target)["Stat"], "Cupid");
@@ -128,11 +133,27 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   const int seals = state["powerUps"]["sealCount"];
   Run("click InGame/PowerUps/Seal");
   Run("tap " + std::to_string(*egg));
+  Run("frames 1");  // the tap is taken in the next frame's input phase
   Run("frames 40");
   state = State();
   EXPECT_EQ(state["powerUps"]["sealCount"], seals);
   EXPECT_EQ(state["powerUps"]["armed"], "Seal");
   EXPECT_EQ(state["log"], app::Json::array());
+}
+
+// A jump in the middle of a round rebuilds the scene: nothing of the old controllers stays on the
+// hooks, and the new round starts idle.
+TEST_F(PowerUpScript, AJumpMidRoundLeavesNoHandlerOfTheOldScene) {
+  using Managers::PowerUp::PowerUpController;
+  JumpAndPlay(1, 0);
+  Run("click Tutorial/Seal");
+  ASSERT_EQ(PowerUpController::UnTouchableChairClick.Count(), 1u);
+  JumpAndPlay(2, 0);
+  EXPECT_EQ(State()["level"]["levelID"], 8);
+  EXPECT_EQ(PowerUpController::UnTouchableChairClick.Count(), 0u);
+  EXPECT_EQ(PowerUpController::ChairClick.Count(), 0u);
+  EXPECT_EQ(PowerUpController::CupidsMatched.Count(), 1u) << "the new round's own subscription only";
+  EXPECT_EQ(State()["save"]["HeartCount"], 5) << "the jump charged no life";
 }
 
 }  // namespace

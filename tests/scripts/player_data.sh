@@ -121,6 +121,40 @@ case $case in
     run_and_kill 'frames 3\nplay\nframes 2\npause on\nstate\n'
     expect "$prefs" '"quitting": 1'
     ;;
+  unreadable_save_is_kept)
+    # A read that fails at one start (the file is over the reader's limit) must not cost the save:
+    # the run plays from defaults, writes nothing over it, and the next start reads it whole.
+    install_save played-5-stages.qz
+    install_prefs '{"newDataManager": 1, "music": 1}'
+    size=$(wc -c <"$save")
+    truncate -s 17M "$save"
+    run 'frames 3
+play
+frames 2
+pause on
+pause off
+state
+'
+    expect "$work/err" 'save file cannot be opened'
+    expect "$work/out" '"GoldAmount":0'
+    [ "$(wc -c <"$save")" -eq $((17 * 1024 * 1024)) ] || fail "the unreadable save was written over"
+    truncate -s "$size" "$save"
+    run 'frames 1
+state
+'
+    expect "$work/out" '"GoldAmount":1234'
+    ;;
+  one_bad_preference)
+    # One malformed value costs its own key only: the other settings and the save stay.
+    install_save played-5-stages.qz
+    install_prefs '{"newDataManager": 1, "music": true, "sound": 0}'
+    run 'frames 1
+state
+'
+    expect "$work/err" '"music"'
+    expect "$work/out" '"GoldAmount":1234'
+    expect "$work/out" '"sound":0'
+    ;;
   *) fail "unknown case" ;;
 esac
 echo "ok: $case $fixture"

@@ -39,12 +39,11 @@ std::array<std::array<float, 3>, 3> ReadMatrix(JsonObjectReader& reader) {
   std::array<std::array<float, 3>, 3> matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   const Json* rows = reader.RequiredField("colorMatrix");
   const auto rowIsNumbers = [](const Json& row) {
-    return row.is_array() && row.size() == 3 &&
-           std::all_of(row.begin(), row.end(), [](const Json& n) { return n.is_number(); });
+    return row.is_array() && row.size() == 3 && JsonObjectReader::AllFloats(row);
   };
   if (!rows) return matrix;
   if (!rows->is_array() || rows->size() != 3 || !std::all_of(rows->begin(), rows->end(), rowIsNumbers)) {
-    reader.Issues().Error(reader.PathOf("colorMatrix"), "expected 3 rows of 3 numbers");
+    reader.Issues().Error(reader.PathOf("colorMatrix"), "expected 3 rows of 3 numbers, each within float range");
     return matrix;
   }
   for (std::size_t row = 0; row < 3; ++row) {

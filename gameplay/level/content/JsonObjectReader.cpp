@@ -47,11 +47,23 @@ std::optional<int> JsonObjectReader::AsInt(const Json& value) {
   return std::nullopt;
 }
 
+std::optional<float> JsonObjectReader::AsFloat(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(number);
+}
+
+bool JsonObjectReader::AllFloats(const Json& array) {
+  return std::all_of(array.begin(), array.end(), [](const Json& n) { return AsFloat(n).has_value(); });
+}
+
 std::string_view JsonObjectReader::TypeName(const Json& value) noexcept { return JsonTypeName(value); }
 
 void JsonObjectReader::Expected(std::string_view key, std::string_view what, const Json& value) {
   std::string reason = "expected " + std::string(what) + ", got ";
   if (value.is_number_integer() && !AsInt(value)) reason += "an integer out of range";
+  else if (value.is_number() && !AsFloat(value)) reason += "a number out of range";
   else reason += TypeName(value);
   _issues.Error(PathOf(key), std::move(reason));
 }
@@ -83,11 +95,7 @@ bool JsonObjectReader::Bool(std::string_view key, bool fallback) {
 float JsonObjectReader::Float(std::string_view key, float fallback) {
   const Json* value = Field(key);
   if (!value) return fallback;
-  if (value->is_number()) {
-    const double number = value->get<double>();
-    if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max())
-      return static_cast<float>(number);
-  }
+  if (const std::optional<float> number = AsFloat(*value)) return *number;
   Expected(key, "a number", *value);
   return fallback;
 }
@@ -119,8 +127,7 @@ std::string JsonObjectReader::OptionalName(std::string_view key) {
 engine::Vec3 JsonObjectReader::Vec3(std::string_view key, engine::Vec3 fallback) {
   const Json* value = Field(key);
   if (!value) return fallback;
-  if (value->is_array() && value->size() == 3 &&
-      std::all_of(value->begin(), value->end(), [](const Json& n) { return n.is_number(); })) {
+  if (value->is_array() && value->size() == 3 && AllFloats(*value)) {
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
   }
   Expected(key, "an array of 3 numbers", *value);
@@ -142,8 +149,7 @@ glm::ivec2 JsonObjectReader::IntPair(std::string_view key, glm::ivec2 fallback) 
 engine::Color JsonObjectReader::RequiredColor(std::string_view key) {
   const Json* value = RequiredField(key);
   if (!value) return {};
-  if (value->is_array() && value->size() == 4 &&
-      std::all_of(value->begin(), value->end(), [](const Json& n) { return n.is_number(); })) {
+  if (value->is_array() && value->size() == 4 && AllFloats(*value)) {
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(), (*value)[3].get<float>()};
   }
   Expected(key, "an array of 4 numbers (red, green, blue, alpha)", *value);

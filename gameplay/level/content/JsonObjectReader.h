@@ -81,6 +81,10 @@ class JsonObjectReader {
   void RejectUnknownFields();
 
   [[nodiscard]] static std::optional<int> AsInt(const nlohmann::json& value);
+  // A number a float holds: finite and within float range.
+  [[nodiscard]] static std::optional<float> AsFloat(const nlohmann::json& value);
+  // True when every element of the array is a number a float holds.
+  [[nodiscard]] static bool AllFloats(const nlohmann::json& array);
   [[nodiscard]] static std::string_view TypeName(const nlohmann::json& value) noexcept;
 
  private:

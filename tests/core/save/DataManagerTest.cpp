@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/lives/MyHeartManager.h"
 #include "platform/engine/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -60,6 +61,11 @@ class DataManagerTest : public testing_support::SceneTest {
           },
           value);
   }
+  // A preferences file on disk, read as the next launch reads it.
+  void WritePreferencesFile(const std::string& text) {
+    testing_support::WriteText(data.PreferencePath(), text);
+    data.ReopenPreferences();
+  }
   void CopyFixture(const std::string& name) {
     ASSERT_TRUE(storage::CreateDirectories(data.SaveFolder()));
     std::filesystem::copy_file(testing_support::SaveFixturePath(name), data.SavePath());
@@ -78,6 +84,8 @@ struct StartupCase {
   bool written;             // the file was (re)written during start-up
   Preferences preferences;  // the store after start-up
   const char* infoLine;     // logged at info level
+  // Why the save was reset, logged at info level with the file's path; null when it was not.
+  const char* resetReason = nullptr;
 };
 
 class Startup : public DataManagerTest, public testing::WithParamInterface<StartupCase> {};
@@ -101,7 +109,7 @@ const StartupCase kStartupCases[] = {
        WriteSaveTo(t.data.SavePath(), PlayedAt(21));
        t.SetPreferences(kPlayedPreferences);
      },
-     22, Defaults(22), true, kOnlyTheMarker, "already have"},
+     22, Defaults(22), true, kOnlyTheMarker, "already have", "a save of data version 21, 21 or older"},
     {"Version23UnderBuild25",
      [](DataManagerTest& t) {
        WriteSaveTo(t.data.SavePath(), PlayedAt(23));
@@ -119,17 +127,55 @@ const StartupCase kStartupCases[] = {
        t.CopyFixture("empty.qz");
        t.SetPreferences(kPlayedPreferences);
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", "an empty save"},
     {"OtherClass",
      [](DataManagerTest& t) {
        t.CopyFixture("other-class.qz");
        t.SetPreferences(kPlayedPreferences);
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", "unreadable save"},
     {"ValidSaveWithoutTheMarker",
      [](DataManagerTest& t) {
        t.CopyFixture("played-5-stages.qz");
        t.SetPreferences({{"music", 1}});
+     },
+     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+    // A bad preference is no fresh install: the save stays whatever the preferences hold.
+    {"OneMalformedPreferenceKeepsTheSave",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": 1, "music": true, "language": "tr"})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"newDataManager", 1}, {"language", std::string("tr")}},
+     "already have"},
+    {"MalformedMarkerKeepsTheSave",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": true, "music": 1})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"music", 1}}, "already have"},
+    {"UnparsablePreferencesKeepTheSave",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": 1, "music")");
+     },
+     25, PlayedFiveStages(), false, Preferences{}, "already have"},
+    {"MarkerStoredAsText",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": "1"})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"newDataManager", std::string("1")}}, "already have"},
+    {"MarkerStoredAsTextWithoutANumber",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": "yes"})");
+     },
+     25, PlayedFiveStages(), false, Preferences{{"newDataManager", std::string("yes")}}, "already have"},
+    {"MarkerStoredAsZeroOnFile",
+     [](DataManagerTest& t) {
+       t.CopyFixture("played-5-stages.qz");
+       t.WritePreferencesFile(R"({"newDataManager": 0, "music": 1})");
      },
      25, Defaults(25), true, kOnlyTheMarker, "already have"},
 };
@@ -138,6 +184,7 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   const StartupCase& c = GetParam();
   c.arrange(*this);
   const FileStamp before = StampOf(data.SavePath());
+  const FileStamp preferencesBefore = StampOf(data.PreferencePath());
 
   LogCapture log;
   DataManager& manager = Create(c.buildVersion);
@@ -149,8 +196,14 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   EXPECT_EQ(StampOf(data.SavePath()) != before, c.written);
   EXPECT_EQ(data.Preferences().Entries(), c.preferences);
   EXPECT_TRUE(log.Contains(LogLevel::Info, c.infoLine));
+  if (c.resetReason) {
+    EXPECT_TRUE(log.Contains(LogLevel::Info, data.SavePath() + ": " + c.resetReason))
+        << "the reset names the file and why";
+  }
+  const bool resetLogged = log.Contains(LogLevel::Info, "the save and the preferences are reset");
+  EXPECT_EQ(resetLogged, c.resetReason != nullptr) << "the reset is logged when, and only when, a save was reset";
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_FALSE(storage::FileExists(data.PreferencePath())) << "start-up leaves flushing to the level start";
+  EXPECT_EQ(StampOf(data.PreferencePath()), preferencesBefore) << "start-up leaves flushing to the level start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Startup, testing::ValuesIn(kStartupCases),
@@ -307,6 +360,45 @@ TEST_F(DataManagerTest, ASaveThatCannotBeReadIsNeitherWipedNorMissing) {
   EXPECT_EQ(*manager.UserData(), Defaults(25));
   EXPECT_EQ(data.Preferences().Entries(), kPlayedPreferences);
   EXPECT_EQ(std::filesystem::file_size(data.SavePath()), storage::kMaxReadBytes + 1);
+}
+
+// One passing read fault must not cost the player the save: nothing in the run writes over it
+// (the lives start-up, a pause, the quit), and once it reads again it holds what it held.
+TEST_F(DataManagerTest, ASaveThatCannotBeReadIsNotOverwrittenDuringTheRun) {
+  CopyFixture("played-5-stages.qz");
+  SetPreferences(kPlayedPreferences);
+  const auto size = std::filesystem::file_size(data.SavePath());
+  std::filesystem::resize_file(data.SavePath(), storage::kMaxReadBytes + 1);  // the read now fails
+  LogCapture log{"save file cannot be opened"};
+  DataManager* manager = nullptr;
+  world.Batch([&] {
+    manager = &Create();
+    world.CreateObject("MyHeartManager").AddComponent<MyHeartManager>();
+  });
+  RunFrames(2);
+  manager->UserData()->SetGoldAmount(7);
+  world.SetApplicationPaused(true);
+  world.SetApplicationPaused(false);
+  world.Quit();
+
+  EXPECT_EQ(manager->UserData()->GoldAmount(), 7) << "play goes on from the record in memory";
+  EXPECT_EQ(std::filesystem::file_size(data.SavePath()), storage::kMaxReadBytes + 1) << "never written over";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the skipped saves warn once";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, data.SavePath()));
+  std::filesystem::resize_file(data.SavePath(), size);  // the fault has passed by the next launch
+  EXPECT_EQ(ReadSaveBack(data.SavePath()), PlayedFiveStages());
+}
+
+// The developer panel's reset deletes the unread file on purpose: from then on the run saves.
+TEST_F(DataManagerTest, AnUnreadSaveDeletedOnPurposeIsWrittenAgain) {
+  ASSERT_TRUE(storage::CreateDirectories(data.SaveFolder()));
+  testing_support::WriteText(data.SavePath(), "x");
+  std::filesystem::resize_file(data.SavePath(), storage::kMaxReadBytes + 1);
+  LogCapture log{"save file cannot be opened"};
+  DataManager& manager = Create();
+  manager.DeleteDataBase();
+  EXPECT_TRUE(manager.Save());
+  EXPECT_EQ(ReadSaveBack(data.SavePath()), Defaults(25));
 }
 
 // ---- reconciliation with the build's stages --------------------------------------------------

@@ -190,18 +190,21 @@ TEST_F(PowerUps, ShuffleSwapsEligibleMembersInPairsAndSpendsNoMove) {
 // ---- Cupid Arrow -------------------------------------------------------------------------------
 
 TEST_F(PowerUps, CupidArrowTurnsThePlainMembersOfTheBlockAfterASecond) {
-  // Chair 5 is a corner: its block is chairs 5, 6, 0 and 1.
+  // Chair 5 is a corner: its block is chairs 5, 6, 0 and 1; chair 0 is frozen.
   StartBoard({"fan_crimson", "heart_red", "fan_lemon", "fan_mint", "fan_lilac",  //
-              "fan_coral", "egg", "fan_amber", "fan_forest", "fan_plum"});
+              "fan_coral", "egg", "fan_amber", "fan_forest", "fan_plum"},
+             {0});
+  ASSERT_EQ(MemberAt(0)->Stat(), MemberStat::Frozen);
   Press(PowerUpType::CupidArrow);
   Tap(5);
   EXPECT_EQ(Stock(PowerUpType::CupidArrow), 4);
   EXPECT_TRUE(Controller().cupidParticleObject->ActiveSelf());
   RunFrames(60);
-  EXPECT_EQ(MemberAt(0)->Stat(), MemberStat::Default) << "nothing turns before 1 s";
+  EXPECT_EQ(MemberAt(5)->Stat(), MemberStat::Default) << "nothing turns before 1 s";
   RunFrames(10);
-  EXPECT_EQ(MemberAt(0)->Stat(), MemberStat::Cupid);
+  EXPECT_EQ(MemberAt(0)->Stat(), MemberStat::Cupid) << "a frozen plain member leaves its ice for a cupid";
   EXPECT_EQ(MemberAt(0)->ID(), -5);
+  EXPECT_EQ(MemberAt(0)->OldID(), 0);
   EXPECT_EQ(MemberAt(5)->Stat(), MemberStat::Cupid);
   EXPECT_NE(MemberAt(6)->Stat(), MemberStat::Cupid) << "an egg";
   EXPECT_NE(MemberAt(1)->Stat(), MemberStat::Cupid) << "a heart";

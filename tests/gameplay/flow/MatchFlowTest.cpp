@@ -1,14 +1,20 @@
 // The match routine from a tap to the move it spends, and what a round's end does to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/save/DataManager.h"
 #include "gameplay/board/MonitorKissController.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/level/RoundController.h"
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
+#include "platform/storage/DataFolder.h"
 #include "screens/CanvasManager.h"
+#include "screens/EndLevelCanvasController.h"
 #include "tests/gameplay/flow/PlayFixture.h"
+#include "tests/platform/storage/TempFolder.h"
 
 namespace {
 
@@ -184,6 +190,86 @@ TEST_F(MatchFlow, OutOfMovesOpensTheEndOfLevelScreenAsAFailure) {
   Manager().IncreaseMove(5);
   EXPECT_TRUE(Manager().ExtraHealed());
   EXPECT_EQ(Manager().MoveCounter(), 5);
+}
+
+// With the last move spent, the board may still be settling before the end-of-level screen opens:
+// no lock is held then, but no tap is taken either, or a move would be spent below 0.
+TEST_F(MatchFlow, NoTapIsTakenWhileTheBoardSettlesAfterTheLastMove) {
+  auto round = testing_support::Board(4, {"fan_crimson", "fan_sky", "fan_lemon", "fan_mint",  //
+                                          "fan_mint", "fan_lemon", "fan_sky", "fan_crimson"});
+  round.missions = {Goal(MissionType::Kiss, 50)};
+  StartLevel({round}, 1);
+  MemberAt(5)->MemberGoesToChair(3.0f, false);  // a member still on its way to its seat
+  Tap(0);
+  Tap(1);
+  RunFrames(40);
+  ASSERT_EQ(Manager().MoveCounter(), 0);
+  ASSERT_FALSE(Manager().IsInteractivityLocked());
+  Tap(0);
+  Tap(7);
+  RunFrames(300);
+  EXPECT_EQ(Manager().MoveCounter(), 0) << "no attempt after the last";
+  EXPECT_EQ(Managers::Canvases::CanvasManager::Instance()->OpenCanvases(),
+            (std::vector<Managers::Canvases::CanvasType>{Managers::Canvases::CanvasType::EndLevel}));
+}
+
+// The last move matches the front couple; the eggs behind drop into the emptied seats and one
+// hatches after the move is spent, which wins the level. Until the board has settled the player
+// may not be told the moves ran out, and once the level is won the offer of moves does nothing.
+class LastMoveTest : public MatchFlow {
+ protected:
+  LastMoveTest() {
+    storage::SetPersistentDataPath(folder.Path());
+    world.Batch([&] { world.CreateObject("DataManager").AddComponent<Managers::Data::DataManager>(); });
+  }
+  ~LastMoveTest() override { storage::SetPersistentDataPath(""); }
+
+  [[nodiscard]] bool FailureScreenOpen() const {
+    const auto open = Managers::Canvases::CanvasManager::Instance()->OpenCanvases();
+    return std::find(open.begin(), open.end(), Managers::Canvases::CanvasType::EndLevel) != open.end() &&
+           !Managers::Level::LevelManager::Instance()->IsSuccess();
+  }
+
+  testing_support::TempFolder folder;
+};
+
+TEST_F(LastMoveTest, TheFailureScreenWaitsForTheBoardAndNeverOpensOverAWin) {
+  auto round = testing_support::Board(2, {"fan_crimson", "fan_crimson", "egg", "egg"});
+  round.missions = {Goal(MissionType::Egg, 1)};
+  StartLevel({round}, 1);
+  Tap(0);
+  Tap(1);
+  bool failureShown = false;
+  for (int frame = 0; frame < 600 && Manager().InLevel(); ++frame) {
+    RunFrames(1);
+    failureShown = failureShown || FailureScreenOpen();
+  }
+  EXPECT_FALSE(failureShown) << "the hatch that won the level was still to come";
+  EXPECT_FALSE(Manager().InLevel());
+  EXPECT_TRUE(Manager().IsSuccess());
+
+  auto& save = *Managers::Data::DataManager::Instance()->UserData();
+  save.SetGoldAmount(500);
+  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMoveWithGoldButtonPress();
+  EXPECT_EQ(save.GoldAmount(), 500) << "no level is left to add moves to";
+  EXPECT_EQ(Manager().MoveCounter(), 0);
+}
+
+TEST_F(LastMoveTest, TheOfferOfMovesActsWhileItsLevelIsInPlay) {
+  auto round = testing_support::Board(4, {"fan_crimson", "fan_sky", "fan_lemon", "fan_mint",  //
+                                          "fan_mint", "fan_lemon", "fan_sky", "fan_crimson"});
+  round.missions = {Goal(MissionType::Kiss, 50)};
+  StartLevel({round}, 1);
+  Tap(0);
+  Tap(1);
+  RunFrames(40);
+  ASSERT_TRUE(FailureScreenOpen());
+  auto& save = *Managers::Data::DataManager::Instance()->UserData();
+  save.SetGoldAmount(500);
+  Managers::Canvases::CanvasManager::Instance()->endLevelCanvasController->ExtraMoveWithGoldButtonPress();
+  EXPECT_EQ(save.GoldAmount(), 350);
+  EXPECT_EQ(Manager().MoveCounter(), 5);
+  EXPECT_TRUE(Manager().InLevel());
 }
 
 }  // namespace

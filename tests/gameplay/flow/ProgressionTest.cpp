@@ -1,6 +1,8 @@
 // Progress at a level's end: the next level, the next stage, back to the start after the last.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/save/DataManager.h"
 #include "core/save/SaveFile.h"
 #include "gameplay/level/GameManager.h"
@@ -96,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Stage(0, 5, false, false), Stage(0, 10, false, false)},
                                  false,
                                  true},
+                    // A total loaded near the limit stops there, as gold and stocks do.
+                    ProgressCase{"KissesNearTheLimitStopThere",
+                                 {5},
+                                 0,
+                                 {Stage(1, std::numeric_limits<int>::max() - 3, false, false)},
+                                 true,
+                                 0,
+                                 {Stage(2, std::numeric_limits<int>::max(), false, false)},
+                                 true,
+                                 false},
                     ProgressCase{"LostLevelChangesNothing",
                                  {5},
                                  0,

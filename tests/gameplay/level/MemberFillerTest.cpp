@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -21,6 +23,7 @@
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Random.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -34,10 +37,10 @@ using Managers::Mission::MissionType;
 using Person::MemberStat;
 
 // Board letters: a-d fans, F a frozen fan, O a box, '.' an empty seat, x a useless seat. The refill
-// drops lemon fans (n); goal objects are eggs (g) and red hearts (h).
-const std::map<char, std::string> kTemplates{{'a', "fan_crimson"}, {'b', "fan_coral"}, {'c', "fan_sky"},
-                                             {'d', "fan_navy"},    {'F', "fan_mint"},  {'O', "box"},
-                                             {'n', "fan_lemon"},   {'g', "egg"},       {'h', "heart_red"}};
+// drops lemon fans (n); goal objects are eggs (g), red hearts (h) and coal (C).
+const std::map<char, std::string> kTemplates{
+    {'a', "fan_crimson"}, {'b', "fan_coral"}, {'c', "fan_sky"}, {'d', "fan_navy"},  {'F', "fan_mint"},
+    {'O', "box"},         {'n', "fan_lemon"}, {'g', "egg"},     {'h', "heart_red"}, {'C', "coal"}};
 constexpr int kLemonGroup = 4;
 
 RoundMemberDataList Group(int id, int weight, std::vector<std::string> looks) {
@@ -355,6 +358,37 @@ TEST_F(GoalObjects, NoRoomIsLoggedAndPlacesNothing) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "yer yok la"));
   EXPECT_EQ(PooledMembers(), pooled);
   EXPECT_EQ(Column(0), "ab");
+}
+
+// Two objects due for a column of two empty seats: a coal that lands on the upper seat covers
+// the lower one, and the heart after it finds no room. The heart stays owed and comes with the
+// next pass that has room, so the goal can still be met.
+TEST_F(GoalObjects, AnObjectWithoutRoomStaysOwedForALaterPass) {
+  auto* missions = Managers::Mission::MissionManager::Instance();
+  int covered = 0;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed=" << seed);
+    world.PlayRandom().Seed(seed);
+    Arrange({"a.."}, [](RoundData& round) { round.stopSpawnNewPersons = true; });
+    missions->AssignMissions({MissionData{MissionType::Coal, 1, {0, 0}, {0, 0}, Person::MemberColor::Colorless, {0, 1}},
+                              MissionData{MissionType::Heart, 1, {0, 0}, {0, 1}, Person::MemberColor::Red, {0, 0}}});
+    Managers::Level::LevelManager::Instance()->SetMatchedCharacterCount(2);
+    testing_support::LogCapture log;
+    RunToEnd(Filler().UpdateMemberPositions());
+    if (Column(0) == "aCh") continue;  // the coal took the lower seat: both fit
+    ASSERT_EQ(Column(0), "a.C");
+    ++covered;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "yer yok la"));
+    EXPECT_EQ(missions->OwedObjects().size(), 1u) << "the heart is owed, not lost";
+
+    Empty(2);  // the coal is broken; the next pass, with nothing matched, brings the heart
+    Managers::Level::LevelManager::Instance()->SetMatchedCharacterCount(0);
+    RunToEnd(Filler().UpdateMemberPositions());
+    const std::string column = Column(0);
+    EXPECT_EQ(std::count(column.begin(), column.end(), 'h'), 1) << column;
+    EXPECT_TRUE(missions->OwedObjects().empty());
+  }
+  EXPECT_GT(covered, 0) << "no seed covered the lower seat";
 }
 
 TEST_F(GoalObjects, TemplateWithoutAMemberGivesTheControllerBack) {

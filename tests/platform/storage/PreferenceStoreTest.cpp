@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/storage/Files.h"
 #include "tests/platform/storage/TempFolder.h"
 #include "tests/support/LogCapture.h"
@@ -118,13 +121,15 @@ void PrintTo(const MalformedCase& testCase, std::ostream* out) { *out << testCas
 
 class MalformedPreferencesTest : public PreferenceStoreTest, public testing::WithParamInterface<MalformedCase> {};
 
-TEST_P(MalformedPreferencesTest, StartsEmptyWithAWarningAndIsReplacedOnSave) {
+TEST_P(MalformedPreferencesTest, StartsEmptyKeepsTheFileBesideAndIsReplacedOnSave) {
   WriteText(StorePath(), GetParam().content);
   const LogCapture log;
   storage::PreferenceStore store(StorePath());
-  EXPECT_FALSE(store.HasKey("music"));
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_TRUE(store.LostOnLoad("music")) << "a key that was on file is not taken as never set";
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(ReadText(StorePath() + ".bad"), GetParam().content);
 
   store.SetInt("sound", 1);
   ASSERT_TRUE(store.Save());
@@ -135,15 +140,45 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedPreferencesTest,
                          testing::Values(MalformedCase{"NotJson", "music=1"},
                                          MalformedCase{"Truncated", "{\"music\": 1"}, MalformedCase{"Empty", ""},
                                          MalformedCase{"Array", "[1, 2]"},
-                                         MalformedCase{"FloatValue", "{\"music\": 1.5, \"sound\": 1}"},
-                                         MalformedCase{"BoolValue", "{\"music\": true}"},
-                                         MalformedCase{"NestedValue", "{\"music\": {\"on\": 1}}"},
-                                         MalformedCase{"IntTooLarge", "{\"music\": 2147483648}"},
-                                         MalformedCase{"IntTooSmall", "{\"music\": -2147483649}"},
                                          MalformedCase{"NotUtf8", "{\"music\": \"\xff\"}"}),
                          [](const testing::TestParamInfo<MalformedCase>& testInfo) {
                            return std::string(testInfo.param.name);
                          });
+
+// One value the store cannot hold costs that key only, never the player's other settings.
+class MalformedValueTest : public PreferenceStoreTest, public testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedValueTest, DropsOnlyThatKeyWithAWarningNamingIt) {
+  WriteText(StorePath(), std::string("{\"sound\": 1, \"language\": \"tr\", \"music\": ") + GetParam().content + "}");
+  const LogCapture log;
+  const storage::PreferenceStore store(StorePath());
+  EXPECT_EQ(store.Entries(),
+            (std::map<std::string, storage::PreferenceStore::Value>{{"language", "tr"}, {"sound", 1}}));
+  EXPECT_TRUE(store.LostOnLoad("music"));
+  EXPECT_FALSE(store.LostOnLoad("vibration")) << "never on file";
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"music\""));
+  EXPECT_FALSE(storage::FileExists(StorePath() + ".bad")) << "the file itself was readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MalformedValueTest,
+                         testing::Values(MalformedCase{"Float", "1.5"}, MalformedCase{"Bool", "true"},
+                                         MalformedCase{"Nested", "{\"on\": 1}"}, MalformedCase{"Null", "null"},
+                                         MalformedCase{"IntTooLarge", "2147483648"},
+                                         MalformedCase{"IntTooSmall", "-2147483649"}),
+                         [](const testing::TestParamInfo<MalformedCase>& testInfo) {
+                           return std::string(testInfo.param.name);
+                         });
+
+TEST_F(PreferenceStoreTest, ALostKeyIsKnownAgainOnceSet) {
+  WriteText(StorePath(), "{\"music\": true}");
+  const LogCapture log;
+  storage::PreferenceStore store(StorePath());
+  store.SetInt("music", 1);
+  EXPECT_FALSE(store.LostOnLoad("music"));
+  store.DeleteAll();
+  EXPECT_FALSE(store.LostOnLoad("music")) << "deleted on purpose";
+}
 
 TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsUnreadable) {
   ASSERT_TRUE(storage::CreateDirectories(StorePath()));

@@ -106,6 +106,13 @@ TEST_P(BrokenContent, StopsTheLoadNamingFilePathAndReason) {
       << content.GetError().message;
 }
 
+// The stage file's text with its level's move count written as given.
+std::string WithMoveCount(const ContentFixture& f, const std::string& number) {
+  std::string text = f.stage.dump(2);
+  const std::string field = "\"moveCount\": 20";
+  return text.replace(text.find(field), field.size(), "\"moveCount\": " + number);
+}
+
 Json KissGoal() { return {{"missionType", "Kiss"}, {"count", 1}}; }
 
 const BrokenCase kBrokenCases[] = {
@@ -358,6 +365,37 @@ const BrokenCase kBrokenCases[] = {
        f.rawFiles[kStage] = text;
      },
      kStage, "$.levelData[0].moveCount", "given twice"},
+    // Numbers past what their field, or the parser, can hold are errors where they stand.
+    {"NumberPastDoubleRange", [](ContentFixture& f) { f.rawFiles[kStage] = WithMoveCount(f, "1e400"); }, kStage,
+     "$.levelData[0].moveCount", "a number out of range"},
+    {"IntegerOf400Digits", [](ContentFixture& f) { f.rawFiles[kStage] = WithMoveCount(f, std::string(400, '9')); },
+     kStage, "$.levelData[0].moveCount", "a number out of range"},
+    {"NumberPastDoubleRangeInAnArray",
+     [](ContentFixture& f) {
+       f.catalogue["memberTemplates"]["red"]["lookColor"] = {1.0, 0.0, 0.0, 1.0};
+       std::string text = f.catalogue.dump();
+       const std::string colour = "[1.0,0.0,0.0,1.0]";
+       text.replace(text.find(colour), colour.size(), "[1.0,-1e400,0.0,1.0]");
+       f.rawFiles["catalogue.json"] = text;
+     },
+     "catalogue.json", "$.memberTemplates.red.lookColor[1]", "a number out of range"},
+    {"FloatPastFloatRange", [](ContentFixture& f) { f.catalogue["memberTemplates"]["red"]["scale"] = 1e39; },
+     "catalogue.json", "$.memberTemplates.red.scale", "expected a number, got a number out of range"},
+    {"ColourPastFloatRange",
+     [](ContentFixture& f) {
+       f.catalogue["memberTemplates"]["red"]["lookColor"] = {1.0, 1e39, 0.0, 1.0};
+     },
+     "catalogue.json", "$.memberTemplates.red.lookColor", "expected an array of 4 numbers"},
+    {"LightRotationPastFloatRange",
+     [](ContentFixture& f) {
+       f.Round()["lightRotation"] = {0.0, -1e300, 0.0};
+     },
+     kStage, RoundPath(".lightRotation"), "expected an array of 3 numbers"},
+    {"ColourMatrixPastFloatRange",
+     [](ContentFixture& f) {
+       f.catalogue["postProcessProfiles"]["plain"]["colorMatrix"] = {{1, 0, 0}, {0, 1e39, 0}, {0, 0, 1}};
+     },
+     "catalogue.json", "$.postProcessProfiles.plain.colorMatrix", "expected 3 rows of 3 numbers"},
     {"MissingStageFile", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"stage-b"}; },
      "stages/stage-b.json", "$", "missing file"},
     {"StageNameThatIsAPath", [](ContentFixture& f) { f.tuning["GameManager"]["stages"] = {"../secrets"}; },
@@ -461,6 +499,27 @@ TEST(ContentLoader, DeeplyNestedTextIsRejectedWithoutHarm) {
   fixture.rawFiles[kStage] = std::string(100000, '[') + std::string(100000, ']');
   const ContentInspection inspection = fixture.Inspect();
   EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$", "expected an object, got an array"));
+}
+
+// Keys given twice at every depth: the first few are named where they stand, the rest counted,
+// so a file of nothing else costs no more than its size to judge (see the content benchmark).
+TEST(ContentLoader, KeysGivenTwiceAreNamedAFewTimesThenCounted) {
+  constexpr std::size_t kDepth = 3000;
+  std::string nested;
+  for (std::size_t i = 0; i < kDepth; ++i) nested += R"({"a": 1, "a": )";
+  nested += "1" + std::string(kDepth, '}');
+  ContentFixture fixture;
+  fixture.rawFiles[kStage] = R"({"x": )" + nested + "}";
+
+  const ContentInspection inspection = fixture.Inspect();
+  std::vector<std::string> named;
+  for (const ContentIssue& issue : inspection.issues.All())
+    if (issue.reason.find("\"a\" is given twice") != std::string::npos) named.push_back(issue.path);
+  ASSERT_EQ(named.size(), 20u) << "the first twenty are named";
+  EXPECT_EQ(named[0], "$.x.a");
+  EXPECT_EQ(named[2], "$.x.a.a.a");
+  EXPECT_TRUE(HasIssue(inspection.issues, IssueSeverity::Error, kStage, "$", "2980 more keys are given twice"))
+      << AllLines(inspection.issues);
 }
 
 TEST(ContentLoader, FolderReaderStaysInsideTheFolder) {

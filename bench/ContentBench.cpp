@@ -1,0 +1,48 @@
+// Judging a content file of the largest size the loader reads, made of nothing but keys given
+// twice: the worst an author's typo or a hostile file can cost the start of the game or the
+// level tool.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "gameplay/level/content/ContentJson.h"
+#include "gameplay/level/content/ContentLoader.h"
+
+namespace {
+
+using namespace Managers::Level;
+
+// Objects nested as deep as the size allows, each giving its key twice.
+std::string NestedDuplicates() {
+  const std::string open = R"({"a":1,"a":)";
+  const std::size_t depth = (ContentLoader::kLargestFile - 1) / (open.size() + 1);
+  std::string text;
+  text.reserve(ContentLoader::kLargestFile);
+  for (std::size_t i = 0; i < depth; ++i) text += open;
+  return text + "1" + std::string(depth, '}');
+}
+
+// One flat object of the largest size, every key but the first a duplicate.
+std::string FlatDuplicates() {
+  std::string text = "{";
+  while (text.size() + 16 < ContentLoader::kLargestFile) text += R"("moveCount":1,)";
+  return text + R"("moveCount":1})";
+}
+
+void JudgeFile(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    ContentIssues issues;
+    FileIssues fileIssues(issues, "stages/stage-0.json");
+    auto parsed = ParseContentJson(text, fileIssues);
+    benchmark::DoNotOptimize(parsed);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void JudgeNestedDuplicates(benchmark::State& state) { JudgeFile(state, NestedDuplicates()); }
+BENCHMARK(JudgeNestedDuplicates)->Unit(benchmark::kMillisecond);
+
+void JudgeFlatDuplicates(benchmark::State& state) { JudgeFile(state, FlatDuplicates()); }
+BENCHMARK(JudgeFlatDuplicates)->Unit(benchmark::kMillisecond);
+
+}  // namespace
