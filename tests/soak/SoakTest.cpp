@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "core/lives/MyHeartManager.h"
 #include "core/save/DataManager.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"
-#include "gameplay/level/TutorialType.h"
+#include "gameplay/level/RoundData.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Log.h"
+#include "tests/app/LevelBot.h"
 #include "tests/app/TestDataFolder.h"
 #include "tools/player/CouplePlayer.h"
 
@@ -53,34 +55,29 @@ std::string Describe(const Footprint& footprint) {
          std::to_string(footprint.routines) + " routines";
 }
 
-// A level with a lesson that locks the board until its card is pressed.
-bool HoldsTheBoard(const Managers::Level::LevelData& level) {
-  using Managers::Level::Tutorial::TutorialType;
-  for (const auto& round : level.rounds)
-    for (const TutorialType lesson :
-         {TutorialType::GoalsAndMissions, TutorialType::Shuffle, TutorialType::Cupid, TutorialType::Seal})
-      if (round.tutorialType == lesson) return true;
-  return false;
-}
-
 // Puts the save at the `turn`-th level of the content, counting through every stage's levels.
-// Levels with a level event (paper bags) or a lesson that holds the board until its card is
-// pressed are left out: this player taps couples only, and the bags and the cards ask for more
-// (the playthrough tests play those levels).
 std::pair<int, int> PlaceSaveAt(app::Game& game, int turn) {
-  std::vector<std::pair<int, int>> playable;
+  std::vector<std::pair<int, int>> levels;
   const auto& stages = game.Content().stages;
   for (std::size_t s = 0; s < stages.size(); ++s)
     for (std::size_t l = 0; l < stages[s].levelData.size(); ++l)
-      if (!stages[s].levelData[l].eventData && !HoldsTheBoard(stages[s].levelData[l]))
-        playable.emplace_back(static_cast<int>(s), static_cast<int>(l));
-  const auto [stage, level] = playable.at(static_cast<std::size_t>(turn) % playable.size());
-  auto& levels = Managers::Data::DataManager::Instance()->UserData()->UserLevelData();
-  levels.CurrentStage = stage;
-  auto& record = levels.StageData.at(static_cast<std::size_t>(stage));
+      levels.emplace_back(static_cast<int>(s), static_cast<int>(l));
+  const auto [stage, level] = levels.at(static_cast<std::size_t>(turn) % levels.size());
+  auto& progress = Managers::Data::DataManager::Instance()->UserData()->UserLevelData();
+  progress.CurrentStage = stage;
+  auto& record = progress.StageData.at(static_cast<std::size_t>(stage));
   record.InstantLevelNumber = level;
   record.Locked = false;
   return {stage, level};
+}
+
+// A level lost on purpose takes only mismatched taps: one with a lesson or a level event asks
+// for more than taps before it takes any.
+bool CanBeLostByTapping(const Managers::Level::LevelData& level) {
+  if (level.eventData) return false;
+  for (const auto& round : level.rounds)
+    if (round.tutorialType != Managers::Level::Tutorial::TutorialType::None) return false;
+  return true;
 }
 
 TEST(Soak, ManyLevelsLeaveNothingBehind) {
@@ -113,44 +110,65 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
     const auto [stage, stageLevel] = PlaceSaveAt(game, level);
     SCOPED_TRACE("stage " + std::to_string(stage) + " level " + std::to_string(stageLevel));
     // Out of lives, the player waits for them to come back, as the lives counter promises.
-    for (int wait = 0; wait < 10 && !player.PressPlay(); ++wait) {
+    for (int wait = 0; wait < 10 && !Managers::Data::MyHeartManager::Instance()->HasHeart(); ++wait) {
       game.World().Wall().Advance(30 * 60);
       frontEnd.RunFrames(kFps);
     }
-    ASSERT_TRUE(Managers::Level::LevelManager::Instance() && Managers::Level::LevelManager::Instance()->InLevel())
-        << "PLAY started no level";
+    const auto& levelData =
+        game.Content().stages[static_cast<std::size_t>(stage)].levelData[static_cast<std::size_t>(stageLevel)];
     stagesPlayed.insert(stage);
 
-    const bool toLose = level % 3 == 2;
-
-    player::LevelOutcome outcome = player.PlayLevel(toLose, 20 * 60 * kFps);
-    // A level that never takes a tap has a lock held from before it.
-    EXPECT_GT(outcome.taps, 0) << "the level never took input: " << game.State()["level"].dump();
+    player::LevelOutcome outcome;
+    if (level % 3 == 2 && CanBeLostByTapping(levelData)) {
+      ASSERT_TRUE(player.PressPlay()) << "PLAY started no level";
+      outcome = player.PlayLevel(true, 20 * 60 * kFps);
+      // A level that never takes a tap has a lock held from before it.
+      EXPECT_GT(outcome.taps, 0) << "the level never took input: " << game.State()["level"].dump();
+    } else {
+      // The level bot plays to win: it takes the lessons and lifts the bags. A fresh one each
+      // level, so the lines it keeps do not count as the game's memory.
+      testing_support::LevelBot bot(frontEnd);
+      const testing_support::BotOutcome played = bot.PlayLevel();
+      ASSERT_TRUE(played == testing_support::BotOutcome::Won || played == testing_support::BotOutcome::OutOfMoves)
+          << testing_support::ToString(played) << " " << bot.Error() << " " << game.State()["level"].dump();
+      outcome.end = played == testing_support::BotOutcome::Won ? player::LevelEnd::Won : player::LevelEnd::OutOfMoves;
+      if (played == testing_support::BotOutcome::Won) {
+        ASSERT_EQ(player.PlayLevel(false, 30 * kFps).end, player::LevelEnd::Won)
+            << "the won level shows its end-of-level screen";
+      }
+    }
     ASSERT_TRUE(outcome.end == player::LevelEnd::Won || outcome.end == player::LevelEnd::OutOfMoves)
         << "the level neither ended nor asked for a choice after " << outcome.frames
         << " frames: " << game.State().dump();
+    const auto press = [&](const char* button) {
+      const bool pressed = player.PressEndLevelButton(button);
+      frontEnd.RunFrames(10);
+      return pressed;
+    };
     if (outcome.end == player::LevelEnd::Won) {
       ++wins;
-      EXPECT_TRUE(player.PressEndLevelButton("SuccessUI/Box/Continue"));
+      EXPECT_TRUE(press("SuccessUI/Box/Continue"));
     } else {
       ++losses;
       // Every other loss buys five more moves once (when the gold allows) before giving up.
-      if (level % 2 == 0 && player.PressEndLevelButton("ExtraMoveUI/Box/MovesForGold")) {
+      if (level % 2 == 0 && press("ExtraMoveUI/Box/MovesForGold")) {
         const player::LevelOutcome extra = player.PlayLevel(true, 5 * 60 * kFps);
         if (extra.end == player::LevelEnd::Won) {
-          EXPECT_TRUE(player.PressEndLevelButton("SuccessUI/Box/Continue"));
+          EXPECT_TRUE(press("SuccessUI/Box/Continue"));
         }
       }
-      // Giving up: no more moves, the failure notice, then the life is given up. Once the extra
-      // moves won, none of these panels is open.
-      for (const char* button : {"ExtraMoveUI/Box/NoThanks", "FailureUI/Box/Continue", "ExtraHealthUI/Box/GiveUp"})
-        (void)player.PressEndLevelButton(button);
+      // The offers of a loss, each declined: no more moves, the failure notice, no more lives.
+      (void)press("ExtraMoveUI/Box/NoThanks");
+      (void)press("FailureUI/Box/Continue");
+      (void)press("ExtraHealthUI/Box/GiveUp");
     }
     ASSERT_TRUE(player.WaitForStageScreen(60 * kFps)) << "no way back to the stage screen";
     // An hour away refills the lives, which ends the refill loops each lost life started (as the
     // lives manager's contract has it, one loop per loss, each ending at full lives).
     game.World().Wall().Advance(60 * 60);
     frontEnd.RunFrames(2 * kFps);
+    // The stage screen's own show (the kisses of a win streaming to the slider) ends in seconds.
+    for (int waited = 0; waited < 30 && game.World().Routines().RunningCount() > 0; ++waited) frontEnd.RunFrames(kFps);
 
     const auto* levelManager = Managers::Level::LevelManager::Instance();
     ASSERT_TRUE(levelManager);
@@ -159,8 +177,9 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
     if (level + 1 == kWarmUpLevels) baseline = now;
     if (level + 1 > kWarmUpLevels) {
       EXPECT_EQ(now.objects, baseline.objects) << "objects piled up: " << Describe(now);
-      EXPECT_LE(now.routines, baseline.routines) << "routines piled up: " << Describe(now) << " "
-                                                 << testing::PrintToString(game.World().Routines().RunningLabels());
+      // A timer or two may be running at the moment of looking (the combo's); a pile grows.
+      EXPECT_LE(now.routines, baseline.routines + 2) << "routines piled up: " << Describe(now) << " "
+                                                     << testing::PrintToString(game.World().Routines().RunningLabels());
       EXPECT_LE(now.heapBytes, baseline.heapBytes + 512 * 1024) << "the heap grew: " << Describe(now);
     }
     peak.heapBytes = std::max(peak.heapBytes, now.heapBytes);

@@ -34,8 +34,8 @@ class CouplePlayer {
   // Plays the level in play until its end-of-level screen opens: a couple each move, or two
   // members of different couples when there is none or `toLose` asks, so the moves run out.
   [[nodiscard]] LevelOutcome PlayLevel(bool toLose, int maxFrames);
-  // Presses a button of the end-of-level screen ("SuccessButtons/Continue", "FailButtons/GiveUp",
-  // "FailButtons/ExtraMoves"); false when it is not there to press.
+  // Presses a button of the end-of-level screen by its path under it ("SuccessUI/Box/Continue");
+  // false when it is not there to press.
   [[nodiscard]] bool PressEndLevelButton(const std::string& button);
   // Runs frames until the stage screen takes PLAY again, up to a budget.
   [[nodiscard]] bool WaitForStageScreen(int maxFrames);
