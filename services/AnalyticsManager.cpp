@@ -20,10 +20,20 @@ constexpr const char* kCheckFinished = "OnCheckFinishAnalytics";
 
 const char* RewardTypeName(AdRewardType type) {
   switch (type) {
-    case AdRewardType::None:
-      return "None";
+    case AdRewardType::Reroll:
+      return "Reroll";
     case AdRewardType::Coin:
       return "Coin";
+    case AdRewardType::QuestX:
+      return "QuestX";
+    case AdRewardType::Revive:
+      return "Revive";
+    case AdRewardType::Wheel:
+      return "Wheel";
+    case AdRewardType::UnlockCharacter:
+      return "UnlockCharacter";
+    case AdRewardType::UnlockPlace:
+      return "UnlockPlace";
   }
   return "Unknown";
 }

@@ -1,0 +1,162 @@
+// Rewarded videos against the simulated network: the reports of each outcome in order, the
+// callbacks each request runs (once, while game time stands still), and when the focus goes.
+#include "services/RewardedAd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ZoppEventManager.h"
+#include "platform/sdk/AnalyticsBackends.h"
+#include "platform/sdk/GameAnalytics.h"
+#include "platform/sdk/ProductAnalytics.h"
+#include "platform/sdk/SimAdNetwork.h"
+#include "platform/storage/PreferenceStore.h"
+#include "services/AnalyticsManager.h"
+#include "services/ads/AdManager.h"
+#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using AdPack::RewardedAd;
+using sdk::AdOutcome;
+using Names = std::vector<std::string>;
+
+class RewardedAdTest : public testing_support::SceneTest {
+ protected:
+  RewardedAdTest() : product(productSink, world.MainThread(), {}) {
+    sdk::SimAdSettings settings;
+    settings.showSeconds = 2;
+    settings.earlyCloseSeconds = 1;
+    settings.lateRewardSeconds = 0.2;
+    network.Settings() = settings;
+    world.Batch([&] {
+      world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
+      world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
+      auto& object = world.CreateObject("Ads");
+      manager = &object.AddComponent<AdPack::AdManager>();
+      manager->network = &network;
+      ad = &object.AddComponent<RewardedAd>();
+      ad->network = &network;
+    });
+    Run(0.1);
+    (void)productSink.Take();
+  }
+
+  // Steps the world and the network together on real time.
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
+      world.Step(kStep);
+      network.Tick(world.Time().RealTime());
+    }
+  }
+
+  [[nodiscard]] Names AdReports() {
+    Names names;
+    for (const auto& record : productSink.Take())
+      if (record.name.rfind("ad_", 0) == 0) names.push_back(record.name);
+    return names;
+  }
+
+  // Shows a video; every callback notes its name and the time scale it ran at.
+  void ShowOnce() {
+    ad->Show(
+        Analytics::AdRewardType::Coin, [this] { Note("rewarded"); }, [this] { Note("fail"); },
+        [this] { Note("closed"); });
+  }
+  void Note(const std::string& name) {
+    callbacks.push_back(name + "@" + std::to_string(static_cast<int>(world.Time().TimeScale())));
+  }
+
+  testing_support::TempFolder folder;
+  storage::PreferenceStore prefs{storage::PreferenceStore::PathIn(folder.Path())};
+  storage::ScopedCurrentPreferenceStore current{prefs};
+  sdk::AnalyticsRecorder productSink;
+  sdk::AnalyticsRecorder gameSink;
+  sdk::LocalProductAnalytics product;
+  sdk::LocalGameAnalytics game{gameSink};
+  sdk::ScopedAnalyticsBackends backends{product, game};
+  sdk::SimAdNetwork network;
+  AdPack::AdManager* manager = nullptr;
+  RewardedAd* ad = nullptr;
+  Names callbacks;
+};
+
+struct OutcomeCase {
+  const char* name;
+  AdOutcome outcome;
+  Names reports;
+  Names callbacks;
+};
+
+class RewardedOutcomeTest : public RewardedAdTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(RewardedOutcomeTest, ReportsAndPaysOnceThenGivesTheFocusBack) {
+  network.ScriptNext(GetParam().outcome);
+  ShowOnce();
+  Run(4);
+  EXPECT_EQ(AdReports(), GetParam().reports);
+  EXPECT_EQ(callbacks, GetParam().callbacks);
+  EXPECT_EQ(ad->GetState(), RewardedAd::State::Idle);
+  EXPECT_FALSE(manager->FocusHeld());
+  EXPECT_EQ(world.Time().TimeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RewardedOutcomeTest,
+    ::testing::Values(OutcomeCase{"watched",
+                                  AdOutcome::Watched,
+                                  {"ad_request", "ad_loaded", "ad_impression", "ad_rewarded", "ad_shown"},
+                                  {"rewarded@0", "closed@0"}},
+                      OutcomeCase{"early",
+                                  AdOutcome::ClosedEarly,
+                                  {"ad_request", "ad_loaded", "ad_impression", "ad_shown", "ad_rejected"},
+                                  {"closed@0"}},
+                      OutcomeCase{"unavailable", AdOutcome::Unavailable, {"ad_request", "ad_failed"}, {"fail@1"}},
+                      OutcomeCase{"showfail", AdOutcome::ShowFailed, {"ad_request", "ad_failed"}, {"fail@0"}},
+                      OutcomeCase{"late",
+                                  AdOutcome::RewardAfterClose,
+                                  {"ad_request", "ad_loaded", "ad_impression", "ad_rewarded", "ad_shown"},
+                                  {"rewarded@0", "closed@0"}},
+                      OutcomeCase{"failThenClose", AdOutcome::FailThenClose, {"ad_request", "ad_failed"}, {"fail@0"}},
+                      OutcomeCase{"duplicateClose",
+                                  AdOutcome::DuplicateClose,
+                                  {"ad_request", "ad_loaded", "ad_impression", "ad_rewarded", "ad_shown"},
+                                  {"rewarded@0", "closed@0"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(RewardedAdTest, TheRewardIsPaidWhileGameTimeStandsStillAndTimeComesBackHalfASecondAfter) {
+  ShowOnce();
+  Run(2.1);
+  EXPECT_EQ(callbacks, (Names{"rewarded@0", "closed@0"}));
+  EXPECT_EQ(world.Time().TimeScale(), 0);
+  Run(0.5);
+  EXPECT_EQ(world.Time().TimeScale(), 1);
+}
+
+TEST_F(RewardedAdTest, ASecondShowWhileOneShowsFailsAtOnceAndLeavesTheFirstAlone) {
+  ShowOnce();
+  Run(0.1);
+  (void)AdReports();
+  bool secondFailed = false;
+  ad->Show(
+      Analytics::AdRewardType::Coin, [] { FAIL() << "the second request is never paid"; },
+      [&] { secondFailed = true; });
+  EXPECT_TRUE(secondFailed);
+  EXPECT_EQ(AdReports(), (Names{"ad_request", "ad_failed"}));
+  EXPECT_EQ(world.Time().TimeScale(), 0) << "the first ad keeps the focus";
+  Run(3);
+  EXPECT_EQ(callbacks, (Names{"rewarded@0", "closed@0"}));
+}
+
+TEST_F(RewardedAdTest, WithNoNetworkARequestFailsAtOnceWithoutFocus) {
+  auto& bare = world.CreateObject("Bare").AddComponent<RewardedAd>();
+  bool failed = false;
+  bare.Show(Analytics::AdRewardType::Coin, {}, [&] { failed = true; });
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(world.Time().TimeScale(), 1);
+}
+
+}  // namespace
