@@ -19,6 +19,8 @@
 #include "platform/storage/Files.h"
 #include "screens/boot/MainMenuCanvasController.h"
 #include "services/RemoteManager.h"
+#include "services/RewardedAd.h"
+#include "services/ads/AdManager.h"
 
 namespace app {
 namespace {
@@ -67,6 +69,7 @@ Game::Game(GameSettings settings)
       _remoteClient(std::make_unique<sdk::LocalRemoteConfigClient>(RemoteSettings(), _world.MainThread())),
       _currentRemoteClient(std::make_unique<sdk::ScopedRemoteConfigClient>(*_remoteClient)) {
   storage::SetPersistentDataPath(_dataFolder);
+  sdk::SimAdNetwork::SetCurrent(&_ads);
   _world.SeedRandom(_settings.seed);
   ConnectAnalytics();
   SavePreferencesWithTheApplication();
@@ -75,7 +78,9 @@ Game::Game(GameSettings settings)
   AddServicesState();
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  if (sdk::SimAdNetwork::Current() == &_ads) sdk::SimAdNetwork::SetCurrent(nullptr);
+}
 
 void Game::ConnectAnalytics() {
   const auto sinkFor = [this](const char* file) -> sdk::IAnalyticsSink& {
@@ -185,6 +190,20 @@ void Game::AddPlayerDataState() {
 namespace app {
 
 void Game::AddServicesState() {
+  _report.Add("ads", [this] {
+    const auto* manager = AdPack::AdManager::Instance();
+    const auto* rewarded = AdPack::RewardedAd::Instance();
+    const auto* prefs = storage::PreferenceStore::Current();
+    return Json{{"focus", manager && manager->FocusHeld()},
+                {"restorePending", manager && manager->RestorePending()},
+                {"rewarded", rewarded ? AdPack::RewardedAd::StateName(rewarded->GetState()) : "none"},
+                {"interstitial", nullptr},
+                {"nextInterstitialAt", nullptr},
+                {"consent", prefs && prefs->HasKey(AdPack::AdManager::kConsentKey)
+                                ? Json(prefs->GetInt(AdPack::AdManager::kConsentKey))
+                                : Json(nullptr)},
+                {"showing", _ads.CurrentShow() ? Json(_ads.CurrentShow()->remainingSeconds) : Json(nullptr)}};
+  });
   _report.Add("remote", [] {
     const auto* remote = Managers::RemoteManager::Instance();
     if (!remote) return Json(nullptr);

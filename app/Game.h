@@ -16,6 +16,7 @@
 #include "platform/sdk/AnalyticsBackends.h"
 #include "platform/sdk/JsonLinesFile.h"
 #include "platform/sdk/LocalRemoteConfigClient.h"
+#include "platform/sdk/SimAdNetwork.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace app {
@@ -41,7 +42,10 @@ class Game {
   // Loads and checks the content, registers the scenes and loads scene 0. Nothing plays when the
   // content is bad: the error names the file, the JSON path and the reason.
   [[nodiscard]] engine::Status Boot();
-  void Step(double realDelta) { _world.Step(realDelta); }
+  void Step(double realDelta) {
+    _world.Step(realDelta);
+    _ads.Tick(_world.Time().RealTime());
+  }
   // Runs the quit hooks (saves what platform stores save on quit).
   void Shutdown();
 
@@ -50,6 +54,7 @@ class Game {
   [[nodiscard]] storage::PreferenceStore& Preferences() noexcept { return *_preferences; }
 
   [[nodiscard]] engine::World& World() noexcept { return _world; }
+  [[nodiscard]] sdk::SimAdNetwork& Ads() noexcept { return _ads; }
   [[nodiscard]] StateReport& Report() noexcept { return _report; }
   // What the next state line's "log" section shows.
   [[nodiscard]] StateLog& Notes() noexcept { return *_notes; }
@@ -73,6 +78,8 @@ class Game {
   std::unique_ptr<storage::ScopedCurrentPreferenceStore> _currentPreferences;
   // Before the world: input posted to the world may still hold it.
   std::unique_ptr<StateLog> _notes = std::make_unique<StateLog>();
+  // Before the world: the ad components hold it until the world's teardown.
+  sdk::SimAdNetwork _ads;
   engine::World _world;
   // After the world: its workers post to the world's queue, and are joined before it goes.
   std::unique_ptr<sdk::LocalRemoteConfigClient> _remoteClient;

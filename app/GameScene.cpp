@@ -32,6 +32,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
+#include "platform/sdk/SimAdNetwork.h"
 #include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
 #include "screens/GyroController.h"
@@ -40,6 +41,7 @@
 #include "screens/effects/FallInLoveEffectController.h"
 #include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
+#include "services/ads/AdManager.h"
 
 namespace app {
 namespace {
@@ -298,12 +300,37 @@ void ApplyStageMaterials(const Managers::Level::GraphicalStageData& look) {
                               engine::Assets::FindMaterial(look.wall));
 }
 
+namespace {
+
+// The ad focus mutes through the two sound managers of the scene.
+struct SceneAudioSwitches final : AdPack::IAudioSwitches {
+  void SetSoundVolume(bool on) override {
+    if (auto* sfx = Managers::Sound::SFXManager::Instance()) sfx->SetVolume(on);
+  }
+  void SetMusicVolume(bool on) override {
+    if (auto* music = Managers::Sound::PlaylistManager::Instance()) music->SetVolume(on);
+  }
+};
+
+void BuildAds(World& world) {
+  static SceneAudioSwitches audio;
+  world.Batch([&] {
+    auto& object = world.CreateObject("Ads");
+    auto& manager = object.AddComponent<AdPack::AdManager>();
+    manager.network = sdk::SimAdNetwork::Current();
+    manager.audio = &audio;
+    object.AddComponent<AdPack::RewardedAd>().network = sdk::SimAdNetwork::Current();
+  });
+}
+
+}  // namespace
+
 void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   RegisterContentAssets(content);
   auto& game = world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
   game.stages = &content.stages;
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
-  world.CreateObject("Ads").AddComponent<AdPack::RewardedAd>();
+  BuildAds(world);
   auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);

@@ -18,6 +18,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Gyroscope.h"
 #include "platform/engine/Physics.h"
+#include "platform/sdk/SimAdNetwork.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
 
@@ -50,6 +51,14 @@ engine::Status Clock(ScriptContext& context, const std::vector<std::string>& arg
   auto seconds = ParseSeconds(args[0], true);
   if (!seconds) return seconds.GetError();
   context.host.GetGame().World().Wall().Advance(*seconds);
+  return {};
+}
+
+// Sets how the next ad ends.
+engine::Status Ad(ScriptContext& context, const std::vector<std::string>& args) {
+  const auto outcome = sdk::ParseAdOutcome(args[0]);
+  if (!outcome) return engine::Error{"ad needs watched|early|showfail|late|unavailable, not '" + args[0] + "'"};
+  context.host.GetGame().Ads().ScriptNext(*outcome);
   return {};
 }
 
@@ -161,6 +170,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"boot", "boot", 0, 0, &Boot});
   commands.Add({"clock", "clock +SECONDS|-SECONDS", 1, 1, &Clock});
   commands.Add({"state", "state", 0, 0, &State});
+  commands.Add({"ad", "ad watched|early|showfail|late|unavailable", 1, 1, &Ad});
   commands.Add({"pause", "pause on|off", 1, 1, &Pause});
   commands.Add({"quit", "quit", 0, 0, &Quit});
   commands.Add({"build-round", "build-round STAGE LEVEL ROUND", 3, 3, &BuildRound});
