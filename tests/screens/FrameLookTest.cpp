@@ -40,7 +40,7 @@ TEST_F(FrameLook, TheStageProfileAppliesDuringALevelAndTheVisionProfileOverIt) {
   CVDFilter::Instance()->ChangeProfile(CVDFilter::ColorType::Default);
   ExpectNear(app::FrameColorMatrix(content), StageProfile("profile_night"));
 
-  levels.postProcessVolumeEnabled = false;  // the levels ended: the stage's look goes with it
+  levels.postProcessVolumeEnabled = false;  // the level ended: the stage's look goes with it
   ExpectNear(app::FrameColorMatrix(content), engine::kIdentityColorMatrix);
   levels.postProcessVolumeEnabled = true;
   levels.postProcessProfile = "no_such_profile";
