@@ -66,7 +66,8 @@ void MainThreadQueue::Pump(double realTime) {
       if (reservation.due <= realTime) due.emplace(reservation.due, ticket);
     // A worker that reads a small file is done long before the longest wait; past it the game
     // goes on rather than freeze, and takes the result whenever it comes.
-    for (const auto& [when, ticket] : due) {
+    for (const auto& entry : due) {
+      const Ticket ticket = entry.second;  // a named copy: a lambda below takes it
       const auto before = _reserved.find(ticket);
       if (before == _reserved.end()) continue;
       const bool landed = before->second.late ? before->second.filled : _filled.wait_for(lock, _longestWait, [&] {

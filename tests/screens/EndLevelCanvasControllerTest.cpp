@@ -64,7 +64,9 @@ TEST_F(EndLevelScreen, EachOpeningShowsOnePanelAndFillsThePriceLabels) {
     Level().GoldAwardOnLevel = 35;
     Reopen(CanvasType::EndLevel);
     EXPECT_EQ(Panels(), (std::vector<std::string>{row.panel}));
-    if (row.success) EXPECT_EQ(Screen().getGoldText->text, "35");
+    if (row.success) {
+      EXPECT_EQ(Screen().getGoldText->text, "35");
+    }
     EXPECT_EQ(Screen().extraHealthAmountWithGoldText->text, "+5");
     EXPECT_EQ(Screen().goldForExtraHealthAmountText->text, "500");
     EXPECT_EQ(Screen().extraHealthAmountWithAdText->text, "+1");

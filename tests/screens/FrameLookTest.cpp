@@ -25,7 +25,7 @@ class FrameLook : public testing_support::ScreenWorld {
 
 TEST_F(FrameLook, TheStageProfileAppliesDuringALevelAndTheVisionProfileOverIt) {
   const auto& content = testing_support::SampleContent();
-  auto& level = *Managers::Level::LevelManager::Instance();
+  auto& levels = *Managers::Level::LevelManager::Instance();
   ExpectNear(app::FrameColorMatrix(content), engine::kIdentityColorMatrix);
 
   CVDFilter::Instance()->ChangeProfile(CVDFilter::ColorType::Achromatopsia);
@@ -33,17 +33,17 @@ TEST_F(FrameLook, TheStageProfileAppliesDuringALevelAndTheVisionProfileOverIt) {
   for (int row = 1; row < 3; ++row)
     for (int column = 0; column < 3; ++column) EXPECT_FLOAT_EQ(grey[row][column], grey[0][column]);
 
-  level.postProcessVolumeEnabled = true;
-  level.postProcessProfile = "profile_night";
+  levels.postProcessVolumeEnabled = true;
+  levels.postProcessProfile = "profile_night";
   CVDFilter::Instance()->ChangeProfile(CVDFilter::ColorType::Deuteranopia);
   ExpectNear(app::FrameColorMatrix(content), engine::Compose(Vision(3), StageProfile("profile_night")));
   CVDFilter::Instance()->ChangeProfile(CVDFilter::ColorType::Default);
   ExpectNear(app::FrameColorMatrix(content), StageProfile("profile_night"));
 
-  level.postProcessVolumeEnabled = false;  // the level ended: the stage's look goes with it
+  levels.postProcessVolumeEnabled = false;  // the level ended: the stage's look goes with it
   ExpectNear(app::FrameColorMatrix(content), engine::kIdentityColorMatrix);
-  level.postProcessVolumeEnabled = true;
-  level.postProcessProfile = "no_such_profile";
+  levels.postProcessVolumeEnabled = true;
+  levels.postProcessProfile = "no_such_profile";
   ExpectNear(app::FrameColorMatrix(content), engine::kIdentityColorMatrix);
 }
 

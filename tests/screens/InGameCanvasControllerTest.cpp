@@ -122,7 +122,9 @@ TEST_F(InGameDisplay, CaptionsGoLevelThenRoundOnTheMonitor) {
     EXPECT_EQ(counts, row.counts);
     const auto& log = Screen().stageTextAnimator->TriggerLog();
     EXPECT_EQ(log[start], "isLevel");
-    if (row.rounds > 1) EXPECT_EQ(log[start + 1], "isRound");
+    if (row.rounds > 1) {
+      EXPECT_EQ(log[start + 1], "isRound");
+    }
     EXPECT_EQ(Screen().roundNumberText->text, "1") << "the save's current level";
   }
 }

@@ -45,7 +45,8 @@ TEST_F(SmallEffects, ParticleFollowsItsMovingTargetAndGoesWhenItArrives) {
   RunFrames(1);
   ExpectAt(particle, {40, 2, 0});
   RunFrames(1);
-  EXPECT_TRUE(particle.IsPendingDestroy() || !world.FindByPath("Particle"));
+  // Gone, not merely marked: the object itself may already be freed, so only the world is asked.
+  EXPECT_EQ(world.FindByPath("Particle"), nullptr);
 }
 
 TEST_F(SmallEffects, ParticleWithNoTimeGoesAtOnce) {

@@ -85,7 +85,9 @@ TEST_F(StageScreen, OpeningFlagsPlayTheStreamOnceAndOnlyWithinAStage) {
     Game().SetStageUp(row.stageUp);
     Reopen(CanvasType::Stage);
     EXPECT_EQ(Screen().KissIconsMade() > 0, row.stream);
-    if (!row.stream) EXPECT_NEAR(Screen().kissSlider->Value(), StageFraction(), 1e-5f) << "set at once";
+    if (!row.stream) {
+      EXPECT_NEAR(Screen().kissSlider->Value(), StageFraction(), 1e-5f) << "set at once";
+    }
     EXPECT_FALSE(Game().LevelUp());
     EXPECT_FALSE(Game().StageUp());
     // Back from the settings screen: no stream again.

@@ -88,7 +88,9 @@ TEST_P(Arming, APressArmsWhenIdleAndOnlyDisarmsWhenArmed) {
   StartPlain();
   for (PowerUpType type : GetParam().presses) Press(type);
   EXPECT_EQ(Controller().IsArmed(), GetParam().armed.has_value());
-  if (GetParam().armed) EXPECT_EQ(Controller().ActivePowerUpType(), *GetParam().armed);
+  if (GetParam().armed) {
+    EXPECT_EQ(Controller().ActivePowerUpType(), *GetParam().armed);
+  }
   EXPECT_EQ(PowerUpController::ChairClick.Count(), GetParam().chairClick);
   EXPECT_EQ(PowerUpController::UnTouchableChairClick.Count(), GetParam().untouchableClick);
   RunFrames(30);  // past the 0.33 s resize
