@@ -68,7 +68,8 @@ TEST_F(GameTest, StateShowsTheRecordInMemoryAndTheSetPreferences) {
   // The first launch wrote the settings' defaults.
   EXPECT_EQ(
       State()["prefs"],
-      app::Json::parse(R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"sound":1,"vibration":1})"));
+      app::Json::parse(
+          R"({"colorblind":0,"language":"tr","music":1,"newDataManager":1,"personalized_ads":1,"sound":1,"vibration":1})"));
 }
 
 // The boot scene's loader, the remote values, and each analytics report once: in the first state

@@ -223,6 +223,7 @@ TEST_F(ScriptedPlayer, BuyingLivesOnTheLossChargesNoLifeAndTheStageShowsTheGoldL
   EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraHealthUI/Box/LivesForGold/Amount"], "+5");
   EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraHealthUI/Box/LivesForGold/Price"], "500");
   EXPECT_EQ(State()["ui"]["EndLevel"]["EndLevel/ExtraHealthUI/Box/LifeForVideo/Amount"], "+1");
+  Run("ad unavailable");
   Run("click EndLevel/ExtraHealthUI/Box/LifeForVideo");
   EXPECT_TRUE(Shows("EndLevel", "EndLevel/ExtraHealthUI")) << "no video is ready: the offer stays";
   SetGold(620);
@@ -247,6 +248,7 @@ TEST_F(ScriptedPlayer, WonLevelStreamsKissesIntoTheStageSlider) {
   const app::Json won = State();
   EXPECT_EQ(won["ui"]["EndLevel"]["EndLevel/SuccessUI/Box/Gold"],
             std::to_string(Managers::Level::LevelManager::Instance()->GoldAwardOnLevel));
+  Run("ad unavailable");
   Run("click EndLevel/SuccessUI/Box/DoubleReward");
   EXPECT_TRUE(Shows("EndLevel", "EndLevel/SuccessUI")) << "no video is ready: the panel stays";
   Run("click EndLevel/SuccessUI/Box/Continue");

@@ -76,7 +76,7 @@ case $case in
     expect "$work/err" 'already have'
     expect "$work/out" '"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":"'
     # The first launch also wrote the settings' defaults.
-    expect "$work/out" '"prefs":{"colorblind":0,"music":1,"newDataManager":1,"sound":1,"vibration":1}'
+    expect "$work/out" '"prefs":{"colorblind":0,"music":1,"newDataManager":1,"personalized_ads":1,"sound":1,"vibration":1}'
     ;;
   loads)
     install_save "$fixture"
