@@ -1,5 +1,6 @@
 #include "app/ScreensScene.h"
 
+#include "app/ScreenParts.h"
 #include "app/SettingsScreens.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/features/MissionSection.h"
@@ -23,51 +24,10 @@ using engine::Color;
 using engine::Vec2;
 using Managers::Canvases::CanvasType;
 using Managers::Canvases::UiBuilder;
+using namespace screen_parts;
 
-constexpr Color kPink{0.93f, 0.33f, 0.52f, 1};
-constexpr Color kGreen{0.25f, 0.72f, 0.38f, 1};
-constexpr Color kGrey{0.35f, 0.35f, 0.42f, 1};
-constexpr Color kShade{0.05f, 0.05f, 0.12f, 0.72f};
 constexpr Color kPlate{0.1f, 0.08f, 0.22f, 0.7f};
-constexpr Color kBox{0.16f, 0.12f, 0.3f, 0.97f};
 constexpr Color kGold{0.95f, 0.72f, 0.2f, 1};
-constexpr Color kBlue{0.25f, 0.5f, 0.9f, 1};
-
-template <typename Screen>
-Screen& ScreenObject(engine::World& world, engine::Transform& parent, const char* name, CanvasType type, int order) {
-  auto& object = world.CreateObject(name, &parent);
-  UiBuilder::Canvas(object, order);
-  auto& screen = object.AddComponent<Screen>();
-  screen.canvasType = type;
-  object.SetActive(false);
-  return screen;
-}
-
-void Press(engine::UiButton& button, engine::Callback<> action) { button.onClick.Add(std::move(action)); }
-
-// A caption whose text comes from the selected language.
-engine::UiText& Caption(engine::Transform& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                        Vec2 size, float fontSize) {
-  auto& text = UiBuilder::Text(parent, name, "", anchor, {0, 0}, size, fontSize);
-  text.localizationKey = key;
-  return text;
-}
-
-engine::UiButton& CaptionButton(engine::Transform& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                                Vec2 size, Color color) {
-  auto& button = UiBuilder::Button(parent, name, "", anchor, {0, 0}, size, color);
-  button.GetObject().GetComponentInChildren<engine::UiText>(true)->localizationKey = key;
-  return button;
-}
-
-// A panel over the whole screen: a shade that takes every press, and a box in the middle.
-engine::UiImage& Dialog(engine::Transform& parent, const std::string& name, Vec2 boxSize) {
-  auto& shade = UiBuilder::Panel(parent, name, kShade);
-  shade.raycastTarget = true;
-  auto& box = UiBuilder::Image(shade.GetTransform(), "Box", {0.5f, 0.5f}, {0, 0}, boxSize, kBox);
-  shade.GetObject().SetActive(false);
-  return box;
-}
 
 // An offer button: what it gives, large, over what it costs (in gold, or a video).
 engine::UiButton& OfferButton(engine::Transform& parent, const std::string& name, Vec2 anchor, Color color,

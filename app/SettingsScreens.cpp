@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/ScreenParts.h"
 #include "gameplay/members/MemberColor.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/SceneObject.h"
@@ -17,40 +18,9 @@ using Managers::Canvases::CanvasType;
 using Managers::Canvases::ColorBlindCanvasController;
 using Managers::Canvases::SettingsCanvasController;
 using Managers::Canvases::UiBuilder;
+using namespace screen_parts;
 
-constexpr Color kPink{0.93f, 0.33f, 0.52f, 1};
-constexpr Color kGreen{0.25f, 0.72f, 0.38f, 1};
-constexpr Color kGrey{0.35f, 0.35f, 0.42f, 1};
-constexpr Color kShade{0.05f, 0.05f, 0.12f, 0.72f};
-constexpr Color kBox{0.16f, 0.12f, 0.3f, 0.97f};
-constexpr Color kBlue{0.25f, 0.5f, 0.9f, 1};
 constexpr Color kSwitch{0.42f, 0.3f, 0.72f, 1};
-
-template <typename Screen>
-Screen& ScreenObject(engine::World& world, engine::Transform& parent, const char* name, CanvasType type) {
-  auto& object = world.CreateObject(name, &parent);
-  UiBuilder::Canvas(object, 2);
-  auto& screen = object.AddComponent<Screen>();
-  screen.canvasType = type;
-  object.SetActive(false);
-  return screen;
-}
-
-void Press(engine::UiButton& button, engine::Callback<> action) { button.onClick.Add(std::move(action)); }
-
-engine::UiText& Caption(engine::Transform& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                        Vec2 size, float fontSize) {
-  auto& text = UiBuilder::Text(parent, name, "", anchor, {0, 0}, size, fontSize);
-  text.localizationKey = key;
-  return text;
-}
-
-engine::UiButton& CaptionButton(engine::Transform& parent, const std::string& name, const std::string& key, Vec2 anchor,
-                                Vec2 size, Color color) {
-  auto& button = UiBuilder::Button(parent, name, "", anchor, {0, 0}, size, color);
-  button.GetObject().GetComponentInChildren<engine::UiText>(true)->localizationKey = key;
-  return button;
-}
 
 // The button's own label, which a screen rewrites (the mode's name, the language's name).
 engine::UiText& LabelOf(engine::UiButton& button) {
@@ -93,7 +63,7 @@ Color MemberColorSwatch(Person::MemberColor color) {
 
 SettingsCanvasController& BuildSettings(engine::World& world, engine::Transform& root) {
   using Settings = SettingsCanvasController;
-  auto& settings = ScreenObject<Settings>(world, root, "Settings", CanvasType::Settings);
+  auto& settings = ScreenObject<Settings>(world, root, "Settings", CanvasType::Settings, 2);
   auto& box = Box(settings.GetTransform(), {940, 1500});
 
   Caption(box, "Title", "settings.title", {0.5f, 0.07f}, {800, 120}, 84).color = kPink;
@@ -131,7 +101,7 @@ SettingsCanvasController& BuildSettings(engine::World& world, engine::Transform&
 
 ColorBlindCanvasController& BuildColorBlind(engine::World& world, engine::Transform& root) {
   using Test = ColorBlindCanvasController;
-  auto& test = ScreenObject<Test>(world, root, "ColorBlind", CanvasType::ColorBlind);
+  auto& test = ScreenObject<Test>(world, root, "ColorBlind", CanvasType::ColorBlind, 2);
   auto& box = Box(test.GetTransform(), {940, 1600});
   Caption(box, "Title", "colorTest.title", {0.5f, 0.06f}, {860, 110}, 72).color = kPink;
 
