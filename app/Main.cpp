@@ -1,14 +1,18 @@
-// velmora: parses the command line and hands over to a front end, which owns the loop. The window
-// front end is a module loaded only for a window, so a headless run loads no window, sound or GL
-// library.
+// velmora: parses the command line and hands over to a front end, which owns the loop. Built
+// twice: `velmora` runs headless itself and hands a window over to `velmora-window`
+// (app/WindowProgram.h), which holds the window front end as well.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
-#include "app/WindowModule.h"
 #include "headless/HeadlessFrontEnd.h"
+#if VELMORA_HAS_DESKTOP
+#include "desktop/DesktopFrontEnd.h"
+#elif defined(VELMORA_WINDOW_PROGRAM)
+#include "app/WindowProgram.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -31,7 +35,9 @@ int main(int argc, char** argv) {
     case app::RunMode::Window:
     case app::RunMode::Screenshot:
 #if VELMORA_HAS_DESKTOP
-      return app::RunWindowModule(app::ExecutableFolder(), *options, std::cout, std::cerr);
+      return desktop::Run(*options, std::cout, std::cerr);
+#elif defined(VELMORA_WINDOW_PROGRAM)
+      return app::RunWindowProgram(app::ExecutableFolder() / app::kWindowProgramFile, argv, std::cerr);
 #else
       std::cerr << "velmora: this build has no window front end (it needs libsdl2-dev, libimgui-dev and libstb-dev); "
                    "run it with --headless\n";

@@ -110,6 +110,10 @@ engine::Status DesktopFrontEnd::Start() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window also plays
+  // The game's name, not the program file's (velmora-window), for the window's class and the
+  // sound server's list; a player's own settings win.
+  SDL_SetHint(SDL_HINT_APP_NAME, "velmora");
+  ::setenv("SDL_VIDEO_X11_WMCLASS", "velmora", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return engine::Error{std::string("no video driver works here: ") + SDL_GetError()};
   _sdlStarted = true;
