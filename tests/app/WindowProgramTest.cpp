@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,8 @@ struct ProgramCase {
   void (*prepare)(const std::string& program);  // what lies where the program belongs
   const char* messageFragment;
 };
+
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
 
 void NothingThere(const std::string&) {}
 void NotExecutable(const std::string& program) {
