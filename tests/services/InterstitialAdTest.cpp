@@ -309,6 +309,7 @@ TEST_F(InterstitialAdTest, ThePacingIsTakenOnceBeforeTheFirstFrame) {
 
 struct RewardedCase {
   const char* name;
+  AdOutcome video;
   Density density;
   Decision tenSecondsAfter;
 };
@@ -318,6 +319,7 @@ class InterstitialAfterRewardedTest : public InterstitialAdTest, public ::testin
 TEST_P(InterstitialAfterRewardedTest, AClosedRewardedVideoCountsAsTheLastAd) {
   Build(GetParam().density);
   At(3);
+  network.ScriptNext(GetParam().video);
   rewarded->Show(Analytics::AdRewardType::Coin, {}, {});
   Run(6);
   EXPECT_EQ(ad->Count(), 0);
@@ -326,10 +328,12 @@ TEST_P(InterstitialAfterRewardedTest, AClosedRewardedVideoCountsAsTheLastAd) {
   EXPECT_EQ(Request(), GetParam().tenSecondsAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, InterstitialAfterRewardedTest,
-                         ::testing::Values(RewardedCase{"countNotReached", {1, 3, 1}, Decision::Spacing},
-                                           RewardedCase{"countReached", {1, 1, 1}, Decision::BackToBack}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Densities, InterstitialAfterRewardedTest,
+    ::testing::Values(RewardedCase{"countNotReached", AdOutcome::Watched, {1, 3, 1}, Decision::Spacing},
+                      RewardedCase{"countReached", AdOutcome::Watched, {1, 1, 1}, Decision::BackToBack},
+                      RewardedCase{"closedEarly", AdOutcome::ClosedEarly, {1, 1, 1}, Decision::BackToBack}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(InterstitialAdTest, AClockSetBackNeverLetsAnAdThroughEarly) {
   Build();
