@@ -13,6 +13,7 @@
 #include "platform/engine/World.h"
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/InterstitialAd.h"
 #include "tests/app/TestDataFolder.h"
 #include "tests/desktop/PointerRecorder.h"
 
@@ -180,6 +181,27 @@ TEST_F(AdCardTest, APressHeldWhenTheCardComesUpEndsWithoutAClick) {
   EXPECT_EQ(Ads().playerCloses, 1);
   EXPECT_FALSE(runner.RunLine("ad close")) << "nothing left to close";
   EXPECT_FALSE(LevelStarted());
+}
+
+// The interstitial asked for at a level end shows the same card; its close button closes it, and
+// the request completes as with an ad that ran to its end.
+TEST_F(AdCardTest, TheInterstitialClosesFromItsCardToo) {
+  std::ostringstream out, err;
+  app::ScriptRunner runner(*frontEnd, desktop::WindowCommands(*frontEnd), out, err);
+  ASSERT_TRUE(runner.RunLine("clock +65"));  // past the first block of play without one
+  auto* interstitial = AdPack::AdManager::Instance()->Interstitial();
+  ASSERT_NE(interstitial, nullptr);
+  int completed = 0;
+  ASSERT_EQ(interstitial->Show([&] { ++completed; }), AdPack::InterstitialAd::Decision::Shown);
+  frontEnd->RunFrames(2);
+  ASSERT_TRUE(Ads().CurrentShow().has_value());
+  EXPECT_EQ(Ads().CurrentShow()->unit, sdk::AdUnit::Interstitial);
+  EXPECT_GT(PixelAt(Card().close.Centre()).r, 180) << "the close button is drawn";
+
+  ASSERT_TRUE(runner.RunLine("ad close"));
+  EXPECT_FALSE(Ads().CurrentShow().has_value());
+  EXPECT_TRUE(RunUntil([&] { return completed > 0; }, 10));
+  EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
