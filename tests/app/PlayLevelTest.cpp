@@ -312,6 +312,7 @@ TEST_F(ScriptedPlayer, TheOutOfMovesScreenHidesTheFirstLessonUntilMovesAreBought
   ASSERT_TRUE(Shows("EndLevel", "EndLevel/ExtraMoveUI"));
   EXPECT_EQ(State()["tutorial"], lesson) << "covered, the lesson itself is untouched";
   for (const engine::UiElement* part : {&card, &guide, &mask}) {
+    EXPECT_FALSE(testing_support::IsDrawn(world, *part)) << part->GetObject().Path();
     EXPECT_THAT(drawnOver(*part), testing::StartsWith("Canvas/EndLevel/ExtraMoveUI")) << part->GetObject().Path();
     EXPECT_THAT(pressedAt(*part), testing::StartsWith("Canvas/EndLevel/ExtraMoveUI")) << part->GetObject().Path();
   }

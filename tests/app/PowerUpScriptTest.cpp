@@ -83,11 +83,13 @@ TEST_F(PowerUpScript, TheSettingsOverALessonHideItsCardUntilTheyClose) {
   const auto& card = *world.FindByPath("Canvas/Tutorial/Shuffle")->GetComponent<engine::UiElement>();
   Run("click InGame/SettingsButton");
   ASSERT_EQ(State()["screens"], app::Json::array({"Settings"}));
+  EXPECT_FALSE(testing_support::IsDrawn(world, card)) << "not even through the shade beside the box";
   EXPECT_THAT(testing_support::DrawnOverCentreOf(world, card), testing::StartsWith("Canvas/Settings/"));
   EXPECT_FALSE(runner.RunLine("click Tutorial/Shuffle")) << "the card takes no tap under the settings";
   EXPECT_EQ(State()["tutorial"], lesson);
   Run("click Settings/Box/Close");
   ASSERT_EQ(State()["screens"], app::Json::array({"InGame"}));
+  EXPECT_TRUE(testing_support::IsDrawn(world, card));
   EXPECT_THAT(testing_support::DrawnOverCentreOf(world, card), testing::StartsWith("Canvas/Tutorial/Shuffle"));
   EXPECT_EQ(State()["tutorial"], lesson);
   Run("click Tutorial/Shuffle");

@@ -2,7 +2,9 @@
 
 // What a player sees at a point of the screen: the element drawn last there, in the painter's
 // order (canvases by sorting order, each tree depth first).
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
@@ -27,6 +29,14 @@ inline const engine::UiElement* DrawnOnTop(const engine::World& world, engine::V
   const engine::UiElement* top = nullptr;
   for (const engine::UiCanvas* canvas : engine::Ui::Canvases(world)) detail::DrawnIn(canvas->GetObject(), point, top);
   return top;
+}
+
+// Whether the painter draws the element at all, seen through a translucent shade or not.
+inline bool IsDrawn(const engine::World& world, const engine::UiElement& element) {
+  if (!element.GetObject().ActiveInHierarchy() || !element.IsActiveAndEnabled()) return false;
+  const engine::UiCanvas* canvas = engine::Ui::CanvasOf(element);
+  const std::vector<engine::UiCanvas*> drawn = engine::Ui::Canvases(world);
+  return canvas && std::find(drawn.begin(), drawn.end(), canvas) != drawn.end();
 }
 
 // The path of what is drawn on top at the centre of `element`, or "nothing".
