@@ -42,8 +42,8 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   // The level starts as a player's does, then the largest round takes the board.
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);
-  for (const std::string& line :
-       {std::string("frames 2"), std::string("play"), std::string("frames 300"), build, std::string("frames 120")})
+  for (const std::string& line : {std::string("boot"), std::string("frames 1"), std::string("play"),
+                                  std::string("frames 300"), build, std::string("frames 120")})
     if (!runner.RunLine(line)) {
       state.SkipWithError(("script line '" + line + "' failed").c_str());
       return;
