@@ -63,7 +63,9 @@ void ImGuiLayer::UploadFontAtlas() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
   io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_fontTexture)));
-  io.Fonts->ClearTexData();  // the glyphs stay: only the pixels go
+  // The glyphs stay; the pixels and the font files read to make them go.
+  io.Fonts->ClearTexData();
+  io.Fonts->ClearInputData();
 }
 
 engine::Status ImGuiLayer::Init() {
