@@ -1,5 +1,5 @@
 // The baseline the desktop's memory is measured against: an SDL window with an OpenGL 3.3 core
-// context, as the game opens it, that only clears and swaps.
+// context, the profile the game asks for, that only clears and swaps.
 //   velmora_empty_window [WIDTH HEIGHT [FRAMES]]
 // Without a display it draws through SDL's off-screen driver, as the game's screenshots do.
 #include <SDL.h>
@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);  // the other buffers as SDL has them by default
   SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
