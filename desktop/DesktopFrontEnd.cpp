@@ -372,6 +372,10 @@ void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
 
 int DesktopFrontEnd::Samples() const { return _target->Samples(); }
 
+std::size_t DesktopFrontEnd::LastTriangleCount() const noexcept { return _scene->LastTriangleCount(); }
+
+std::size_t DesktopFrontEnd::LastInstanceCount() const noexcept { return _scene->LastInstanceCount(); }
+
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
 engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {

@@ -65,6 +65,8 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   state.SetLabel(build + " (" + std::to_string(largest.chairs) + " members)");
   state.counters["renderers"] = static_cast<double>(frontEnd.GetGame().World().FindAll<engine::Renderer>().size());
   state.counters["drawCalls"] = frontEnd.LastDrawCalls();
+  state.counters["copies"] = static_cast<double>(frontEnd.LastInstanceCount());
+  state.counters["triangles"] = static_cast<double>(frontEnd.LastTriangleCount());
   state.counters["samples"] = frontEnd.Samples();
 }
 
