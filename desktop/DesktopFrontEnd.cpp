@@ -75,7 +75,9 @@ std::future<ClipSet> LoadClips() {
       set.log.emplace_back(engine::LogLevel::Error, recipes.GetError().message);
       return set;
     }
-    set.clips = engine::SoundSynth::SynthesizeAll(*recipes);
+    // One clip at a time, each kept at 16 bits once made.
+    for (const auto& [name, recipe] : recipes->clips)
+      set.clips.emplace(name, PcmClip::From(engine::SoundSynth::Synthesize(name, recipe, recipes->sampleRate)));
     return set;
   });
 }
