@@ -2,6 +2,8 @@
 
 #include "platform/engine/Localization.h"
 
+#include <chrono>
+#include <cstdio>
 #include <variant>
 
 #include "app/BoardState.h"
@@ -21,6 +23,7 @@
 #include "services/RemoteManager.h"
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/InterstitialAd.h"
 
 namespace app {
 namespace {
@@ -55,6 +58,22 @@ Json SaveState(const Managers::Data::UserSave& save) {
   state["GoldAmount"] = save.GoldAmount();
   state["NextHeartTimeInfo"] = save.NextHeartTimeInfo() ? Json(*save.NextHeartTimeInfo()) : Json(nullptr);
   return state;
+}
+
+// A local wall-clock time as "YYYY-MM-DDTHH:MM:SS.mmm", no zone, rounded up to the millisecond so
+// a moment the game waits for is never shown before it comes. Such texts sort as the times do.
+std::string IsoLocalTime(engine::LocalTime time) {
+  using namespace std::chrono;
+  const auto millis = ceil<milliseconds>(time);
+  const auto days = floor<std::chrono::days>(millis);
+  const year_month_day date{days};
+  const hh_mm_ss clock{millis - days};
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02lld.%03lld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
+                static_cast<long long>(clock.seconds().count()), static_cast<long long>(clock.subseconds().count()));
+  return text;
 }
 
 }  // namespace
@@ -133,6 +152,7 @@ void Game::AddBaseState() {
   _report.Add("frame", [this] { return Json(_world.Time().FrameCount()); });
   _report.Add("gameTime", [this] { return Json(_world.Time().GameTime()); });
   _report.Add("realTime", [this] { return Json(_world.Time().RealTime()); });
+  _report.Add("wallClock", [this] { return Json(IsoLocalTime(_world.Wall().Now())); });
   _report.Add("timeScale", [this] { return Json(_world.Time().TimeScale()); });
   _report.Add("scene", [this] { return Json(_world.ActiveSceneIndex()); });
   _report.Add("roots", [this] {
@@ -193,12 +213,14 @@ void Game::AddServicesState() {
   _report.Add("ads", [this] {
     const auto* manager = AdPack::AdManager::Instance();
     const auto* rewarded = AdPack::RewardedAd::Instance();
+    const auto* interstitial = manager ? manager->Interstitial() : nullptr;
+    const auto nextInterstitialAt = interstitial ? interstitial->NextShowAt() : std::nullopt;
     const auto* prefs = storage::PreferenceStore::Current();
     return Json{{"focus", manager && manager->FocusHeld()},
                 {"restorePending", manager && manager->RestorePending()},
                 {"rewarded", rewarded ? AdPack::RewardedAd::StateName(rewarded->GetState()) : "none"},
-                {"interstitial", nullptr},
-                {"nextInterstitialAt", nullptr},
+                {"interstitial", interstitial ? AdPack::InterstitialAd::StateName(interstitial->GetState()) : "none"},
+                {"nextInterstitialAt", nextInterstitialAt ? Json(IsoLocalTime(*nextInterstitialAt)) : Json(nullptr)},
                 {"consent", prefs && prefs->HasKey(AdPack::AdManager::kConsentKey)
                                 ? Json(prefs->GetInt(AdPack::AdManager::kConsentKey))
                                 : Json(nullptr)},

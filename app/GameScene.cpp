@@ -42,6 +42,8 @@
 #include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/BannerAd.h"
+#include "services/ads/InterstitialAd.h"
 
 namespace app {
 namespace {
@@ -320,6 +322,8 @@ void BuildAds(World& world) {
     manager.network = sdk::SimAdNetwork::Current();
     manager.audio = &audio;
     object.AddComponent<AdPack::RewardedAd>().network = sdk::SimAdNetwork::Current();
+    object.AddComponent<AdPack::InterstitialAd>().network = sdk::SimAdNetwork::Current();
+    object.AddComponent<AdPack::BannerAd>().network = sdk::SimAdNetwork::Current();
   });
 }
 

@@ -21,6 +21,8 @@
 #include "platform/sdk/SimAdNetwork.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/InterstitialAd.h"
 
 namespace app {
 namespace {
@@ -59,6 +61,21 @@ engine::Status Ad(ScriptContext& context, const std::vector<std::string>& args) 
   const auto outcome = sdk::ParseAdOutcome(args[0]);
   if (!outcome) return engine::Error{"ad needs watched|early|showfail|late|unavailable, not '" + args[0] + "'"};
   context.host.GetGame().Ads().ScriptNext(*outcome);
+  return {};
+}
+
+// Asks for an interstitial as the game would at a level end. The state's log says what the request
+// came to ("interstitial: shown", "interstitial: not shown (spacing)") and, when a shown one closes,
+// "interstitial: completed".
+engine::Status Interstitial(ScriptContext& context, const std::vector<std::string>&) {
+  const auto* manager = AdPack::AdManager::Instance();
+  auto* interstitial = manager ? manager->Interstitial() : nullptr;
+  if (!interstitial) return engine::Error{"the game scene has no interstitial"};
+  StateLog* notes = &context.host.GetGame().Notes();
+  const auto decision = interstitial->Show([notes] { notes->Note("interstitial: completed"); });
+  const std::string name = AdPack::InterstitialAd::DecisionName(decision);
+  notes->Note(decision == AdPack::InterstitialAd::Decision::Shown ? "interstitial: shown"
+                                                                  : "interstitial: not shown (" + name + ")");
   return {};
 }
 
@@ -171,6 +188,7 @@ ScriptCommands ScriptCommands::Default() {
   commands.Add({"clock", "clock +SECONDS|-SECONDS", 1, 1, &Clock});
   commands.Add({"state", "state", 0, 0, &State});
   commands.Add({"ad", "ad watched|early|showfail|late|unavailable", 1, 1, &Ad});
+  commands.Add({"interstitial", "interstitial", 0, 0, &Interstitial});
   commands.Add({"pause", "pause on|off", 1, 1, &Pause});
   commands.Add({"quit", "quit", 0, 0, &Quit});
   commands.Add({"build-round", "build-round STAGE LEVEL ROUND", 3, 3, &BuildRound});

@@ -7,6 +7,8 @@
 #include "platform/engine/Log.h"
 #include "platform/sdk/AdMediation.h"
 #include "services/AnalyticsManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/InterstitialAd.h"
 
 namespace AdPack {
 
@@ -133,6 +135,9 @@ engine::Routine RewardedAd::WaitForLateReward() {
 void RewardedAd::Finish() {
   Request request = std::move(*_request);
   _request.reset();
+  // A closed video, paid or not, counts as the last ad for the interstitial's pacing.
+  if (const auto* manager = AdManager::Instance())
+    if (auto* interstitial = manager->Interstitial()) interstitial->ResetVariable();
   auto* analytics = Analytics::AnalyticsManager::Instance();
   if (analytics) analytics->AdShown(NetworkName(), kVideo, request.kind);
   if (request.rewarded) {

@@ -8,6 +8,8 @@
 #include "platform/storage/PreferenceStore.h"
 #include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
+#include "services/ads/BannerAd.h"
+#include "services/ads/InterstitialAd.h"
 
 namespace AdPack {
 
@@ -50,6 +52,8 @@ void AdManager::SetUp() {
     engine::Log::Warning("AdManager: no ad network; every ad request fails");
   }
   DecideConsent();
+  _interstitial = GetObject().GetComponent<InterstitialAd>();
+  _banner = GetObject().GetComponent<BannerAd>();
   _rewarded = GetObject().GetComponent<RewardedAd>();
 }
 

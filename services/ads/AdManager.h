@@ -10,6 +10,8 @@
 
 namespace AdPack {
 
+class BannerAd;
+class InterstitialAd;
 class RewardedAd;
 
 // The two mixers an ad mutes: sound effects and music.
@@ -54,6 +56,9 @@ class AdManager : public engine::Component {
   bool interstitial = true;
   bool banner = true;
 
+  // The ad units on the same object, taken at set-up.
+  [[nodiscard]] InterstitialAd* Interstitial() const noexcept { return _interstitial; }
+  [[nodiscard]] BannerAd* Banner() const noexcept { return _banner; }
   [[nodiscard]] RewardedAd* Rewarded() const noexcept { return _rewarded; }
 
   void SetConsent(bool isActive);
@@ -81,6 +86,8 @@ class AdManager : public engine::Component {
   engine::Routine Restore();
 
   static inline engine::Ref<AdManager> _instance;
+  InterstitialAd* _interstitial = nullptr;
+  BannerAd* _banner = nullptr;
   RewardedAd* _rewarded = nullptr;
   bool _setUp = false;
   bool _focusHeld = false;
