@@ -75,7 +75,9 @@ std::future<ClipSet> LoadClips() {
       set.log.emplace_back(engine::LogLevel::Error, recipes.GetError().message);
       return set;
     }
-    set.clips = engine::SoundSynth::SynthesizeAll(*recipes);
+    // One clip at a time, each kept at 16 bits once made.
+    for (const auto& [name, recipe] : recipes->clips)
+      set.clips.emplace(name, PcmClip::From(engine::SoundSynth::Synthesize(name, recipe, recipes->sampleRate)));
     return set;
   });
 }
@@ -382,6 +384,10 @@ Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
 void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
 
 int DesktopFrontEnd::Samples() const { return _target->Samples(); }
+
+std::size_t DesktopFrontEnd::LastTriangleCount() const noexcept { return _scene->LastTriangleCount(); }
+
+std::size_t DesktopFrontEnd::LastInstanceCount() const noexcept { return _scene->LastInstanceCount(); }
 
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 

@@ -73,6 +73,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
   [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // The scene's triangles in the last frame, and its drawn copies of shapes.
+  [[nodiscard]] std::size_t LastTriangleCount() const noexcept;
+  [[nodiscard]] std::size_t LastInstanceCount() const noexcept;
   // The samples per pixel the frame is drawn with (1: none).
   [[nodiscard]] int Samples() const;
   // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
