@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -25,9 +26,14 @@ class AnimationCurve {
   [[nodiscard]] static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
   [[nodiscard]] float Evaluate(float time) const noexcept;
+  // The same value, looked for first in the segment `segment` names (a caller that samples one
+  // curve at times close together keeps it), which then names the segment `time` is in.
+  [[nodiscard]] float Evaluate(float time, std::uint16_t& segment) const noexcept;
   [[nodiscard]] const std::vector<CurveKey>& Keys() const noexcept { return _keys; }
 
  private:
+  [[nodiscard]] static float Interpolate(const CurveKey& a, const CurveKey& b, float time) noexcept;
+
   std::vector<CurveKey> _keys;  // sorted by time
 };
 
