@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
 
 namespace engine {
 namespace {
@@ -196,6 +197,7 @@ void Animator::Resolve() {
 // renderer its own material, so tinting one model leaves the others alone.
 void Animator::Bind() {
   _bound = true;
+  _aliveAt = GetWorld().FreedObjects();
   for (std::size_t i = 0; i < _targets.size(); ++i) {
     Target& target = _targets[i];
     const std::string& path = _resolved->targetPaths[i];
@@ -408,6 +410,16 @@ void Animator::Pose(double deltaTime) {
   const ClipTracks* clip = _clip >= 0 ? &_resolved->clips[static_cast<std::size_t>(_clip)] : nullptr;
   if (!fading && (!clip || clip->tracks.empty()) && _atRest) return;
   if (!_bound) Bind();
+  // A target freed since the last look is left alone from now on.
+  if (_aliveAt != GetWorld().FreedObjects()) {
+    _aliveAt = GetWorld().FreedObjects();
+    for (Target& target : _targets) {
+      if (target.object) continue;
+      target.transform = nullptr;
+      target.material = nullptr;
+      target.emission = nullptr;
+    }
+  }
   if (!_settle && clip) return PoseClip(*clip);
 
   float w = 1;
@@ -464,7 +476,6 @@ void Animator::PoseClip(const ClipTracks& clip) {
 }
 
 void Animator::Write(Target& target, const Values& values) {
-  if ((!target.transform && !target.material) || !target.object) return;
   if (target.transform) {
     target.transform->SetLocalPosition(target.position + Vec3{values[0], values[1], values[2]});
     const bool turned = values[3] != 0 || values[4] != 0 || values[5] != 0;

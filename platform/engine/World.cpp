@@ -92,6 +92,7 @@ void World::Left(Component& component) {
 }
 
 void World::ComponentAdded(Component& component) {
+  SceneChanged();
   component._order = ++_nextOrder;
   if (_batchDepth > 0) {
     component._inBatch = true;
@@ -180,6 +181,7 @@ void World::EnabledChanged(Component& component) {
 // ---- objects ---------------------------------------------------------------------------------
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  SceneChanged();
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
   if (parent) object.GetTransform().SetParent(parent, false);
@@ -247,6 +249,8 @@ void World::TearDown(std::vector<SceneObject*> roots) {
       if (component._created) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
   for (SceneObject* node : order) node->_tornDown = true;
+  SceneChanged();
+  _freedObjects += order.size();
   for (SceneObject* root : roots) root->GetTransform().Detach();
   if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
   std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_tornDown; });
@@ -276,6 +280,7 @@ void World::SweepDestroyed() {
       std::erase(_pendingCreate, component);
       auto& owned = component->_object->_components;
       std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+      SceneChanged();
     }
     TearDown(roots);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -125,6 +126,12 @@ class World {
   [[nodiscard]] SceneObject* FindByPath(std::string_view path) const;
   [[nodiscard]] std::vector<SceneObject*> Roots() const;
   [[nodiscard]] std::size_t ObjectCount() const noexcept { return _objects.size(); }
+  // Changes whenever an object is made, destroyed, activated, deactivated, moved to another
+  // parent or among its siblings, or a component is added or removed: what a search of the scene found at one version
+  // holds until it changes. No two worlds share a version, so a version names one world's scene.
+  [[nodiscard]] std::uint64_t SceneVersion() const noexcept { return _sceneVersion; }
+  // Objects freed so far: while it stands, every handle that read alive still does.
+  [[nodiscard]] std::uint64_t FreedObjects() const noexcept { return _freedObjects; }
 
   // ---- scenes
   using SceneBuilder = std::function<void(World&)>;
@@ -150,6 +157,7 @@ class World {
   };
 
   void ComponentAdded(Component& component);
+  void SceneChanged() noexcept { _sceneVersion = s_sceneVersions.fetch_add(1, std::memory_order_relaxed) + 1; }
   void ActivationChanged(SceneObject& object, bool active);
   void EnabledChanged(Component& component);
   void BeginBatch() noexcept { ++_batchDepth; }
@@ -198,6 +206,9 @@ class World {
   OrderedList _awaitingStart;                            // live, not started
   std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
   std::uint64_t _nextOrder = 0;
+  static inline std::atomic<std::uint64_t> s_sceneVersions{0};
+  std::uint64_t _sceneVersion = s_sceneVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+  std::uint64_t _freedObjects = 0;
   std::vector<Object*> _destroyQueue;
   std::vector<std::function<void()>> _input;
   std::map<int, SceneDefinition> _scenes;

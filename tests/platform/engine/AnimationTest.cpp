@@ -259,4 +259,14 @@ TEST_F(PoseTest, AnimatorsOfOneControllerKeepTheirOwnPoses) {
   EXPECT_EQ(otherHead.GetTransform().LocalPosition().y, 0);
 }
 
+// A target destroyed under a playing animator is left alone; the others still move.
+TEST_F(PoseTest, ATargetDestroyedWhilePlayingIsLeftAlone) {
+  animator->Play("Wave");
+  RunFrames(2);
+  world.Destroy(head->Object());
+  RunFrames(1);
+  RunFrames(16);
+  EXPECT_GT(bodyRenderer->SharedMaterial()->color.r, 0.5f) << "the body is still tinted";
+}
+
 }  // namespace
