@@ -46,7 +46,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("Routine not started: " + Label() + " is inactive");
     return {};
   }
-  return GetWorld().Routines().Start(this, Label(), std::move(routine));
+  return GetWorld().Routines().Start(
+      this, [](const void* owner) { return static_cast<const Component*>(owner)->Label(); }, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }

@@ -184,6 +184,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   SceneChanged();
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
+  object._slot = _objects.size() - 1;
   if (parent) object.GetTransform().SetParent(parent, false);
   return object;
 }
@@ -253,7 +254,20 @@ void World::TearDown(std::vector<SceneObject*> roots) {
   _freedObjects += order.size();
   for (SceneObject* root : roots) root->GetTransform().Detach();
   if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
-  std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_tornDown; });
+  // Freed in creation order.
+  std::vector<std::size_t> slots;
+  slots.reserve(order.size());
+  for (const SceneObject* node : order) slots.push_back(node->_slot);
+  std::sort(slots.begin(), slots.end());
+  for (const std::size_t slot : slots) _objects[slot].reset();
+  _freedSlots += slots.size();
+  if (_freedSlots * 2 > _objects.size()) CloseFreedSlots();
+}
+
+void World::CloseFreedSlots() {
+  std::erase(_objects, nullptr);
+  for (std::size_t slot = 0; slot < _objects.size(); ++slot) _objects[slot]->_slot = slot;
+  _freedSlots = 0;
 }
 
 void World::SweepDestroyed() {
@@ -291,7 +305,7 @@ SceneObject* World::FindByPath(std::string_view path) const {
   const std::string_view head = path.substr(0, slash);
   SceneObject* node = nullptr;
   for (const auto& object : _objects)
-    if (!object->GetTransform().Parent() && object->ActiveInHierarchy() && object->Name() == head) {
+    if (object && !object->GetTransform().Parent() && object->ActiveInHierarchy() && object->Name() == head) {
       node = object.get();
       break;
     }
@@ -314,7 +328,7 @@ SceneObject* World::FindByPath(std::string_view path) const {
 std::vector<SceneObject*> World::Roots() const {
   std::vector<SceneObject*> roots;
   for (const auto& object : _objects)
-    if (!object->GetTransform().Parent()) roots.push_back(object.get());
+    if (object && !object->GetTransform().Parent()) roots.push_back(object.get());
   return roots;
 }
 

@@ -110,7 +110,7 @@ class World {
   template <typename T>
   [[nodiscard]] T* FindFirst() const {
     for (const auto& object : _objects)
-      if (object->ActiveInHierarchy())
+      if (object && object->ActiveInHierarchy())
         if (auto* found = object->GetComponent<T>()) return found;
     return nullptr;
   }
@@ -118,14 +118,14 @@ class World {
   [[nodiscard]] std::vector<T*> FindAll() const {
     std::vector<T*> found;
     for (const auto& object : _objects)
-      if (object->ActiveInHierarchy())
+      if (object && object->ActiveInHierarchy())
         for (auto* match : object->GetComponents<T>()) found.push_back(match);
     return found;
   }
   // The first active object at this path of names ("Canvas/Stage/PlayButton").
   [[nodiscard]] SceneObject* FindByPath(std::string_view path) const;
   [[nodiscard]] std::vector<SceneObject*> Roots() const;
-  [[nodiscard]] std::size_t ObjectCount() const noexcept { return _objects.size(); }
+  [[nodiscard]] std::size_t ObjectCount() const noexcept { return _objects.size() - _freedSlots; }
   // Changes whenever an object is made, destroyed, activated, deactivated, moved to another
   // parent or among its siblings, or a component is added or removed: what a search of the scene found at one version
   // holds until it changes. No two worlds share a version, so a version names one world's scene.
@@ -165,6 +165,7 @@ class World {
   void CreateAndEnable(const std::vector<Component*>& components);
   void Disable(Component& component);
   void TearDown(std::vector<SceneObject*> objects);
+  void CloseFreedSlots();
   [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
   void AdvanceSceneLoads();
@@ -200,7 +201,10 @@ class World {
   std::shared_ptr<MainThreadQueue> _mainThread = std::make_shared<MainThreadQueue>();
   Random _playRandom;
   Random _lookRandom;
-  std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
+  // Creation order. A freed object leaves an empty slot, so freeing costs nothing for the others;
+  // the slots close up once they are half the list.
+  std::vector<std::unique_ptr<SceneObject>> _objects;
+  std::size_t _freedSlots = 0;
   std::vector<Component*> _pendingCreate;
   OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
   OrderedList _awaitingStart;                            // live, not started
