@@ -91,9 +91,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
   _owner.GetWorld().SceneChanged();
   const bool wasActive = _owner.ActiveInHierarchy();
-  const Vec3 position = Position();
-  const Quat rotation = Rotation();
-  const Vec3 scale = LossyScale();
+  // The world values matter only to keep them.
+  const Vec3 position = keepWorld ? Position() : Vec3{};
+  const Quat rotation = keepWorld ? Rotation() : Quat{};
+  const Vec3 scale = keepWorld ? LossyScale() : Vec3{};
   Detach();
   _parent = parent;
   if (parent) parent->_children.push_back(this);
