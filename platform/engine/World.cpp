@@ -76,13 +76,13 @@ void World::JoinFrameHooks(Component& component) {
 }
 
 void World::Joined(Component& component) {
-  _liveComponents.Insert(component);
+  for (OrderedList* walk : _liveWalks) walk->Insert(component);
   if (component._started) JoinFrameHooks(component);
   else _awaitingStart.Insert(component);
 }
 
 void World::Left(Component& component) {
-  _liveComponents.Erase(component);
+  for (OrderedList* walk : _liveWalks) walk->Erase(component);
   if (!component._started) {
     _awaitingStart.Erase(component);
     return;
@@ -412,18 +412,31 @@ void World::Step(double realDelta) {
   AdvanceSceneLoads();
 }
 
+template <typename Visit>
+void World::WalkLive(Visit&& visit) {
+  OrderedList live;
+  for (const auto& object : _objects)
+    if (object)
+      for (const auto& component : object->_components)
+        if (component->_live) live.items.push_back(component.get());
+  std::sort(live.items.begin(), live.items.end(),
+            [](const Component* a, const Component* b) { return a->_order < b->_order; });
+  _liveWalks.push_back(&live);
+  Walk(live, false, visit);
+  std::erase(_liveWalks, &live);
+}
+
 void World::SetApplicationPaused(bool paused) {
   _paused = paused;
   // Objects marked for destroy still hear it: they are live until the frame ends.
-  Walk(_liveComponents, false,
-       [&](Component& component) { Guard(component, "OnPause", [&] { component.OnPause(paused); }); });
+  WalkLive([&](Component& component) { Guard(component, "OnPause", [&] { component.OnPause(paused); }); });
   PauseChanged.Raise(paused);
 }
 
 void World::Quit() {
   if (_quit) return;
   _quit = true;
-  Walk(_liveComponents, false, [&](Component& component) { Guard(component, "OnQuit", [&] { component.OnQuit(); }); });
+  WalkLive([&](Component& component) { Guard(component, "OnQuit", [&] { component.OnQuit(); }); });
   Quitting.Raise();
 }
 

@@ -187,6 +187,8 @@ class World {
   // and so, with `skipDoomed`, is one marked for destroy.
   template <typename Visit>
   void Walk(OrderedList& list, bool skipDoomed, Visit&& visit);
+  template <typename Visit>
+  void WalkLive(Visit&& visit);
   void RunHook(std::size_t hook, const char* name, void (Component::*method)());
   void RunStarts();
   // The component became live (joined) or stopped being live (left).
@@ -206,7 +208,9 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> _objects;
   std::size_t _freedSlots = 0;
   std::vector<Component*> _pendingCreate;
-  OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
+  // The walks over every live component (OnEnable ran without a matching OnDisable) under way: a
+  // pause or a quit gathers them when it comes, and they follow what joins and leaves meanwhile.
+  std::vector<OrderedList*> _liveWalks;
   OrderedList _awaitingStart;                            // live, not started
   std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
   std::uint64_t _nextOrder = 0;
