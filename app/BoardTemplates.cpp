@@ -113,7 +113,8 @@ engine::Template ChairTemplate() {
     chair.selectedStyle->SetActive(false);
     chair.honey = &Part(root, "Honey", engine::MeshShape::Cube, honey, {0, 0.12f, 0}, {0.85f, 0.08f, 0.75f});
     chair.honeyAnimator = &chair.honey->AddComponent<engine::Animator>();
-    chair.honeyAnimator->SetController(OneShot("HoneyBurst", "honeyBurst", 0.3));
+    static const auto honeyBurst = OneShot("HoneyBurst", "honeyBurst", 0.3);  // one for every chair
+    chair.honeyAnimator->SetController(honeyBurst);
     chair.honey->SetActive(false);
     chair.untouchableStats = {MemberStat::Frozen};
     chair.untouchableMemberTypes = {MemberType::Egg, MemberType::Heart, MemberType::Box, MemberType::Pearl,
@@ -141,7 +142,8 @@ engine::Template MemberControllerTemplate() {
     static const auto ice = Glowing(Tint("ice", {0.55f, 0.82f, 1.0f, 0.5f}), 0.3f);
     auto& member = root.AddComponent<Person::MemberController>();
     member.animator = &root.AddComponent<engine::Animator>();
-    member.animator->SetController(OneShot("Scaling", "scaling", 0.2));
+    static const auto scaling = OneShot("Scaling", "scaling", 0.2);  // one for every member
+    member.animator->SetController(scaling);
     member.moveFromSpawnToChairCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     member.moveFromChairToChairCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     member.frozenScaleAnimationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
