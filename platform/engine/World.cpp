@@ -161,7 +161,7 @@ void World::ActivationChanged(SceneObject& object, bool active) {
   for (auto node = subtree.rbegin(); node != subtree.rend(); ++node) {
     for (auto it = (*node)->_components.rbegin(); it != (*node)->_components.rend(); ++it) {
       Component& component = **it;
-      _scheduler.StopAll(&component);
+      StopRoutines(component);
       if (component._live) Disable(component);
     }
   }
@@ -239,14 +239,14 @@ void World::TearDown(std::vector<SceneObject*> roots) {
   for (SceneObject* node : order) {
     node->_pendingDestroy = true;
     for (auto it = node->_components.rbegin(); it != node->_components.rend(); ++it) {
-      _scheduler.StopAll(it->get());
+      StopRoutines(**it);
       if ((*it)->_live) Disable(**it);
     }
   }
   for (SceneObject* node : order)
     for (auto it = node->_components.rbegin(); it != node->_components.rend(); ++it) {
       Component& component = **it;
-      _scheduler.StopAll(&component);  // a routine OnDisable started would outlive its owner
+      StopRoutines(component);  // a routine OnDisable started would outlive its owner
       if (component._created) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
   for (SceneObject* node : order) node->_tornDown = true;
@@ -288,7 +288,7 @@ void World::SweepDestroyed() {
     for (Object* marked : queue) {
       auto* component = dynamic_cast<Component*>(marked);
       if (!component || component->_object->_pendingDestroy) continue;
-      _scheduler.StopAll(component);
+      StopRoutines(*component);
       if (component->_live) Disable(*component);
       if (component->_created) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
       std::erase(_pendingCreate, component);

@@ -164,6 +164,10 @@ class World {
   void EndBatch();
   void CreateAndEnable(const std::vector<Component*>& components);
   void Disable(Component& component);
+  // Stops the component's routines; most components never start one, and cost nothing here.
+  void StopRoutines(Component& component) {
+    if (component._startedRoutines) _scheduler.StopAll(&component);
+  }
   void TearDown(std::vector<SceneObject*> objects);
   void CloseFreedSlots();
   [[nodiscard]] Status CheckRegistered(int index) const;
