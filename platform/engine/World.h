@@ -157,7 +157,7 @@ class World {
   };
 
   void ComponentAdded(Component& component);
-  void SceneChanged() noexcept { _sceneVersion = s_sceneVersions.fetch_add(1, std::memory_order_relaxed) + 1; }
+  void SceneChanged() noexcept { ++_sceneVersion; }
   void ActivationChanged(SceneObject& object, bool active);
   void EnabledChanged(Component& component);
   void BeginBatch() noexcept { ++_batchDepth; }
@@ -218,8 +218,9 @@ class World {
   OrderedList _awaitingStart;                            // live, not started
   std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
   std::uint64_t _nextOrder = 0;
-  static inline std::atomic<std::uint64_t> s_sceneVersions{0};
-  std::uint64_t _sceneVersion = s_sceneVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+  // Each world counts its versions from a base of its own, 2^40 apart from the next world's.
+  static inline std::atomic<std::uint64_t> s_worlds{0};
+  std::uint64_t _sceneVersion = (s_worlds.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
   std::uint64_t _freedObjects = 0;
   std::vector<Object*> _destroyQueue;
   std::vector<std::function<void()>> _input;
