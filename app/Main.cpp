@@ -1,4 +1,6 @@
-// velmora: parses the command line and hands over to a front end, which owns the loop.
+// velmora: parses the command line and hands over to a front end, which owns the loop. Built
+// twice: `velmora` runs headless itself and hands a window over to `velmora-window`
+// (app/WindowProgram.h), which holds the window front end as well.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "headless/HeadlessFrontEnd.h"
 #if VELMORA_HAS_DESKTOP
 #include "desktop/DesktopFrontEnd.h"
+#elif defined(VELMORA_WINDOW_PROGRAM)
+#include "app/WindowProgram.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
     case app::RunMode::Screenshot:
 #if VELMORA_HAS_DESKTOP
       return desktop::Run(*options, std::cout, std::cerr);
+#elif defined(VELMORA_WINDOW_PROGRAM)
+      return app::RunWindowProgram(app::ExecutableFolder() / app::kWindowProgramFile, argv, std::cerr);
 #else
       std::cerr << "velmora: this build has no window front end (it needs libsdl2-dev, libimgui-dev and libstb-dev); "
                    "run it with --headless\n";

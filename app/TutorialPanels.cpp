@@ -78,7 +78,10 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
   auto* inGame = FindAnywhere<Managers::Canvases::InGameCanvasController>(world);
   engine::Transform* root = inGame && inGame->GetTransform().Parent() ? inGame->GetTransform().Parent() : nullptr;
   auto& canvasObject = world.CreateObject("Tutorial", root);
-  UiBuilder::Canvas(canvasObject, 1);
+  // The lessons belong to play: a screen over the game (the level's end, the settings) hides them
+  // and keeps their taps, and they come back as they were when play goes on.
+  auto& canvas = UiBuilder::Canvas(canvasObject, 1);
+  if (inGame) inGame->AddOverlay(canvas);
   engine::Transform& t = canvasObject.GetTransform();
   for (const Lesson& lesson : kLessons) {
     auto& card = Card(t, std::string(Managers::EnumName(lesson.type)), lesson.text, lesson.anchor);

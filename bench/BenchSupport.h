@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -110,11 +111,18 @@ inline ProcessRun RunProcess(std::vector<std::string> args) {
   return run;
 }
 
+// The binary the process benchmarks run: the build's own, or $VELMORA_BENCH_BINARY (another
+// build's, to measure a change against it in the same run).
+inline std::string Binary() {
+  const char* other = std::getenv("VELMORA_BENCH_BINARY");
+  return other && *other ? other : VELMORA_BINARY;
+}
+
 // Runs the game headless over a script in a file.
 inline ProcessRun RunHeadless(const std::string& dataDir, const std::string& script) {
   const std::string scriptPath = dataDir + "/bench-script.txt";
   std::ofstream(scriptPath) << script;
-  return RunProcess({VELMORA_BINARY, "--headless", "--seed", "1", "--data-dir", dataDir, "--script", scriptPath});
+  return RunProcess({Binary(), "--headless", "--seed", "1", "--data-dir", dataDir, "--script", scriptPath});
 }
 
 }  // namespace bench

@@ -2,6 +2,9 @@
 add_library(velmora_options INTERFACE)
 target_compile_options(velmora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 target_include_directories(velmora_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Each function and datum in a section of its own, so a binary can leave out what it never calls
+# (the velmora binary links with --gc-sections: less code to map, a smaller resident set).
+target_compile_options(velmora_options INTERFACE -ffunction-sections -fdata-sections)
 if(VELMORA_FUZZ)
   # libFuzzer's coverage in every library; only the fuzz targets link its main.
   target_compile_options(velmora_options INTERFACE -fsanitize=fuzzer-no-link)

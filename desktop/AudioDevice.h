@@ -14,7 +14,7 @@
 
 namespace desktop {
 
-using ClipMap = std::map<std::string, std::shared_ptr<const engine::AudioClip>>;
+using ClipMap = std::map<std::string, std::shared_ptr<const PcmClip>>;
 
 // The clips, synthesised off the main thread, and what the synthesis had to say (logged on the
 // main thread once they are taken).

@@ -75,7 +75,9 @@ std::future<ClipSet> LoadClips() {
       set.log.emplace_back(engine::LogLevel::Error, recipes.GetError().message);
       return set;
     }
-    set.clips = engine::SoundSynth::SynthesizeAll(*recipes);
+    // One clip at a time, each kept at 16 bits once made.
+    for (const auto& [name, recipe] : recipes->clips)
+      set.clips.emplace(name, PcmClip::From(engine::SoundSynth::Synthesize(name, recipe, recipes->sampleRate)));
     return set;
   });
 }
@@ -110,6 +112,10 @@ engine::Status DesktopFrontEnd::Start() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the first click on the window also plays
+  // The game's name, not the program file's (velmora-window), for the window's class and the
+  // sound server's list; a player's own settings win.
+  SDL_SetHint(SDL_HINT_APP_NAME, "velmora");
+  ::setenv("SDL_VIDEO_X11_WMCLASS", "velmora", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return engine::Error{std::string("no video driver works here: ") + SDL_GetError()};
   _sdlStarted = true;
@@ -205,7 +211,13 @@ void DesktopFrontEnd::Frame(double realDelta) {
 void DesktopFrontEnd::Post(const PointerSample& sample) {
   const Viewport viewport = _window->DrawableSize();
   engine::World& world = _game->World();
-  world.Post([this, &world, sample, viewport] { _router.Route(world, sample, viewport); });
+  world.Post([this, &world, sample, viewport] {
+    if (_adCard.Route(sample, viewport, _game->Ads())) {
+      if (sample.phase == PointerPhase::Up) _router.Cancel(sample, viewport);
+      return;
+    }
+    _router.Route(world, sample, viewport);
+  });
 }
 
 void DesktopFrontEnd::UpdatePause() {
@@ -359,6 +371,7 @@ void DesktopFrontEnd::Render(float realDelta) {
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _router);
+  if (const auto show = _game->Ads().CurrentShow()) _adCard.Paint(*_imgui, *show, viewport);
   _imgui->EndFrame(colors);
   _target->PresentToWindow();
   _window->Swap();
@@ -371,6 +384,10 @@ Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
 void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
 
 int DesktopFrontEnd::Samples() const { return _target->Samples(); }
+
+std::size_t DesktopFrontEnd::LastTriangleCount() const noexcept { return _scene->LastTriangleCount(); }
+
+std::size_t DesktopFrontEnd::LastInstanceCount() const noexcept { return _scene->LastInstanceCount(); }
 
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
@@ -475,17 +492,24 @@ void DesktopFrontEnd::PushClose() const {
 
 namespace {
 
-// Clicks the mouse at a point of the canvas, through the window's event queue.
+void ClickAtPixel(const DesktopFrontEnd& desktop, engine::Vec2 pixel) {
+  desktop.PushMouse(PointerPhase::Move, pixel);
+  desktop.PushMouse(PointerPhase::Down, pixel);
+  desktop.PushMouse(PointerPhase::Up, pixel);
+}
+
+// Clicks the mouse at a point of the canvas, through the window's event queue. The ad card covers
+// every element while it is up.
 engine::Status ClickAtCanvasPoint(DesktopFrontEnd& desktop, engine::Vec2 canvasPoint) {
+  if (desktop.GetGame().Ads().CurrentShow())
+    return engine::Error{"an ad covers the window: wait for its end, or close it with 'ad close'"};
   if (desktop.Drawable().width == 0) desktop.RunFrames(1);  // the canvas fits the window once one is drawn
   const Viewport size = desktop.Drawable();
   const engine::Vec2 pixel = InputRouter::LayoutFor(desktop.GetGame().World(), size).ToPixels(canvasPoint);
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(size.width) ||
       pixel.y >= static_cast<float>(size.height))
     return engine::Error{"the point to press lies outside the window"};
-  desktop.PushMouse(PointerPhase::Move, pixel);
-  desktop.PushMouse(PointerPhase::Down, pixel);
-  desktop.PushMouse(PointerPhase::Up, pixel);
+  ClickAtPixel(desktop, pixel);
   return {};
 }
 
@@ -529,10 +553,19 @@ app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop) {
         if (size.width > 0 && (*x >= size.width || *y >= size.height))
           return engine::Error{"pixel " + args[0] + "," + args[1] + " is outside the " + std::to_string(size.width) +
                                "x" + std::to_string(size.height) + " window"};
-        const engine::Vec2 pixel{static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f};
-        desktop.PushMouse(PointerPhase::Move, pixel);
-        desktop.PushMouse(PointerPhase::Down, pixel);
-        desktop.PushMouse(PointerPhase::Up, pixel);
+        ClickAtPixel(desktop, {static_cast<float>(*x) + 0.5f, static_cast<float>(*y) + 0.5f});
+        desktop.RunFrames(1);
+        return {};
+      };
+    }
+    if (command.name == "ad") {
+      // The player's choice on the card: a click on its close button.
+      command.usage += "|close";
+      command.run = [&desktop, scripted = command.run](app::ScriptContext& context,
+                                                       const std::vector<std::string>& args) -> engine::Status {
+        if (args.empty() || args[0] != "close") return scripted(context, args);
+        if (!desktop.GetGame().Ads().CurrentShow()) return engine::Error{"no ad is on screen to close"};
+        ClickAtPixel(desktop, AdCard::LayoutFor(desktop.Drawable()).close.Centre());
         desktop.RunFrames(1);
         return {};
       };

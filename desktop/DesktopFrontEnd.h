@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/Script.h"
+#include "desktop/AdCard.h"
 #include "desktop/CameraView.h"
 #include "desktop/InputRouter.h"
 #include "platform/engine/Result.h"
@@ -72,6 +73,9 @@ class DesktopFrontEnd final : public app::ScriptHost {
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
   [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  // The scene's triangles in the last frame, and its drawn copies of shapes.
+  [[nodiscard]] std::size_t LastTriangleCount() const noexcept;
+  [[nodiscard]] std::size_t LastInstanceCount() const noexcept;
   // The samples per pixel the frame is drawn with (1: none).
   [[nodiscard]] int Samples() const;
   // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
@@ -120,6 +124,7 @@ class DesktopFrontEnd final : public app::ScriptHost {
   std::unique_ptr<UiPainter> _painter;
   std::unique_ptr<AudioDevice> _audio;
   InputRouter _router;
+  AdCard _adCard;                        // over the game while an ad shows, taking the pointer
   std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
   bool _sdlStarted = false;
   bool _focused = true;
@@ -133,7 +138,8 @@ class DesktopFrontEnd final : public app::ScriptHost {
 // The game's script commands, with `tap` also taking a pixel: "tap X Y" clicks the mouse at a
 // drawable pixel (from the top left) through the window's event queue, so the click is routed as
 // a player's is; "tap CHAIR_ID" still taps a chair directly. `click`, `select` and `toggle`
-// press at the middle of the element's drawn rectangle the same way.
+// press at the middle of the element's drawn rectangle the same way, and refuse while the ad card
+// covers the window; "ad close" clicks the card's close button.
 [[nodiscard]] app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop);
 
 // `velmora` and `velmora --screenshot FILE --frames N [--script FILE]`. Returns the exit code;

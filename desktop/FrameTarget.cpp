@@ -11,14 +11,18 @@ FrameTarget::FrameTarget(int samples) {
   _samples = std::clamp(samples, 1, std::max(most, 1));
 }
 
-FrameTarget::~FrameTarget() { Release(); }
+FrameTarget::~FrameTarget() {
+  Release();
+  if (_presentVertexArray) glDeleteVertexArrays(1, &_presentVertexArray);
+}
 
 void FrameTarget::Release() {
   for (GLuint* framebuffer : {&_framebuffer, &_multisampleFramebuffer})
     if (*framebuffer) glDeleteFramebuffers(1, framebuffer);
-  for (GLuint* renderbuffer : {&_color, &_depth, &_multisampleColor, &_multisampleDepth})
+  for (GLuint* renderbuffer : {&_depth, &_multisampleColor, &_multisampleDepth})
     if (*renderbuffer) glDeleteRenderbuffers(1, renderbuffer);
-  _framebuffer = _color = _depth = _multisampleFramebuffer = _multisampleColor = _multisampleDepth = 0;
+  if (_colorTexture) glDeleteTextures(1, &_colorTexture);
+  _framebuffer = _colorTexture = _depth = _multisampleFramebuffer = _multisampleColor = _multisampleDepth = 0;
 }
 
 void FrameTarget::Begin(Viewport viewport) {
@@ -46,12 +50,18 @@ void FrameTarget::Begin(Viewport viewport) {
         _samples = 1;
       }
     }
-    // The finished frame; it needs depth only when it is drawn into directly.
-    storage(_color, GL_RGBA8, 1);
+    // The finished frame, a texture the window is drawn from; it needs depth only when it is
+    // drawn into directly.
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.width, _size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
     if (_samples == 1) storage(_depth, GL_DEPTH_COMPONENT24, 1);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
     if (_depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _multisampleFramebuffer ? _multisampleFramebuffer : _framebuffer);
@@ -70,9 +80,35 @@ void FrameTarget::ResolveScene() {
 }
 
 void FrameTarget::PresentToWindow() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _size.width, _size.height, 0, 0, _size.width, _size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (!_presentProgram) {
+    // One triangle over the window, its corners from the vertex index, each pixel fetched from
+    // the frame as it is: a copy, through a shader far smaller than the driver's blits.
+    const char* vertex =
+        "void main() {\n"
+        "  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));\n"
+        "  gl_Position = vec4(corner, 0.0, 1.0);\n"
+        "}\n";
+    const char* fragment =
+        "uniform sampler2D uFrame;\n"
+        "layout(location = 0) out vec4 fragColor;\n"
+        "void main() { fragColor = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0); }\n";
+    _presentProgram = std::make_unique<ShaderProgram>();
+    (void)_presentProgram->Build(vertex, fragment);
+    glGenVertexArrays(1, &_presentVertexArray);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, _size.width, _size.height);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  _presentProgram->Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _colorTexture);
+  glBindVertexArray(_presentVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "desktop/CameraView.h"
 #include "desktop/GlApi.h"
+#include "desktop/ShaderProgram.h"
 
 namespace desktop {
 
@@ -39,12 +41,14 @@ class FrameTarget {
 
   int _samples = 1;
   GLuint _framebuffer = 0;  // the finished frame
-  GLuint _color = 0;
+  GLuint _colorTexture = 0;
   GLuint _depth = 0;
   GLuint _multisampleFramebuffer = 0;  // where a multisampled frame is drawn
   GLuint _multisampleColor = 0;
   GLuint _multisampleDepth = 0;
   Viewport _size{0, 0};
+  std::unique_ptr<ShaderProgram> _presentProgram;  // made at the first present
+  GLuint _presentVertexArray = 0;
 };
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include "desktop/ImGuiLayer.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include <backends/imgui_impl_opengl3.h>
@@ -32,8 +33,39 @@ bool FileReadable(const char* path) {
 ImGuiLayer::~ImGuiLayer() {
   if (!_context) return;
   ImGui::SetCurrentContext(_context);
+  if (_fontTexture) glDeleteTextures(1, &_fontTexture);
   if (_backend) ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext(_context);
+}
+
+void ImGuiLayer::UploadFontAtlas() {
+  // ImGui's backend would upload the atlas as RGBA and keep both its one-channel and its RGBA
+  // copies in memory: four bytes a texel on the GPU and five more here, for what is coverage
+  // only. The atlas goes up once as one channel, read as white with that coverage for alpha,
+  // which samples to the same colours; the memory copies are freed.
+  ImGuiIO& io = ImGui::GetIO();
+  unsigned char* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+  GLint lastTexture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+  glGenTextures(1, &_fontTexture);
+  glBindTexture(GL_TEXTURE_2D, _fontTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+  io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_fontTexture)));
+  // The glyphs stay; the pixels and the font files read to make them go.
+  io.Fonts->ClearTexData();
+  io.Fonts->ClearInputData();
 }
 
 engine::Status ImGuiLayer::Init() {
@@ -56,6 +88,10 @@ engine::Status ImGuiLayer::Init() {
   }
   if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) return engine::Error{"the ImGui OpenGL renderer did not start"};
   _backend = true;
+  // The backend makes its shader and its own atlas texture here; the atlas is replaced at once.
+  if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return engine::Error{"the ImGui OpenGL renderer did not start"};
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  UploadFontAtlas();
   return {};
 }
 
@@ -90,13 +126,7 @@ ImFont* ImGuiLayer::FontFor(float pixels) const {
 
 bool ImGuiLayer::HasGlyphs(const std::string& utf8) const {
   const ImFont* font = _fonts.front();
-  if (!font || !font->ContainerAtlas->IsBuilt()) {
-    ImGui::SetCurrentContext(_context);
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-  }
+  if (!font) return false;
   const char* at = utf8.c_str();
   const char* end = at + utf8.size();
   while (at < end) {

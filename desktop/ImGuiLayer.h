@@ -36,8 +36,11 @@ class ImGuiLayer {
   [[nodiscard]] bool HasGlyphs(const std::string& utf8) const;
 
  private:
+  void UploadFontAtlas();
+
   static constexpr std::array<float, 3> kSizes{20, 40, 80};
   ImGuiContext* _context = nullptr;
+  unsigned int _fontTexture = 0;
   std::array<ImFont*, kSizes.size()> _fonts{};
   bool _backend = false;
 };

@@ -96,6 +96,16 @@ void InputRouter::Route(engine::World& world, const PointerSample& sample, Viewp
   }
 }
 
+void InputRouter::Cancel(const PointerSample& release, Viewport viewport) {
+  engine::Touches::Up(release.pointerId);
+  const auto found = _presses.find(release.pointerId);
+  if (found == _presses.end()) return;
+  const Press press = found->second;
+  _presses.erase(found);
+  if (engine::SceneObject* target = press.target.Get())
+    engine::PointerRouter::Up(*target, MakeEvent(release, press.last, viewport));
+}
+
 void InputRouter::Down(engine::World& world, const PointerSample& sample, Viewport viewport) {
   _presses.erase(sample.pointerId);  // a press whose release never came (focus lost mid-press)
   if (RouteToOpenDropdown(world, sample.pixel, viewport)) return;

@@ -39,6 +39,9 @@ class InputRouter {
   static constexpr float kDragThreshold = 10;  // pixels a press moves before it is a drag
 
   void Route(engine::World& world, const PointerSample& sample, Viewport viewport);
+  // A release that something over the game took (the ad card): the press it ends, if this router
+  // holds one, ends without a click, as a release away from the pressed object does.
+  void Cancel(const PointerSample& release, Viewport viewport);
 
   // What the painter shows: the element held down, and the dropdown whose list is open.
   [[nodiscard]] const engine::UiElement* PressedElement() const;

@@ -20,6 +20,7 @@ class InstancedMesh {
   // Uploads the copies and draws them; nothing happens for an empty list.
   void Draw(const std::vector<InstanceData>& instances) { Draw(instances.data(), instances.size()); }
   void Draw(const InstanceData* instances, std::size_t count);
+  [[nodiscard]] std::size_t TrianglesPerCopy() const noexcept { return static_cast<std::size_t>(_indexCount) / 3; }
 
  private:
   GLuint _vertexArray = 0;

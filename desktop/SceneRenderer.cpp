@@ -88,6 +88,11 @@ engine::Status SceneRenderer::Init() {
   return {};
 }
 
+void SceneRenderer::DrawCopies(std::size_t shape, const InstanceData* copies, std::size_t count) {
+  _meshes[shape]->Draw(copies, count);
+  _lastTriangles += count * _meshes[shape]->TrianglesPerCopy();
+}
+
 int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transparent) {
   // Each opaque list holds its whole copies first and the partly used ones after them: the whole
   // ones go through the solid program, the rest through the one that cuts timer bars short.
@@ -98,14 +103,14 @@ int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transpa
     const auto& list = opaque[shape];
     while (whole[shape] < list.size() && list[whole[shape]].params.x >= 1) ++whole[shape];
     if (whole[shape] == 0) continue;
-    _meshes[shape]->Draw(list.data(), whole[shape]);
+    DrawCopies(shape, list.data(), whole[shape]);
     ++calls;
   }
   _program.Use();
   for (std::size_t shape = 0; shape < kBatchCount; ++shape) {
     const auto& list = opaque[shape];
     if (whole[shape] == list.size()) continue;
-    _meshes[shape]->Draw(list.data() + whole[shape], list.size() - whole[shape]);
+    DrawCopies(shape, list.data() + whole[shape], list.size() - whole[shape]);
     ++calls;
   }
 
@@ -118,7 +123,7 @@ int SceneRenderer::DrawLayer(const ShapeLists& opaque, const ShapeLists& transpa
     glCullFace(culled);
     for (std::size_t shape = 0; shape < kBatchCount; ++shape)
       if (!transparent[shape].empty()) {
-        _meshes[shape]->Draw(transparent[shape]);
+        DrawCopies(shape, transparent[shape].data(), transparent[shape].size());
         ++calls;
       }
   }
@@ -147,6 +152,7 @@ int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
 
   const SceneBatch batch = SceneBatch::Collect(world, view.Eye(), view.ViewProjection());
   _lastInstances = batch.InstanceCount();
+  _lastTriangles = 0;
 
   // Light from above and in front when the scene has none.
   engine::Vec3 toLight = glm::normalize(engine::Vec3{-0.35f, 1, -0.6f});

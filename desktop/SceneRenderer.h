@@ -27,11 +27,14 @@ class SceneRenderer {
   // Every colour drawn from now on goes through `matrix` (out = matrix × (r, g, b)).
   void SetColorMatrix(const engine::ColorMatrix& matrix);
   [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }
+  // The triangles the last frame gave the renderer, the culled back faces included.
+  [[nodiscard]] std::size_t LastTriangleCount() const noexcept { return _lastTriangles; }
 
  private:
   using ShapeLists = std::array<std::vector<InstanceData>, kBatchCount>;
   // Opaque copies, then see-through ones over them; returns the draw calls made.
   int DrawLayer(const ShapeLists& opaque, const ShapeLists& transparent);
+  void DrawCopies(std::size_t shape, const InstanceData* copies, std::size_t count);
 
   ShaderProgram _program;  // cuts timer bars short; see-through and partly used copies
   ShaderProgram _solid;    // everything else
@@ -46,6 +49,7 @@ class SceneRenderer {
   GLint _solidMixerUniform = -1;
   engine::ColorMatrix _colorMatrix = engine::kIdentityColorMatrix;
   std::size_t _lastInstances = 0;
+  std::size_t _lastTriangles = 0;
 };
 
 }  // namespace desktop

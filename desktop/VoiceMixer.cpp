@@ -5,7 +5,7 @@
 
 namespace desktop {
 
-void VoiceMixer::Start(std::shared_ptr<const engine::AudioClip> clip, const engine::PlayedSound& sound) {
+void VoiceMixer::Start(std::shared_ptr<const PcmClip> clip, const engine::PlayedSound& sound) {
   if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
   if (_voices.size() >= kMaxVoices) {
     const auto oldest = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.loop; });
@@ -37,8 +37,8 @@ void VoiceMixer::RefreshMixerVolumes() {
 void VoiceMixer::Mix(float* stereo, std::size_t frames) {
   std::fill(stereo, stereo + frames * 2, 0.0f);
   for (Voice& voice : _voices) {
-    const std::vector<float>& samples = voice.clip->samples;
-    const auto size = static_cast<double>(samples.size());
+    const PcmClip& clip = *voice.clip;
+    const auto size = static_cast<double>(clip.samples.size());
     const float gain = voice.gain * voice.mixerGain * _masterGain;
     for (std::size_t frame = 0; frame < frames; ++frame) {
       if (voice.position >= size) {
@@ -48,8 +48,8 @@ void VoiceMixer::Mix(float* stereo, std::size_t frames) {
       // Linear interpolation between neighbours; a loop reads its first sample after its last.
       const auto index = static_cast<std::size_t>(voice.position);
       const double fraction = voice.position - static_cast<double>(index);
-      const std::size_t next = index + 1 < samples.size() ? index + 1 : (voice.loop ? 0 : index);
-      const float value = static_cast<float>(samples[index] * (1 - fraction) + samples[next] * fraction) * gain;
+      const std::size_t next = index + 1 < clip.samples.size() ? index + 1 : (voice.loop ? 0 : index);
+      const float value = static_cast<float>(clip.At(index) * (1 - fraction) + clip.At(next) * fraction) * gain;
       stereo[frame * 2] += value;
       stereo[frame * 2 + 1] += value;
       voice.position += voice.step;

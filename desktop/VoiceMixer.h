@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/PcmClip.h"
 #include "platform/engine/Audio.h"
 
 namespace desktop {
@@ -18,7 +19,7 @@ class VoiceMixer {
   explicit VoiceMixer(int outputRate, float masterGain = 1) : _outputRate(outputRate), _masterGain(masterGain) {}
 
   // Starts a started sound with its clip's samples. The oldest one-shot makes room when full.
-  void Start(std::shared_ptr<const engine::AudioClip> clip, const engine::PlayedSound& sound);
+  void Start(std::shared_ptr<const PcmClip> clip, const engine::PlayedSound& sound);
   // Stops every sound a source started (its music and its one-shots).
   void StopSource(const void* source);
   // Reads the mixers' volumes now, so a snapshot switch reaches sounds already playing.
@@ -31,7 +32,7 @@ class VoiceMixer {
 
  private:
   struct Voice {
-    std::shared_ptr<const engine::AudioClip> clip;
+    std::shared_ptr<const PcmClip> clip;
     double position = 0;  // in clip samples
     double step = 1;      // clip samples per output frame
     float gain = 1;

@@ -28,7 +28,10 @@ engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& setti
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
 #endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // The frame is drawn off screen with a depth buffer of its own (FrameTarget) and only copied
+  // here: a depth buffer beside the window's would be a second one, never used.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   int width = settings.width;
   int height = settings.height;

@@ -20,18 +20,6 @@ void Focus(bool on) { Zopp::ZoppEventManager::TriggerEvent("AdFocus", on); }
 
 }  // namespace
 
-const char* RewardedAd::StateName(State state) noexcept {
-  switch (state) {
-    case State::Idle:
-      return "idle";
-    case State::Showing:
-      return "showing";
-    case State::Closing:
-      return "closing";
-  }
-  return "?";
-}
-
 void RewardedAd::OnCreate() {
   if (!_instance) _instance = this;
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "services/ads/AdRequestState.h"
 
 namespace sdk {
 class IAdMediation;
@@ -38,7 +39,7 @@ class RewardedAd : public engine::Component {
   static constexpr const char* kNotAvailable = "Rewarded_not_available";
   static constexpr const char* kBusy = "Rewarded_busy";
 
-  enum class State { Idle, Showing, Closing };
+  using State = AdRequestState;
 
   [[nodiscard]] static RewardedAd* Instance() noexcept { return _instance.Get(); }
 
@@ -49,7 +50,7 @@ class RewardedAd : public engine::Component {
             const std::function<void()>& onFail, const std::function<void()>& onClosed = {});
 
   [[nodiscard]] State GetState() const noexcept { return _state; }
-  [[nodiscard]] static const char* StateName(State state) noexcept;
+  [[nodiscard]] static const char* StateName(State state) noexcept { return AdRequestStateName(state); }
 
  protected:
   void OnCreate() override;

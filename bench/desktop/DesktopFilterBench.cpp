@@ -35,10 +35,11 @@ void DesktopFrameLargestRoundFiltered(benchmark::State& state) {
   const std::string build = bench::BuildRoundCommand(largest);
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);
-  for (const std::string& line : {std::string("frames 2"), std::string("click Stage/SettingsButton"),
-                                  std::string("click Settings/Box/Color"), std::string("click Settings/Box/Color"),
-                                  std::string("click Settings/Box/Color"), std::string("click Settings/Box/Confirm"),
-                                  std::string("play"), std::string("frames 300"), build, std::string("frames 120")})
+  for (const std::string& line :
+       {std::string("boot"), std::string("frames 1"), std::string("click Stage/SettingsButton"),
+        std::string("click Settings/Box/Color"), std::string("click Settings/Box/Color"),
+        std::string("click Settings/Box/Color"), std::string("click Settings/Box/Confirm"), std::string("play"),
+        std::string("frames 300"), build, std::string("frames 120")})
     if (!runner.RunLine(line)) {
       state.SkipWithError(("script line '" + line + "' failed").c_str());
       return;

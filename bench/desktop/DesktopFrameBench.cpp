@@ -42,8 +42,8 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   // The level starts as a player's does, then the largest round takes the board.
   std::ostringstream out, err;
   app::ScriptRunner runner(frontEnd, desktop::WindowCommands(frontEnd), out, err);
-  for (const std::string& line :
-       {std::string("frames 2"), std::string("play"), std::string("frames 300"), build, std::string("frames 120")})
+  for (const std::string& line : {std::string("boot"), std::string("frames 1"), std::string("play"),
+                                  std::string("frames 300"), build, std::string("frames 120")})
     if (!runner.RunLine(line)) {
       state.SkipWithError(("script line '" + line + "' failed").c_str());
       return;
@@ -65,6 +65,8 @@ void DesktopFrameLargestRound(benchmark::State& state) {
   state.SetLabel(build + " (" + std::to_string(largest.chairs) + " members)");
   state.counters["renderers"] = static_cast<double>(frontEnd.GetGame().World().FindAll<engine::Renderer>().size());
   state.counters["drawCalls"] = frontEnd.LastDrawCalls();
+  state.counters["copies"] = static_cast<double>(frontEnd.LastInstanceCount());
+  state.counters["triangles"] = static_cast<double>(frontEnd.LastTriangleCount());
   state.counters["samples"] = frontEnd.Samples();
 }
 

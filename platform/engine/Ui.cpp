@@ -95,6 +95,7 @@ void UiDropdown::SetValueWithoutNotify(int value) noexcept {
 
 std::vector<UiCanvas*> Ui::Canvases(const World& world) {
   std::vector<UiCanvas*> canvases = world.FindAll<UiCanvas>();
+  std::erase_if(canvases, [](const UiCanvas* canvas) { return !canvas->Enabled(); });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

@@ -53,7 +53,8 @@ class UiElement : public Component {
 };
 
 // The root of a UI tree, a screen-sized rectangle of reference units that a front end scales to
-// the window.
+// the window. Switched off, it hides its tree and takes no presses, while the objects in it stay
+// active and their components carry on.
 class UiCanvas : public UiElement {
  public:
   Vec2 referenceSize{1080, 1920};
@@ -158,7 +159,7 @@ class Ui {
   // The element drawn on top at a point of a canvas (later canvases, later children on top),
   // among active elements that take presses.
   [[nodiscard]] static UiElement* HitTest(const World& world, Vec2 canvasPoint);
-  // Every active canvas, lowest sorting order first.
+  // Every active canvas that is switched on, lowest sorting order first.
   [[nodiscard]] static std::vector<UiCanvas*> Canvases(const World& world);
   // Where a world point shows on a canvas, through a camera; nothing when it is behind the camera.
   [[nodiscard]] static std::optional<Vec2> WorldToCanvasPoint(const Camera& camera, const UiCanvas& canvas, Vec3 world);

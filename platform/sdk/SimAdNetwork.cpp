@@ -80,7 +80,30 @@ bool SimAdNetwork::RewardedIsAvailable() {
   return _rewardedAvailable && !_showing;
 }
 
-void SimAdNetwork::At(double due, std::function<void()> run) { _pending.push_back({due, _order++, std::move(run)}); }
+void SimAdNetwork::At(double due, std::function<void()> run) {
+  _pending.push_back({due, _order++, std::move(run), _showing ? _showSerial : 0});
+}
+
+bool SimAdNetwork::CloseByPlayer() {
+  if (!_showing) return false;
+  ++playerCloses;
+  const AdUnit unit = _showing->unit;
+  // What this show still had ahead (its end, a late reward, a second close, the reload) is dropped;
+  // what fell due already (its opening) still runs first.
+  std::erase_if(_pending,
+                [this](const Pending& pending) { return pending.show == _showSerial && pending.due > _now + 1e-9; });
+  _showing.reset();
+  if (unit == AdUnit::Rewarded) {
+    At(_now, [this] { Fire(_rewarded.closed); });
+    At(_now + _settings.rewardedReloadSeconds, [this] {
+      _rewardedAvailable = true;
+      Fire(_rewarded.availability, true);
+    });
+  } else {
+    At(_now, [this] { Fire(_interstitial.closed); });
+  }
+  return true;
+}
 
 AdOutcome SimAdNetwork::NextOutcome() {
   if (_script.empty()) return AdOutcome::Watched;
@@ -110,7 +133,8 @@ void SimAdNetwork::ShowRewarded() {
   _rewardedAvailable = false;
   At(now, [this] { Fire(_rewarded.availability, false); });
   const double length = outcome == AdOutcome::ClosedEarly ? _settings.earlyCloseSeconds : _settings.showSeconds;
-  _showing = Showing{AdUnit::Rewarded, length};
+  _showing = Showing{AdUnit::Rewarded, length, length};
+  ++_showSerial;
   _showEnds = now + length;
   At(now, [this] {
     Fire(_rewarded.opened);
@@ -181,7 +205,8 @@ void SimAdNetwork::ShowInterstitial() {
     return;
   }
   const double length = outcome == AdOutcome::ClosedEarly ? _settings.earlyCloseSeconds : _settings.showSeconds;
-  _showing = Showing{AdUnit::Interstitial, length};
+  _showing = Showing{AdUnit::Interstitial, length, length};
+  ++_showSerial;
   _showEnds = now + length;
   At(now, [this] {
     Fire(_interstitial.opened);

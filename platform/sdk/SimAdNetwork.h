@@ -66,8 +66,16 @@ class SimAdNetwork final : public IAdMediation {
   struct Showing {
     AdUnit unit = AdUnit::Rewarded;
     double remainingSeconds = 0;
+    double lengthSeconds = 0;  // the whole show, as it was when it began
   };
   [[nodiscard]] std::optional<Showing> CurrentShow() const;
+
+  // The player closes the ad on screen now, as a player does before the end: whatever the show
+  // was going to do, it ends as a close without a reward (no ended, no rewarded, one close, also
+  // for a scripted late reward or duplicate close), delivered by the next tick. A rewarded video
+  // is available again the reload time after this close. Without an ad on screen it does nothing
+  // and answers false. A player who waits lets the show end as it was scripted.
+  bool CloseByPlayer();
 
   // IAdMediation
   void Init(const std::string& appKey, AdUnit unit) override { inits.push_back({appKey, unit}); }
@@ -106,6 +114,7 @@ class SimAdNetwork final : public IAdMediation {
   int rewardedShows = 0;
   int interstitialLoads = 0;
   int interstitialShows = 0;
+  int playerCloses = 0;
   std::vector<std::string> banner;
   std::vector<std::optional<ImpressionData>> impressions;
 
@@ -114,6 +123,7 @@ class SimAdNetwork final : public IAdMediation {
     double due = 0;
     std::uint64_t order = 0;
     std::function<void()> run;
+    std::uint64_t show = 0;  // the show it was planned for while that show was on screen; 0 for none
   };
 
   void At(double due, std::function<void()> run);
@@ -134,6 +144,7 @@ class SimAdNetwork final : public IAdMediation {
   bool _interstitialLoading = false;
   std::optional<Showing> _showing;
   double _showEnds = 0;
+  std::uint64_t _showSerial = 0;  // counts the shows that went on screen
 };
 
 }  // namespace sdk

@@ -40,18 +40,6 @@ std::string Replace(std::string text, std::string_view hole, const std::string& 
 
 }  // namespace
 
-const char* InterstitialAd::StateName(State state) noexcept {
-  switch (state) {
-    case State::Idle:
-      return "idle";
-    case State::Showing:
-      return "showing";
-    case State::Closing:
-      return "closing";
-  }
-  return "?";
-}
-
 const char* InterstitialAd::DecisionName(Decision decision) noexcept {
   switch (decision) {
     case Decision::Shown:

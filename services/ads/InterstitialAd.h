@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/WallClock.h"
+#include "services/ads/AdRequestState.h"
 #include "services/ads/Density.h"
 
 namespace sdk {
@@ -31,7 +32,7 @@ class InterstitialAd : public engine::Component {
   static constexpr double kCloseSeconds = 0.5;   // real time from the close to giving the focus back
   static constexpr double kAllowSeconds = 45;    // the wait of `Allow`
 
-  enum class State { Idle, Showing, Closing };
+  using State = AdRequestState;
   // What a request came to.
   enum class Decision { Shown, Busy, FirstBlock, Spacing, BackToBack, NotReady };
 
@@ -53,7 +54,7 @@ class InterstitialAd : public engine::Component {
   void TEST_CALL_SHOW();
 
   [[nodiscard]] State GetState() const;
-  [[nodiscard]] static const char* StateName(State state) noexcept;
+  [[nodiscard]] static const char* StateName(State state) noexcept { return AdRequestStateName(state); }
   [[nodiscard]] static const char* DecisionName(Decision decision) noexcept;
 
   [[nodiscard]] const Density& PacingInForce() const noexcept { return _myDensity; }

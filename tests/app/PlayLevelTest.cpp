@@ -1,5 +1,6 @@
 // A player that reads the state and taps: the first level of the sample content played to a win
 // from a fresh data folder, and a level lost by spending every move on mismatches.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/UiScriptCommands.h"
 #include "core/save/DataManager.h"
 #include "core/save/SaveFile.h"
 #include "gameplay/level/LevelManager.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/Ui.h"
 #include "tests/app/LevelBot.h"
 #include "tests/app/TestDataFolder.h"
+#include "tests/app/UiSight.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -278,6 +281,59 @@ TEST_F(ScriptedPlayer, LanguageCommandSwitchesEveryShownTextAndKeepsTheChoice) {
   Run("language en");
   EXPECT_EQ(State()["ui"]["InGame"]["InGame/KissPlate/KissLabel"], "KISSES");
   EXPECT_FALSE(runner.RunLine("language de"));
+}
+
+// The first lesson's card and its sliding guide belong to play: the out-of-moves screen covers
+// them whole, to the eye and to a finger, and the moves bought there bring the lesson back where
+// it was, still working.
+TEST_F(ScriptedPlayer, TheOutOfMovesScreenHidesTheFirstLessonUntilMovesAreBought) {
+  Run("boot");
+  Run("frames 1");
+  Run("play");
+  const app::Json lesson = WaitForInput()["tutorial"];
+  ASSERT_EQ(lesson["panel"], "FirstRound");
+  engine::World& world = frontEnd.GetGame().World();
+  const engine::UiElement& card = *world.FindByPath("Canvas/Tutorial/FirstRound")->GetComponent<engine::UiElement>();
+  const engine::UiElement& guide =
+      *world.FindByPath("Canvas/Tutorial/FirstRound/Guide")->GetComponent<engine::UiElement>();
+  const engine::UiElement& mask =
+      *world.FindByPath("Canvas/Tutorial/FirstRound/Mask")->GetComponent<engine::UiElement>();
+  const auto drawnOver = [&](const engine::UiElement& element) {
+    return testing_support::DrawnOverCentreOf(world, element);
+  };
+  const auto pressedAt = [&](const engine::UiElement& element) -> std::string {
+    const engine::UiElement* top = engine::Ui::HitTest(world, app::UiCentre(element));
+    return top ? top->GetObject().Path() : "nothing";
+  };
+  for (const engine::UiElement* part : {&card, &guide, &mask})
+    EXPECT_THAT(drawnOver(*part), testing::StartsWith("Canvas/Tutorial/FirstRound")) << part->GetObject().Path();
+
+  SpendEveryMove();
+  ASSERT_TRUE(Shows("EndLevel", "EndLevel/ExtraMoveUI"));
+  EXPECT_EQ(State()["tutorial"], lesson) << "covered, the lesson itself is untouched";
+  for (const engine::UiElement* part : {&card, &guide, &mask}) {
+    EXPECT_FALSE(testing_support::IsDrawn(world, *part)) << part->GetObject().Path();
+    EXPECT_THAT(drawnOver(*part), testing::StartsWith("Canvas/EndLevel/ExtraMoveUI")) << part->GetObject().Path();
+    EXPECT_THAT(pressedAt(*part), testing::StartsWith("Canvas/EndLevel/ExtraMoveUI")) << part->GetObject().Path();
+  }
+  const engine::Vec2 guideAt = guide.anchoredPosition;
+
+  SetGold(150);
+  Run("click EndLevel/ExtraMoveUI/Box/MovesForGold");
+  ASSERT_EQ(State()["screens"], app::Json::array({"InGame"}));
+  EXPECT_EQ(State()["tutorial"], lesson);
+  for (const engine::UiElement* part : {&card, &guide, &mask})
+    EXPECT_THAT(drawnOver(*part), testing::StartsWith("Canvas/Tutorial/FirstRound")) << part->GetObject().Path();
+  EXPECT_EQ(guide.anchoredPosition.x, guideAt.x) << "the guide is where it was";
+
+  // The lesson goes on with play: the first couple matched sets the guide sliding.
+  const auto couple = FindCouple(WaitForInput());
+  ASSERT_TRUE(couple);
+  Run("tap " + std::to_string(couple->first));
+  Run("tap " + std::to_string(couple->second));
+  Run("frames 120");
+  EXPECT_EQ(State()["tutorial"]["panel"], "FirstRound");
+  EXPECT_GT(guide.anchoredPosition.x, guideAt.x) << "the guide slides towards the second member";
 }
 
 // A press under the out-of-moves screen goes to the screen, as a finger's would: a scripted tap

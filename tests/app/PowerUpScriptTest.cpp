@@ -1,5 +1,6 @@
 // The power-ups and the power-up lessons as a script plays them: through the developer panel,
 // the lesson panel and the in-game buttons, checked on the state the script prints.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "tests/app/TestDataFolder.h"
+#include "tests/app/UiSight.h"
 
 namespace {
 
@@ -69,6 +71,29 @@ TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
   EXPECT_EQ(state["tutorial"]["locked"], false);
   EXPECT_TRUE(state["tutorial"]["panel"].is_null());
   EXPECT_EQ(state["powerUps"]["armed"], "Shuffle");
+}
+
+// The settings opened over a lesson that holds the board hide its card and keep its taps; closed,
+// they give the lesson back as it was.
+TEST_F(PowerUpScript, TheSettingsOverALessonHideItsCardUntilTheyClose) {
+  JumpAndPlay(0, 2);
+  const app::Json lesson = State()["tutorial"];
+  ASSERT_EQ(lesson["panel"], "Shuffle");
+  engine::World& world = frontEnd.GetGame().World();
+  const auto& card = *world.FindByPath("Canvas/Tutorial/Shuffle")->GetComponent<engine::UiElement>();
+  Run("click InGame/SettingsButton");
+  ASSERT_EQ(State()["screens"], app::Json::array({"Settings"}));
+  EXPECT_FALSE(testing_support::IsDrawn(world, card)) << "not even through the shade beside the box";
+  EXPECT_THAT(testing_support::DrawnOverCentreOf(world, card), testing::StartsWith("Canvas/Settings/"));
+  EXPECT_FALSE(runner.RunLine("click Tutorial/Shuffle")) << "the card takes no tap under the settings";
+  EXPECT_EQ(State()["tutorial"], lesson);
+  Run("click Settings/Box/Close");
+  ASSERT_EQ(State()["screens"], app::Json::array({"InGame"}));
+  EXPECT_TRUE(testing_support::IsDrawn(world, card));
+  EXPECT_THAT(testing_support::DrawnOverCentreOf(world, card), testing::StartsWith("Canvas/Tutorial/Shuffle"));
+  EXPECT_EQ(State()["tutorial"], lesson);
+  Run("click Tutorial/Shuffle");
+  EXPECT_EQ(State()["powerUps"]["armed"], "Shuffle");
 }
 
 TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {

@@ -660,8 +660,9 @@ TEST_P(DesktopBackgroundTest, NoFramesRunInTheBackgroundAndTimeGoesOnWhereItStop
   double longest = 0;
   for (std::size_t i = 1; i < frames.size(); ++i)
     longest = std::max(longest, frames[i].gameTime - frames[i - 1].gameTime);
-  // 0.4 s went by in the background; no frame may carry it.
-  EXPECT_LT(longest, 0.15) << "the time in the background reached the game";
+  // 0.4 s went by in the background; leaked, it would come as one frame of the clock's 1/3 s
+  // cap. A slow frame of a loaded sanitizer build stays well under that.
+  EXPECT_LT(longest, 0.3) << "the time in the background reached the game";
   EXPECT_LT(frames.back().gameTime - frames.front().gameTime, 0.6);
 }
 

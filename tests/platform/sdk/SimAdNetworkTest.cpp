@@ -98,6 +98,82 @@ INSTANTIATE_TEST_SUITE_P(
                                     "30 closed", "30 closed", "40 available"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// The player closes the video at 0.6 s, whatever was scripted for it: a close without a reward,
+// delivered by the next tick, and the video back a reload time after the press.
+class PlayerClosesRewarded : public ::testing::TestWithParam<AdOutcome> {};
+
+TEST_P(PlayerClosesRewarded, EndsAsAnEarlyCloseAtThatMoment) {
+  SimAdNetwork network(Quick());
+  EventLog log;
+  log.Attach(network);
+  network.ScriptNext(GetParam());
+  network.ShowRewarded();
+  for (int step = 0; step < 6; ++step) network.Advance(0.1);
+  ASSERT_TRUE(network.CurrentShow().has_value());
+  EXPECT_TRUE(network.CloseByPlayer());
+  EXPECT_FALSE(network.CurrentShow().has_value()) << "the card goes at once";
+  EXPECT_FALSE(network.CloseByPlayer()) << "a second press finds nothing to close";
+  for (int step = 0; step < 54; ++step) network.Advance(0.1);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"1 unavailable", "1 opened", "1 started", "1 impression", "7 closed",
+                                                 "16 available"}));
+  EXPECT_EQ(network.playerCloses, 1);
+  EXPECT_TRUE(network.RewardedIsAvailable());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptedAs, PlayerClosesRewarded,
+                         ::testing::Values(AdOutcome::Watched, AdOutcome::ClosedEarly, AdOutcome::RewardAfterClose,
+                                           AdOutcome::DuplicateClose),
+                         [](const auto& testInfo) { return std::string(sdk::AdOutcomeName(testInfo.param)); });
+
+TEST(SimAdNetwork, PlayerCloseRightAfterTheShowStillOpensItFirst) {
+  SimAdNetwork network(Quick());
+  EventLog log;
+  log.Attach(network);
+  network.ShowRewarded();
+  EXPECT_TRUE(network.CloseByPlayer());
+  EXPECT_TRUE(log.lines.empty()) << "nothing is delivered inside the close call";
+  network.Advance(0.1);
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"1 unavailable", "1 opened", "1 started", "1 impression", "1 closed"}));
+}
+
+TEST(SimAdNetwork, PlayerCloseWithNothingOnScreenChangesNothing) {
+  SimAdNetwork network(Quick());
+  EventLog log;
+  log.Attach(network);
+  network.ScriptNext(AdOutcome::ShowFailed);
+  network.ScriptNext(AdOutcome::ClosedEarly);
+  EXPECT_FALSE(network.CloseByPlayer());
+  network.ShowRewarded();  // fails: no card
+  EXPECT_FALSE(network.CloseByPlayer());
+  network.Advance(0.1);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"1 failed:Show failed"}));
+  EXPECT_EQ(network.playerCloses, 0);
+  EXPECT_EQ(network.Script().size(), 1u) << "the next ad still takes the next scripted outcome";
+}
+
+// The player's close of an interstitial shown just after a video leaves what the video still had
+// to deliver: its late reward and its reload.
+TEST(SimAdNetwork, PlayerClosesAnInterstitialAndOnlyThatShowEnds) {
+  SimAdNetwork network(Quick());
+  EventLog log;
+  log.Attach(network);
+  network.ScriptNext(AdOutcome::RewardAfterClose);
+  network.ShowRewarded();
+  for (int step = 0; step < 30; ++step) network.Advance(0.1);
+  ASSERT_FALSE(network.CurrentShow().has_value());
+  network.ShowInterstitial();
+  network.Advance(0.1);
+  ASSERT_TRUE(network.CurrentShow().has_value());
+  EXPECT_EQ(network.CurrentShow()->unit, sdk::AdUnit::Interstitial);
+  EXPECT_DOUBLE_EQ(network.CurrentShow()->lengthSeconds, 3.0);
+  EXPECT_TRUE(network.CloseByPlayer());
+  for (int step = 0; step < 40; ++step) network.Advance(0.1);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"1 unavailable", "1 opened", "1 started", "1 impression", "30 ended",
+                                                 "30 closed", "31 i-opened", "31 i-shown", "31 impression",
+                                                 "32 i-closed", "32 rewarded", "40 available"}));
+}
+
 TEST(SimAdNetwork, UnavailableAnswersTheNextCheckOnlyAndScriptsRunInOrder) {
   SimAdNetwork network(Quick());
   network.ScriptNext(AdOutcome::Unavailable);

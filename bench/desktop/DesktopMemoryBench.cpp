@@ -1,0 +1,55 @@
+// Peak memory of the window front end at 1280x720 with the largest round of the sample content in
+// play, beside an empty OpenGL window's on the same renderer (velmora_empty_window): both whole
+// processes, their peak resident sets, and the difference, which is what the game adds. The
+// window drawing a single triangle shows how much of that any first shader costs.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "bench/BenchSupport.h"
+#include "gameplay/level/content/ContentLoader.h"
+
+namespace {
+
+constexpr int kFrames = 120;
+
+void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  bench::ScratchDataFolder data;
+  auto content = Managers::Level::ContentLoader::Load(VELMORA_CONTENT_DIR);
+  if (!content) return state.SkipWithError(content.GetError().message.c_str());
+  const std::string script = data.Path() + "/largest.txt";
+  std::ofstream(script) << "boot\nframes 1\nplay\nframes 300\n"
+                        << bench::BuildRoundCommand(bench::LargestRound(*content)) << "\nframes " << kFrames << "\n";
+  const std::string picture = data.Path() + "/largest.png";
+  double game = 0;
+  double empty = 0;
+  double triangle = 0;
+  for (auto _ : state) {
+    setenv("VELMORA_WINDOW_SIZE", "1280x720", 1);
+    const bench::ProcessRun played = bench::RunProcess({VELMORA_BINARY, "--screenshot", picture, "--frames", "1",
+                                                        "--script", script, "--data-dir", data.Path(), "--seed", "1"});
+    unsetenv("VELMORA_WINDOW_SIZE");
+    if (!played.ok) return state.SkipWithError("velmora --screenshot failed (no video driver?)");
+    const bench::ProcessRun window =
+        bench::RunProcess({VELMORA_EMPTY_WINDOW_BINARY, "1280", "720", std::to_string(kFrames)});
+    if (!window.ok) return state.SkipWithError("velmora_empty_window failed (no video driver?)");
+    const bench::ProcessRun drawing =
+        bench::RunProcess({VELMORA_EMPTY_WINDOW_BINARY, "1280", "720", std::to_string(kFrames), "triangle"});
+    if (!drawing.ok) return state.SkipWithError("velmora_empty_window triangle failed");
+    game = played.peakMiB;
+    empty = window.peakMiB;
+    triangle = drawing.peakMiB;
+    state.SetIterationTime(played.seconds);
+  }
+  state.counters["game_MiB"] = game;
+  state.counters["empty_window_MiB"] = empty;
+  state.counters["over_MiB"] = game - empty;  // the goal: at most 24
+  // The same window drawing one triangle with a shader: the software renderer's compiler alone.
+  state.counters["one_triangle_MiB"] = triangle;
+}
+BENCHMARK(DesktopPeakMemoryOverEmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
