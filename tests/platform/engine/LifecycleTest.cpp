@@ -236,7 +236,8 @@ TEST_F(LifecycleTest, APauseReachesWhatWakesDuringItAndSkipsWhatSleeps) {
                           "Late.OnEnable", "Late.OnPause(true)", "Woken.OnPause(true)"}));
   calls.clear();
   world.SetApplicationPaused(false);
-  EXPECT_EQ(calls, (Calls{"Waker.OnPause(false)", "Late.OnPause(false)", "Woken.OnPause(false)", "Late.OnPause(false)"}));
+  EXPECT_EQ(calls,
+            (Calls{"Waker.OnPause(false)", "Late.OnPause(false)", "Woken.OnPause(false)", "Late.OnPause(false)"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
