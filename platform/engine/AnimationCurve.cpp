@@ -23,16 +23,7 @@ float AnimationCurve::Evaluate(float time) const noexcept {
   if (time >= _keys.back().time) return _keys.back().value;
   const auto next =
       std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
-  const CurveKey& a = *(next - 1);
-  const CurveKey& b = *next;
-  const float span = b.time - a.time;
-  if (span <= 0) return b.value;
-  const float t = (time - a.time) / span;
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  // Hermite basis; the tangents are slopes per unit time, so they scale with the span.
-  return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent + (-2 * t3 + 3 * t2) * b.value +
-         (t3 - t2) * span * b.inTangent;
+  return Interpolate(*(next - 1), *next, time);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,24 @@ Transform* FindPath(Transform& from, std::string_view path) {
 
 }  // namespace
 
+namespace detail {
+
+// What a controller's names resolve to; see Animator::Resolve.
+struct ResolvedController {
+  std::vector<std::pair<int, int>> ids;  // parameter id, slot; sorted by id
+  std::vector<std::string> slotNames;
+  std::vector<Animator::Value> values;  // per slot, as a new animator starts
+  std::vector<Animator::State> states;
+  std::vector<Animator::Transition> transitions;
+  std::vector<Animator::ClipTracks> clips;
+  std::vector<std::string> targetPaths;
+  std::vector<bool> targetMoves;  // some track moves it: a position, rotation or scale
+  std::vector<bool> targetTints;  // some track tints it: a colour or the emission
+  std::size_t mostTracks = 0;     // in any one clip
+};
+
+}  // namespace detail
+
 const AnimationClip* AnimatorController::FindClip(std::string_view clipName) const {
   for (const auto& clip : clips)
     if (clip.name == clipName) return &clip;
@@ -75,104 +94,125 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 // Turns every name the controller uses into an index: parameters (declared ones first, then any
 // a condition or selector names without declaring), states, clips, transitions and the objects
-// the tracks move.
+// the tracks move. The first animator to play a controller does the work; the others share it.
 void Animator::Resolve() {
-  _ids.clear();
-  _slotNames.clear();
+  _resolved.reset();
   _values.clear();
   _undeclared.clear();
   _spokenNames.clear();
-  _states.clear();
-  _transitions.clear();
-  _clipTracks.clear();
   _targets.clear();
   _pose.clear();
   _fadeFrom.clear();
+  _segments.clear();
   _bound = false;
   _atRest = true;
+  _settle = false;
   _fadeLength = _fadeTime = 0;
   _state = _clip = -1;
   if (!_controller) return;
   const AnimatorController& c = *_controller;
+  if (!c.resolved._resolved) {
+    auto r = std::make_shared<detail::ResolvedController>();
+    const auto slotOf = [&](const std::string& name, ParameterKind kind, float value) {
+      const int id = StringToHash(name);
+      for (const auto& [known, slot] : r->ids)
+        if (known == id) return slot;
+      const int slot = static_cast<int>(r->values.size());
+      r->ids.emplace_back(id, slot);
+      r->slotNames.push_back(name);
+      r->values.push_back({kind, kind == ParameterKind::Trigger ? 0.0f : value});
+      return slot;
+    };
+    for (const auto& parameter : c.parameters) slotOf(parameter.name, parameter.kind, parameter.defaultValue);
 
-  const auto slotOf = [&](const std::string& name, ParameterKind kind, float value) {
-    const int id = StringToHash(name);
-    for (const auto& [known, slot] : _ids)
-      if (known == id) return slot;
-    const int slot = static_cast<int>(_values.size());
-    _ids.emplace_back(id, slot);
-    _slotNames.push_back(name);
-    _values.push_back({kind, kind == ParameterKind::Trigger ? 0.0f : value});
-    return slot;
-  };
-  for (const auto& parameter : c.parameters) slotOf(parameter.name, parameter.kind, parameter.defaultValue);
-
-  const auto clipOf = [&](std::string_view name) {
-    const AnimationClip* clip = c.FindClip(name);
-    return clip ? static_cast<int>(clip - c.clips.data()) : -1;
-  };
-  const auto stateOf = [&](std::string_view name) {
-    const AnimatorState* state = c.FindState(name);
-    return state ? static_cast<int>(state - c.states.data()) : -1;
-  };
-  for (const auto& state : c.states) {
-    State resolved{clipOf(state.clip), -1, {}, state.speed};
-    if (!state.selector.empty()) resolved.selector = slotOf(state.selector, ParameterKind::Int, 0);
-    for (const auto& variant : state.variants) resolved.variants.emplace_back(variant.value, clipOf(variant.clip));
-    _states.push_back(std::move(resolved));
-  }
-  for (const auto& transition : c.transitions) {
-    const int to = stateOf(transition.to);
-    if (to < 0) {
-      Log::Warning("Animator " + c.name + ": a transition leads to no state \"" + transition.to + "\"");
-      continue;
+    const auto clipOf = [&](std::string_view name) {
+      const AnimationClip* clip = c.FindClip(name);
+      return clip ? static_cast<int>(clip - c.clips.data()) : -1;
+    };
+    const auto stateOf = [&](std::string_view name) {
+      const AnimatorState* state = c.FindState(name);
+      return state ? static_cast<int>(state - c.states.data()) : -1;
+    };
+    for (const auto& state : c.states) {
+      State resolved{clipOf(state.clip), -1, {}, state.speed};
+      if (!state.selector.empty()) resolved.selector = slotOf(state.selector, ParameterKind::Int, 0);
+      for (const auto& variant : state.variants) resolved.variants.emplace_back(variant.value, clipOf(variant.clip));
+      r->states.push_back(std::move(resolved));
     }
-    const int from = transition.from.empty() ? -1 : stateOf(transition.from);
-    if (!transition.from.empty() && from < 0) continue;  // from a state that does not exist: never taken
-    Transition resolved{from, to, {}, transition.hasExitTime, transition.crossFade};
-    for (const auto& condition : transition.conditions)
-      resolved.conditions.push_back(
-          {slotOf(condition.parameter, ParameterKind::Float, 0), condition.mode, condition.threshold});
-    _transitions.push_back(std::move(resolved));
-  }
-  std::sort(_ids.begin(), _ids.end());
-
-  for (const auto& clip : c.clips) {
-    std::vector<Track> tracks;
-    for (const auto& track : clip.tracks) {
-      auto target =
-          std::find_if(_targets.begin(), _targets.end(), [&](const Target& t) { return t.path == track.path; });
-      if (target == _targets.end()) {
-        _targets.push_back({});
-        _targets.back().path = track.path;
-        target = _targets.end() - 1;
+    for (const auto& transition : c.transitions) {
+      const int to = stateOf(transition.to);
+      if (to < 0) {
+        Log::Warning("Animator " + c.name + ": a transition leads to no state \"" + transition.to + "\"");
+        continue;
       }
-      const auto targetIndex = static_cast<std::uint16_t>(target - _targets.begin());
-      (Moves(track.property) ? target->moves : target->tints) = true;
-      tracks.push_back({targetIndex, track.property, &track.curve});
+      const int from = transition.from.empty() ? -1 : stateOf(transition.from);
+      if (!transition.from.empty() && from < 0) continue;  // from a state that does not exist: never taken
+      Transition resolved{from, to, {}, transition.hasExitTime, transition.crossFade};
+      for (const auto& condition : transition.conditions)
+        resolved.conditions.push_back(
+            {slotOf(condition.parameter, ParameterKind::Float, 0), condition.mode, condition.threshold});
+      r->transitions.push_back(std::move(resolved));
     }
-    _clipTracks.push_back(std::move(tracks));
+    std::sort(r->ids.begin(), r->ids.end());
+
+    for (const auto& clip : c.clips) {
+      // Each track's target, then the tracks grouped by target: a target's tracks keep their
+      // order, so of two tracks on one property the later still wins.
+      std::vector<std::pair<std::uint16_t, const AnimationTrack*>> byTarget;
+      for (const auto& track : clip.tracks) {
+        auto path = std::find(r->targetPaths.begin(), r->targetPaths.end(), track.path);
+        if (path == r->targetPaths.end()) {
+          r->targetPaths.push_back(track.path);
+          r->targetMoves.push_back(false);
+          r->targetTints.push_back(false);
+          path = r->targetPaths.end() - 1;
+        }
+        const auto target = static_cast<std::uint16_t>(path - r->targetPaths.begin());
+        (Moves(track.property) ? r->targetMoves : r->targetTints)[target] = true;
+        byTarget.emplace_back(target, &track);
+      }
+      std::stable_sort(byTarget.begin(), byTarget.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      ClipTracks tracks;
+      for (const auto& [target, track] : byTarget) {
+        if (tracks.targets.empty() || tracks.targets.back().target != target)
+          tracks.targets.push_back({target, static_cast<std::uint16_t>(tracks.tracks.size()), 0});
+        ++tracks.targets.back().count;
+        tracks.tracks.push_back({track->property, &track->curve});
+      }
+      r->mostTracks = std::max(r->mostTracks, tracks.tracks.size());
+      r->clips.push_back(std::move(tracks));
+    }
+    c.resolved._resolved = std::move(r);
   }
+  _resolved = c.resolved._resolved;
+  _values = _resolved->values;
+  _targets.resize(_resolved->targetPaths.size());
   _pose.assign(_targets.size(), kRest);
   _fadeFrom = _pose;
+  _segments.assign(_resolved->mostTracks, 0);
 }
 
 // Reads the rest values of the tracks' targets. A colour or emission track gives the target's
 // renderer its own material, so tinting one model leaves the others alone.
 void Animator::Bind() {
   _bound = true;
-  for (Target& target : _targets) {
-    Transform* transform = FindPath(GetTransform(), target.path);
+  _aliveAt = GetWorld().FreedObjects();
+  for (std::size_t i = 0; i < _targets.size(); ++i) {
+    Target& target = _targets[i];
+    const std::string& path = _resolved->targetPaths[i];
+    Transform* transform = FindPath(GetTransform(), path);
     if (!transform) {
-      Log::Warning("Animator on " + GetObject().Path() + ": no object \"" + target.path + "\" to animate");
+      Log::Warning("Animator on " + GetObject().Path() + ": no object \"" + path + "\" to animate");
       continue;
     }
     target.object = &transform->Object();
-    target.transform = transform;
+    target.transform = _resolved->targetMoves[i] ? transform : nullptr;
     target.position = transform->LocalPosition();
     target.rotation = transform->LocalRotation();
+    target.restRotation = glm::normalize(target.rotation);
     target.scale = transform->LocalScale();
-    if (!target.tints) continue;
+    if (!_resolved->targetTints[i]) continue;
     auto* renderer = transform->Object().GetComponent<Renderer>();
     if (!renderer) continue;
     Material& material = renderer->GetMaterial();
@@ -185,8 +225,10 @@ void Animator::Bind() {
 }
 
 int Animator::Slot(int id) const noexcept {
-  const auto found = std::lower_bound(_ids.begin(), _ids.end(), std::pair<int, int>{id, -1});
-  return found != _ids.end() && found->first == id ? found->second : -1;
+  if (!_resolved) return -1;
+  const auto& ids = _resolved->ids;
+  const auto found = std::lower_bound(ids.begin(), ids.end(), std::pair<int, int>{id, -1});
+  return found != ids.end() && found->first == id ? found->second : -1;
 }
 
 Animator::Value* Animator::Find(int id) noexcept {
@@ -209,7 +251,7 @@ void Animator::Set(int id, Value value) {
 }
 
 std::string Animator::NameOf(int id) const {
-  if (const int slot = Slot(id); slot >= 0) return _slotNames[static_cast<std::size_t>(slot)];
+  if (const int slot = Slot(id); slot >= 0) return _resolved->slotNames[static_cast<std::size_t>(slot)];
   const auto spoken = _spokenNames.find(id);
   return spoken != _spokenNames.end() ? spoken->second : std::to_string(id);
 }
@@ -262,7 +304,7 @@ void Animator::Enter(int state, float crossFade) {
   _state = state;
   _clip = -1;
   if (state >= 0) {
-    const State& entered = _states[static_cast<std::size_t>(state)];
+    const State& entered = _resolved->states[static_cast<std::size_t>(state)];
     _clip = entered.clip;
     if (entered.selector >= 0) {
       const int selected = static_cast<int>(std::lround(_values[static_cast<std::size_t>(entered.selector)].value));
@@ -276,6 +318,7 @@ void Animator::Enter(int state, float crossFade) {
   _fadeFrom = _pose;
   _fadeLength = crossFade;
   _fadeTime = 0;
+  _settle = true;
 }
 
 bool Animator::Holds(const Condition& condition) const noexcept {
@@ -316,7 +359,7 @@ void Animator::Advance(double deltaTime) {
   // to check.
   if (_checkTransitions) {
     _checkTransitions = false;
-    for (const Transition& transition : _transitions) {
+    for (const Transition& transition : _resolved->transitions) {
       if (transition.from >= 0 && transition.from != _state) continue;
       if (transition.hasExitTime && !_clipEnded) continue;
       bool all = true;
@@ -335,7 +378,7 @@ void Animator::Advance(double deltaTime) {
     if (!_clipEnded) _checkTransitions = true;
     _clipEnded = true;
   } else {
-    const float stateSpeed = _state >= 0 ? _states[static_cast<std::size_t>(_state)].speed : 1.0f;
+    const float stateSpeed = _state >= 0 ? _resolved->states[static_cast<std::size_t>(_state)].speed : 1.0f;
     const double from = _time;
     const double to = from + deltaTime * _speed * stateSpeed;
     if (clip->loop) {
@@ -359,13 +402,25 @@ void Animator::Advance(double deltaTime) {
 
 // Writes the current clip's values at the current time, blended from the pose a transition left
 // while its cross-fade lasts. A target no track of the clip moves goes back to rest, and then is
-// left alone until a clip moves it again.
+// left alone until a clip moves it again. Once that has happened and no cross-fade runs, a frame
+// visits only the targets the clip moves.
 void Animator::Pose(double deltaTime) {
   if (_targets.empty()) return;
   const bool fading = _fadeTime < _fadeLength;
-  const std::vector<Track>* tracks = _clip >= 0 ? &_clipTracks[static_cast<std::size_t>(_clip)] : nullptr;
-  if (!fading && (!tracks || tracks->empty()) && _atRest) return;
+  const ClipTracks* clip = _clip >= 0 ? &_resolved->clips[static_cast<std::size_t>(_clip)] : nullptr;
+  if (!fading && (!clip || clip->tracks.empty()) && _atRest) return;
   if (!_bound) Bind();
+  // A target freed since the last look is left alone from now on.
+  if (_aliveAt != GetWorld().FreedObjects()) {
+    _aliveAt = GetWorld().FreedObjects();
+    for (Target& target : _targets) {
+      if (target.object) continue;
+      target.transform = nullptr;
+      target.material = nullptr;
+      target.emission = nullptr;
+    }
+  }
+  if (!_settle && clip) return PoseClip(*clip);
 
   float w = 1;
   if (fading) {
@@ -375,15 +430,18 @@ void Animator::Pose(double deltaTime) {
   }
   const bool stillFading = _fadeTime < _fadeLength;
   for (Target& target : _targets) target.touched = false;
-  if (tracks)
-    for (const Track& track : *tracks) _targets[track.target].touched = true;
+  if (clip)
+    for (const TargetTracks& run : clip->targets) _targets[run.target].touched = true;
   // The targets that change this frame start from rest; the clip's tracks then set theirs.
   for (std::size_t i = 0; i < _targets.size(); ++i)
     if (_targets[i].touched || !_targets[i].atRest || fading) _pose[i] = kRest;
   const float time = static_cast<float>(_time);
-  if (tracks)
-    for (const Track& track : *tracks)
-      _pose[track.target][static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time);
+  if (clip)
+    for (const TargetTracks& run : clip->targets)
+      for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
+        const Track& track = clip->tracks[k];
+        _pose[run.target][static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time, _segments[k]);
+      }
 
   _atRest = true;
   for (std::size_t i = 0; i < _targets.size(); ++i) {
@@ -394,19 +452,41 @@ void Animator::Pose(double deltaTime) {
       for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = Lerp(_fadeFrom[i][p], values[p], w);
     target.atRest = !target.touched && !stillFading;
     _atRest = _atRest && target.atRest;
-    if (!target.transform || !target.object) continue;
-    if (target.moves) {
-      target.transform->SetLocalPosition(target.position + Vec3{values[0], values[1], values[2]});
-      const bool turned = values[3] != 0 || values[4] != 0 || values[5] != 0;
-      target.transform->SetLocalRotation(turned ? target.rotation * Turn(values[3], values[4], values[5])
-                                                : target.rotation);
-      target.transform->SetLocalScale(target.scale * Vec3{values[6], values[7], values[8]});
+    Write(target, values);
+  }
+  _settle = stillFading;
+}
+
+// The pose of a clip played with no cross-fade while every other target is at rest: only the
+// clip's own targets change.
+void Animator::PoseClip(const ClipTracks& clip) {
+  const float time = static_cast<float>(_time);
+  for (const TargetTracks& run : clip.targets) {
+    Values& values = _pose[run.target];
+    values = kRest;
+    for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
+      const Track& track = clip.tracks[k];
+      values[static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time, _segments[k]);
     }
-    if (target.material) {
-      const Color& rest = target.color;
-      target.material->color = {rest.r * values[9], rest.g * values[10], rest.b * values[11], rest.a * values[12]};
-      if (target.emission) *target.emission = target.restEmission + values[13];
-    }
+    Target& target = _targets[run.target];
+    target.atRest = false;
+    Write(target, values);
+  }
+  _atRest = _atRest && clip.targets.empty();
+}
+
+void Animator::Write(Target& target, const Values& values) {
+  if (target.transform) {
+    target.transform->SetLocalPosition(target.position + Vec3{values[0], values[1], values[2]});
+    const bool turned = values[3] != 0 || values[4] != 0 || values[5] != 0;
+    if (turned) target.transform->SetLocalRotation(target.rotation * Turn(values[3], values[4], values[5]));
+    else target.transform->SetNormalizedLocalRotation(target.restRotation);
+    target.transform->SetLocalScale(target.scale * Vec3{values[6], values[7], values[8]});
+  }
+  if (target.material) {
+    const Color& rest = target.color;
+    target.material->color = {rest.r * values[9], rest.g * values[10], rest.b * values[11], rest.a * values[12]};
+    if (target.emission) *target.emission = target.restEmission + values[13];
   }
 }
 

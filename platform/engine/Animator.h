@@ -16,6 +16,7 @@
 namespace engine {
 
 struct Material;
+class Animator;
 class SceneObject;
 class Transform;
 
@@ -64,8 +65,27 @@ struct AnimatorState {
   std::vector<ClipVariant> variants;
 };
 
+namespace detail {
+struct ResolvedController;
+
+// The indexes an animator resolves a controller's names to, made by the first animator that plays
+// the controller and shared by every later one. A copy of a controller starts without them, so
+// the copy may be changed before it is played.
+class ResolvedCache {
+ public:
+  ResolvedCache() = default;
+  ResolvedCache(const ResolvedCache&) noexcept {}
+  ResolvedCache& operator=(const ResolvedCache&) noexcept { return *this; }
+
+ private:
+  friend class engine::Animator;
+  mutable std::shared_ptr<const ResolvedController> _resolved;
+};
+}  // namespace detail
+
 // The states, clips and parameters an animator plays, shared by every animator made from the
-// same template.
+// same template. A controller is not changed once an animator plays it: what its names resolve
+// to is worked out once and kept with it.
 struct AnimatorController {
   std::string name;
   std::vector<AnimationClip> clips;
@@ -73,6 +93,7 @@ struct AnimatorController {
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
   std::string defaultState;
+  detail::ResolvedCache resolved;
 
   [[nodiscard]] const AnimationClip* FindClip(std::string_view clipName) const;
   [[nodiscard]] const AnimatorState* FindState(std::string_view stateName) const;
@@ -145,6 +166,7 @@ class Animator : public Component {
   void OnAnimate() override;
 
  private:
+  friend struct detail::ResolvedController;
   struct Value {
     ParameterKind kind = ParameterKind::Float;
     float value = 0;
@@ -168,25 +190,34 @@ class Animator : public Component {
     float speed;
   };
   struct Track {
-    std::uint16_t target;  // index into _targets
     AnimatedProperty property;
     const AnimationCurve* curve;
+  };
+  // The tracks of one clip on one target, a run of the clip's tracks.
+  struct TargetTracks {
+    std::uint16_t target;  // index into _targets
+    std::uint16_t first;   // into the clip's tracks
+    std::uint16_t count;
+  };
+  // A clip's tracks grouped by target (in the order the clip names them within a target), and
+  // the targets they move, each once.
+  struct ClipTracks {
+    std::vector<Track> tracks;
+    std::vector<TargetTracks> targets;
   };
   using Values = std::array<float, kAnimatedPropertyCount>;
   // One object the tracks move, with the values it had when bound.
   struct Target {
-    std::string path;
     Ref<SceneObject> object;
     Transform* transform = nullptr;
     Material* material = nullptr;
     float* emission = nullptr;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
+    Quat restRotation{1, 0, 0, 0};  // the rotation as written when no track turns it
     Vec3 scale{1};
     Color color;
     float restEmission = 0;
-    bool moves = false;    // some track moves it: a position, rotation or scale
-    bool tints = false;    // some track tints it: a colour or the emission
     bool atRest = true;    // the last values written were its rest values
     bool touched = false;  // the current clip has a track on it (scratch of one pose)
   };
@@ -201,17 +232,15 @@ class Animator : public Component {
   void Enter(int state, float crossFade);
   void FireEvents(const AnimationClip& clip, double from, double to, bool includeEnd);
   void Pose(double deltaTime);
+  void PoseClip(const ClipTracks& clip);
+  void Write(Target& target, const Values& values);
   [[nodiscard]] std::string NameOf(int id) const;
 
   std::shared_ptr<const AnimatorController> _controller;
-  // Resolved once per controller.
-  std::vector<std::pair<int, int>> _ids;  // parameter id, slot; sorted by id
-  std::vector<std::string> _slotNames;
-  std::vector<State> _states;
-  std::vector<Transition> _transitions;
-  std::vector<std::vector<Track>> _clipTracks;  // per clip
+  std::shared_ptr<const detail::ResolvedController> _resolved;  // null without a controller
   std::vector<Target> _targets;
   bool _bound = false;
+  std::uint64_t _aliveAt = 0;  // the world's count of freed objects when the targets were last checked
 
   std::vector<Value> _values;                         // per slot
   std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
@@ -225,11 +254,13 @@ class Animator : public Component {
   float _speed = 1;
   bool _applyRootMotion = false;
 
-  std::vector<Values> _pose;      // per target, the values last written
-  std::vector<Values> _fadeFrom;  // per target, the pose when the cross-fade began
+  std::vector<Values> _pose;             // per target, the values last written
+  std::vector<Values> _fadeFrom;         // per target, the pose when the cross-fade began
+  std::vector<std::uint16_t> _segments;  // per track of the current clip, the curve segment it was last in
   float _fadeLength = 0;
   float _fadeTime = 0;
-  bool _atRest = true;  // every target is at rest
+  bool _atRest = true;   // every target is at rest
+  bool _settle = false;  // a cross-fade runs, or a target the current clip leaves alone may be off rest
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ std::string Demangle(const char* name) {
 }  // namespace
 
 Component::~Component() {
-  if (_object) _object->GetWorld().Routines().StopAll(this);
+  if (_object && _startedRoutines) _object->GetWorld().Routines().StopAll(this);
 }
 
 Transform& Component::GetTransform() const noexcept { return _object->GetTransform(); }
@@ -46,11 +46,15 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("Routine not started: " + Label() + " is inactive");
     return {};
   }
-  return GetWorld().Routines().Start(this, Label(), std::move(routine));
+  _startedRoutines = true;
+  return GetWorld().Routines().Start(
+      this, [](const void* owner) { return static_cast<const Component*>(owner)->Label(); }, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(this); }
+void Component::StopAllRoutines() {
+  if (_startedRoutines) GetWorld().Routines().StopAll(this);
+}
 bool Component::IsRoutineRunning(RoutineHandle handle) const { return GetWorld().Routines().IsRunning(handle); }
 
 }  // namespace engine

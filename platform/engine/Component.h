@@ -97,7 +97,8 @@ class Component : public Object {
   bool _live = false;     // OnEnable has run without a matching OnDisable
   bool _started = false;  // OnStart has run
   bool _pendingDestroy = false;
-  bool _inBatch = false;  // waits for the end of the scene load or instantiation that made it
+  bool _inBatch = false;          // waits for the end of the scene load or instantiation that made it
+  bool _startedRoutines = false;  // it has started a routine: only then can one be running
 };
 
 }  // namespace engine

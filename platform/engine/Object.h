@@ -22,8 +22,14 @@ class Object {
  private:
   template <typename T>
   friend class Ref;
+  // The token is made when the first handle is taken: most objects never have one.
+  [[nodiscard]] const std::shared_ptr<char>& Life() const {
+    if (!_life) _life = std::make_shared<char>(0);
+    return _life;
+  }
+
   ObjectId _id;
-  std::shared_ptr<char> _life = std::make_shared<char>(0);
+  mutable std::shared_ptr<char> _life;
 };
 
 // A weak handle to an object or component. It reads empty once the target has been destroyed
@@ -34,7 +40,7 @@ class Ref {
   Ref() = default;
   Ref(T* target) : _target(target) {  // NOLINT(google-explicit-constructor)
     static_assert(std::is_base_of_v<Object, T>, "Ref needs a scene object or component");
-    if (target) _life = static_cast<const Object*>(target)->_life;
+    if (target) _life = static_cast<const Object*>(target)->Life();
   }
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -30,9 +30,17 @@ std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
   return Vec3{(x + 1) * 0.5f * screenSize.x, (1 - y) * 0.5f * screenSize.y, local.z};
 }
 
+// The search runs again only once the scene has changed since the last one.
 Camera* Camera::Main() {
+  struct Found {
+    std::uint64_t version = 0;
+    Camera* camera = nullptr;
+  };
+  static Found found;
   World* world = World::Current();
-  return world ? world->FindFirst<Camera>() : nullptr;
+  if (!world) return nullptr;
+  if (found.version != world->SceneVersion()) found = {world->SceneVersion(), world->FindFirst<Camera>()};
+  return found.camera;
 }
 
 }  // namespace engine

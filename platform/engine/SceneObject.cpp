@@ -19,6 +19,7 @@ void SceneObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   const bool wasActive = ActiveInHierarchy();
   _activeSelf = active;
+  _world.SceneChanged();
   const bool nowActive = ActiveInHierarchy();
   if (wasActive != nowActive && !_pendingDestroy) _world.ActivationChanged(*this, nowActive);
 }

@@ -99,6 +99,7 @@ class SceneObject final : public Object {
   bool _pendingDestroy = false;
   bool _keepAcrossLoads = false;
   bool _tornDown = false;  // its hooks have all run; the world frees it
+  std::size_t _slot = 0;   // in the world's list of objects
 };
 
 }  // namespace engine

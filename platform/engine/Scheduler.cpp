@@ -43,7 +43,7 @@ Scheduler::~Scheduler() {
   }
 }
 
-RoutineHandle Scheduler::Start(const void* owner, std::string_view ownerLabel, Routine routine) {
+RoutineHandle Scheduler::Start(const void* owner, detail::OwnerLabel label, Routine routine) {
   if (!routine.Valid()) return {};
   std::uint32_t index = 0;
   if (!_freeSlots.empty()) {
@@ -57,7 +57,7 @@ RoutineHandle Scheduler::Start(const void* owner, std::string_view ownerLabel, R
   chain->scheduler = this;
   chain->owner = owner;
   ++_chainsByOwner[owner];
-  chain->ownerLabel = std::string(ownerLabel);
+  chain->ownerLabel = label;
   chain->root = routine.Release();
   chain->root.promise().chain = chain.get();
   chain->leaf = chain->root;
@@ -87,7 +87,7 @@ void Scheduler::Resume(detail::Chain& chain) {
   chain.running = false;
   if (chain.root.done()) {
     if (chain.root.promise().exception)
-      Log::Error("Routine on " + chain.ownerLabel +
+      Log::Error("Routine on " + Label(chain) +
                  " ended by an exception: " + DescribeException(chain.root.promise().exception));
     Free(chain);
   } else if (chain.cancelled || !chain.waiting) {
@@ -143,7 +143,7 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 std::vector<std::string> Scheduler::RunningLabels() const {
   std::vector<std::string> labels;
   for (const auto& slot : _slots)
-    if (slot.chain && !slot.chain->cancelled) labels.push_back(slot.chain->ownerLabel);
+    if (slot.chain && !slot.chain->cancelled) labels.push_back(Label(*slot.chain));
   return labels;
 }
 
@@ -172,21 +172,23 @@ bool Scheduler::IsDue(const detail::Chain& chain) const {
 }
 
 void Scheduler::Tick() {
-  struct Due {
-    std::uint64_t sequence;
-    RoutineHandle handle;
-  };
-  std::vector<Due> due;
+  _due.clear();
   for (const auto& slot : _slots)
     if (slot.chain && IsDue(*slot.chain))
-      due.push_back({slot.chain->waitSequence, RoutineHandle(slot.chain->slot, slot.chain->generation)});
-  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.sequence < b.sequence; });
-  for (const auto& entry : due) {
+      _due.push_back({slot.chain->waitSequence, RoutineHandle(slot.chain->slot, slot.chain->generation)});
+  std::sort(_due.begin(), _due.end(), [](const Due& a, const Due& b) { return a.sequence < b.sequence; });
+  // A routine resumed here cannot tick the scheduler again, so the list stays as it was taken.
+  for (std::size_t i = 0; i < _due.size(); ++i) {
+    const Due entry = _due[i];
     detail::Chain* chain = Find(entry.handle);
     // Skip a chain stopped by an earlier resume in this tick, or one that waits anew.
     if (!chain || !chain->waiting || chain->cancelled || chain->waitSequence != entry.sequence) continue;
     Resume(*chain);
   }
+}
+
+std::string Scheduler::Label(const detail::Chain& chain) {
+  return chain.ownerLabel ? chain.ownerLabel(chain.owner) : std::string("a routine");
 }
 
 }  // namespace engine

@@ -16,10 +16,13 @@ namespace detail {
 
 // One started routine and everything it awaits: a root frame, the frame that runs now (the leaf),
 // and the wait the leaf is suspended on.
+// Names a routine's owner in the log, asked only when there is something to say.
+using OwnerLabel = std::string (*)(const void* owner);
+
 struct Chain {
   Scheduler* scheduler = nullptr;
   const void* owner = nullptr;
-  std::string ownerLabel;
+  OwnerLabel ownerLabel = nullptr;
   Routine::Handle root;
   std::coroutine_handle<> leaf;
   bool running = false;    // a frame of this chain is on the call stack
@@ -56,7 +59,8 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  RoutineHandle Start(const void* owner, std::string_view ownerLabel, Routine routine);
+  // `label` names the owner while the routine runs: a chain never outlives its owner.
+  RoutineHandle Start(const void* owner, detail::OwnerLabel label, Routine routine);
   void Stop(RoutineHandle handle);
   void StopAll(const void* owner);
   [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
@@ -76,6 +80,7 @@ class Scheduler {
   void Free(detail::Chain& chain);
   [[nodiscard]] detail::Chain* Find(RoutineHandle handle) const;
   [[nodiscard]] bool IsDue(const detail::Chain& chain) const;
+  [[nodiscard]] static std::string Label(const detail::Chain& chain);
 
   struct Slot {
     std::uint32_t generation = 0;
@@ -86,6 +91,11 @@ class Scheduler {
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
   std::unordered_map<const void*, std::uint32_t> _chainsByOwner;  // chains in the table, by owner
+  struct Due {
+    std::uint64_t sequence;
+    RoutineHandle handle;
+  };
+  std::vector<Due> _due;  // one tick's due chains, kept so a tick allocates nothing
   std::uint64_t _nextWaitSequence = 0;
 };
 

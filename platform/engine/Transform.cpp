@@ -53,6 +53,7 @@ std::size_t Transform::SiblingIndex() const noexcept {
 
 void Transform::SetSiblingIndex(std::size_t index) {
   if (!_parent) return;
+  _owner.GetWorld().SceneChanged();
   auto& siblings = _parent->_children;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   index = std::min(index, siblings.size());
@@ -88,10 +89,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Log::Error("Cannot parent " + _owner.Name() + " under its own descendant " + parent->Object().Name());
     return;
   }
+  _owner.GetWorld().SceneChanged();
   const bool wasActive = _owner.ActiveInHierarchy();
-  const Vec3 position = Position();
-  const Quat rotation = Rotation();
-  const Vec3 scale = LossyScale();
+  // The world values matter only to keep them.
+  const Vec3 position = keepWorld ? Position() : Vec3{};
+  const Quat rotation = keepWorld ? Rotation() : Quat{};
+  const Vec3 scale = keepWorld ? LossyScale() : Vec3{};
   Detach();
   _parent = parent;
   if (parent) parent->_children.push_back(this);

@@ -24,6 +24,8 @@ class Transform {
   void SetLocalPosition(Vec3 position) noexcept { _localPosition = position; }
   [[nodiscard]] Quat LocalRotation() const noexcept { return _localRotation; }
   void SetLocalRotation(Quat rotation) noexcept { _localRotation = glm::normalize(rotation); }
+  // For a rotation already of unit length (normalised once by the caller and kept).
+  void SetNormalizedLocalRotation(Quat rotation) noexcept { _localRotation = rotation; }
   [[nodiscard]] Vec3 LocalScale() const noexcept { return _localScale; }
   void SetLocalScale(Vec3 scale) noexcept { _localScale = scale; }
   [[nodiscard]] Vec3 LocalEulerAngles() const noexcept { return EulerDegrees(_localRotation); }

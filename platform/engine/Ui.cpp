@@ -13,8 +13,7 @@ UiRect UiElement::ParentRect() const {
   return {0, 0, 0, 0};
 }
 
-Vec2 UiElement::AnchorPoint() const {
-  const UiRect parent = ParentRect();
+Vec2 UiElement::AnchorPoint(const UiRect& parent) const {
   const Vec2 parentMin{parent.x, parent.y};
   const Vec2 parentSize{parent.width, parent.height};
   const Vec2 spanMin = parentMin + anchorMin * parentSize;
@@ -29,7 +28,7 @@ UiRect UiElement::Rect() const {
   const UiRect parent = ParentRect();
   const Vec2 parentSize{parent.width, parent.height};
   const Vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
-  const Vec2 min = AnchorPoint() + anchoredPosition - pivot * size;
+  const Vec2 min = AnchorPoint(parent) + anchoredPosition - pivot * size;  // the parent's rectangle worked out once
   return {min.x, min.y, size.x, size.y};
 }
 

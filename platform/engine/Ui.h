@@ -47,8 +47,9 @@ class UiElement : public Component {
 
  private:
   [[nodiscard]] UiRect ParentRect() const;
-  // Where the pivot sits before the anchored position moves it.
-  [[nodiscard]] Vec2 AnchorPoint() const;
+  // Where the pivot sits before the anchored position moves it, in the parent's rectangle.
+  [[nodiscard]] Vec2 AnchorPoint() const { return AnchorPoint(ParentRect()); }
+  [[nodiscard]] Vec2 AnchorPoint(const UiRect& parent) const;
 };
 
 // The root of a UI tree, a screen-sized rectangle of reference units that a front end scales to

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -7,6 +9,8 @@
 namespace engine {
 
 class SceneObject;
+class UiCanvas;
+class UiElement;
 
 // Keeps a UI element of its object over a point of the world, as the main camera sees it: a
 // caption that belongs to something in the scene (the goals over their slots on the monitor).
@@ -22,6 +26,11 @@ class UiWorldAnchor : public Component {
 
  protected:
   void OnLateFrame() override { static_cast<void>(Follow()); }
+
+ private:
+  std::uint64_t _foundAt = 0;  // the scene version the element and canvas were found at
+  UiElement* _element = nullptr;
+  const UiCanvas* _canvas = nullptr;
 };
 
 }  // namespace engine

@@ -76,13 +76,13 @@ void World::JoinFrameHooks(Component& component) {
 }
 
 void World::Joined(Component& component) {
-  _liveComponents.Insert(component);
+  for (OrderedList* walk : _liveWalks) walk->Insert(component);
   if (component._started) JoinFrameHooks(component);
   else _awaitingStart.Insert(component);
 }
 
 void World::Left(Component& component) {
-  _liveComponents.Erase(component);
+  for (OrderedList* walk : _liveWalks) walk->Erase(component);
   if (!component._started) {
     _awaitingStart.Erase(component);
     return;
@@ -92,6 +92,7 @@ void World::Left(Component& component) {
 }
 
 void World::ComponentAdded(Component& component) {
+  SceneChanged();
   component._order = ++_nextOrder;
   if (_batchDepth > 0) {
     component._inBatch = true;
@@ -160,7 +161,7 @@ void World::ActivationChanged(SceneObject& object, bool active) {
   for (auto node = subtree.rbegin(); node != subtree.rend(); ++node) {
     for (auto it = (*node)->_components.rbegin(); it != (*node)->_components.rend(); ++it) {
       Component& component = **it;
-      _scheduler.StopAll(&component);
+      StopRoutines(component);
       if (component._live) Disable(component);
     }
   }
@@ -180,8 +181,10 @@ void World::EnabledChanged(Component& component) {
 // ---- objects ---------------------------------------------------------------------------------
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  SceneChanged();
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
+  object._slot = _objects.size() - 1;
   if (parent) object.GetTransform().SetParent(parent, false);
   return object;
 }
@@ -236,20 +239,35 @@ void World::TearDown(std::vector<SceneObject*> roots) {
   for (SceneObject* node : order) {
     node->_pendingDestroy = true;
     for (auto it = node->_components.rbegin(); it != node->_components.rend(); ++it) {
-      _scheduler.StopAll(it->get());
+      StopRoutines(**it);
       if ((*it)->_live) Disable(**it);
     }
   }
   for (SceneObject* node : order)
     for (auto it = node->_components.rbegin(); it != node->_components.rend(); ++it) {
       Component& component = **it;
-      _scheduler.StopAll(&component);  // a routine OnDisable started would outlive its owner
+      StopRoutines(component);  // a routine OnDisable started would outlive its owner
       if (component._created) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
   for (SceneObject* node : order) node->_tornDown = true;
+  SceneChanged();
+  _freedObjects += order.size();
   for (SceneObject* root : roots) root->GetTransform().Detach();
   if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
-  std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_tornDown; });
+  // Freed in creation order.
+  std::vector<std::size_t> slots;
+  slots.reserve(order.size());
+  for (const SceneObject* node : order) slots.push_back(node->_slot);
+  std::sort(slots.begin(), slots.end());
+  for (const std::size_t slot : slots) _objects[slot].reset();
+  _freedSlots += slots.size();
+  if (_freedSlots * 2 > _objects.size()) CloseFreedSlots();
+}
+
+void World::CloseFreedSlots() {
+  std::erase(_objects, nullptr);
+  for (std::size_t slot = 0; slot < _objects.size(); ++slot) _objects[slot]->_slot = slot;
+  _freedSlots = 0;
 }
 
 void World::SweepDestroyed() {
@@ -270,12 +288,13 @@ void World::SweepDestroyed() {
     for (Object* marked : queue) {
       auto* component = dynamic_cast<Component*>(marked);
       if (!component || component->_object->_pendingDestroy) continue;
-      _scheduler.StopAll(component);
+      StopRoutines(*component);
       if (component->_live) Disable(*component);
       if (component->_created) Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
       std::erase(_pendingCreate, component);
       auto& owned = component->_object->_components;
       std::erase_if(owned, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+      SceneChanged();
     }
     TearDown(roots);
   }
@@ -286,7 +305,7 @@ SceneObject* World::FindByPath(std::string_view path) const {
   const std::string_view head = path.substr(0, slash);
   SceneObject* node = nullptr;
   for (const auto& object : _objects)
-    if (!object->GetTransform().Parent() && object->ActiveInHierarchy() && object->Name() == head) {
+    if (object && !object->GetTransform().Parent() && object->ActiveInHierarchy() && object->Name() == head) {
       node = object.get();
       break;
     }
@@ -309,7 +328,7 @@ SceneObject* World::FindByPath(std::string_view path) const {
 std::vector<SceneObject*> World::Roots() const {
   std::vector<SceneObject*> roots;
   for (const auto& object : _objects)
-    if (!object->GetTransform().Parent()) roots.push_back(object.get());
+    if (object && !object->GetTransform().Parent()) roots.push_back(object.get());
   return roots;
 }
 
@@ -393,18 +412,31 @@ void World::Step(double realDelta) {
   AdvanceSceneLoads();
 }
 
+template <typename Visit>
+void World::WalkLive(Visit&& visit) {
+  OrderedList live;
+  for (const auto& object : _objects)
+    if (object)
+      for (const auto& component : object->_components)
+        if (component->_live) live.items.push_back(component.get());
+  std::sort(live.items.begin(), live.items.end(),
+            [](const Component* a, const Component* b) { return a->_order < b->_order; });
+  _liveWalks.push_back(&live);
+  Walk(live, false, visit);
+  std::erase(_liveWalks, &live);
+}
+
 void World::SetApplicationPaused(bool paused) {
   _paused = paused;
   // Objects marked for destroy still hear it: they are live until the frame ends.
-  Walk(_liveComponents, false,
-       [&](Component& component) { Guard(component, "OnPause", [&] { component.OnPause(paused); }); });
+  WalkLive([&](Component& component) { Guard(component, "OnPause", [&] { component.OnPause(paused); }); });
   PauseChanged.Raise(paused);
 }
 
 void World::Quit() {
   if (_quit) return;
   _quit = true;
-  Walk(_liveComponents, false, [&](Component& component) { Guard(component, "OnQuit", [&] { component.OnQuit(); }); });
+  WalkLive([&](Component& component) { Guard(component, "OnQuit", [&] { component.OnQuit(); }); });
   Quitting.Raise();
 }
 

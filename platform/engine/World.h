@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -109,7 +110,7 @@ class World {
   template <typename T>
   [[nodiscard]] T* FindFirst() const {
     for (const auto& object : _objects)
-      if (object->ActiveInHierarchy())
+      if (object && object->ActiveInHierarchy())
         if (auto* found = object->GetComponent<T>()) return found;
     return nullptr;
   }
@@ -117,14 +118,20 @@ class World {
   [[nodiscard]] std::vector<T*> FindAll() const {
     std::vector<T*> found;
     for (const auto& object : _objects)
-      if (object->ActiveInHierarchy())
+      if (object && object->ActiveInHierarchy())
         for (auto* match : object->GetComponents<T>()) found.push_back(match);
     return found;
   }
   // The first active object at this path of names ("Canvas/Stage/PlayButton").
   [[nodiscard]] SceneObject* FindByPath(std::string_view path) const;
   [[nodiscard]] std::vector<SceneObject*> Roots() const;
-  [[nodiscard]] std::size_t ObjectCount() const noexcept { return _objects.size(); }
+  [[nodiscard]] std::size_t ObjectCount() const noexcept { return _objects.size() - _freedSlots; }
+  // Changes whenever an object is made, destroyed, activated, deactivated, moved to another
+  // parent or among its siblings, or a component is added or removed: what a search of the scene found at one version
+  // holds until it changes. No two worlds share a version, so a version names one world's scene.
+  [[nodiscard]] std::uint64_t SceneVersion() const noexcept { return _sceneVersion; }
+  // Objects freed so far: while it stands, every handle that read alive still does.
+  [[nodiscard]] std::uint64_t FreedObjects() const noexcept { return _freedObjects; }
 
   // ---- scenes
   using SceneBuilder = std::function<void(World&)>;
@@ -150,13 +157,19 @@ class World {
   };
 
   void ComponentAdded(Component& component);
+  void SceneChanged() noexcept { ++_sceneVersion; }
   void ActivationChanged(SceneObject& object, bool active);
   void EnabledChanged(Component& component);
   void BeginBatch() noexcept { ++_batchDepth; }
   void EndBatch();
   void CreateAndEnable(const std::vector<Component*>& components);
   void Disable(Component& component);
+  // Stops the component's routines; most components never start one, and cost nothing here.
+  void StopRoutines(Component& component) {
+    if (component._startedRoutines) _scheduler.StopAll(&component);
+  }
   void TearDown(std::vector<SceneObject*> objects);
+  void CloseFreedSlots();
   [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
   void AdvanceSceneLoads();
@@ -178,6 +191,8 @@ class World {
   // and so, with `skipDoomed`, is one marked for destroy.
   template <typename Visit>
   void Walk(OrderedList& list, bool skipDoomed, Visit&& visit);
+  template <typename Visit>
+  void WalkLive(Visit&& visit);
   void RunHook(std::size_t hook, const char* name, void (Component::*method)());
   void RunStarts();
   // The component became live (joined) or stopped being live (left).
@@ -192,12 +207,21 @@ class World {
   std::shared_ptr<MainThreadQueue> _mainThread = std::make_shared<MainThreadQueue>();
   Random _playRandom;
   Random _lookRandom;
-  std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
+  // Creation order. A freed object leaves an empty slot, so freeing costs nothing for the others;
+  // the slots close up once they are half the list.
+  std::vector<std::unique_ptr<SceneObject>> _objects;
+  std::size_t _freedSlots = 0;
   std::vector<Component*> _pendingCreate;
-  OrderedList _liveComponents;                           // OnEnable ran without a matching OnDisable
+  // The walks over every live component (OnEnable ran without a matching OnDisable) under way: a
+  // pause or a quit gathers them when it comes, and they follow what joins and leaves meanwhile.
+  std::vector<OrderedList*> _liveWalks;
   OrderedList _awaitingStart;                            // live, not started
   std::array<OrderedList, kFrameHookCount> _frameHooks;  // live, started, overriding the hook
   std::uint64_t _nextOrder = 0;
+  // Each world counts its versions from a base of its own, 2^40 apart from the next world's.
+  static inline std::atomic<std::uint64_t> s_worlds{0};
+  std::uint64_t _sceneVersion = (s_worlds.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+  std::uint64_t _freedObjects = 0;
   std::vector<Object*> _destroyQueue;
   std::vector<std::function<void()>> _input;
   std::map<int, SceneDefinition> _scenes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,19 @@ TEST(Curve, EmptyCurveReadsZeroAndKeysAreSorted) {
   EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
   const AnimationCurve unsorted({{1, 10, 0, 0}, {0, 0, 0, 0}});
   EXPECT_NEAR(unsorted.Evaluate(0.5f), 5, 1e-5f);
+}
+
+// A sampler keeps the segment it was last in; whatever it was, the value is the searched one,
+// forward, backward, across a lap, on a key and over a span of zero length.
+TEST(Curve, ASegmentRememberedGivesTheSameValueAsTheSearch) {
+  const AnimationCurve curve({{0, 0, 1, 1}, {0.5f, 2, 0, 0}, {0.5f, 3, 0, 0}, {1, -1, 2, 2}, {2, 4, 0, 0}});
+  std::uint16_t segment = 0;
+  for (const float time : {0.1f, 0.2f, 0.5f, 0.7f, 1.0f, 1.5f, 0.3f, 1.9f, 2.5f, -1.0f, 0.6f, 0.6f, 0.0f, 1.2f}) {
+    SCOPED_TRACE(time);
+    EXPECT_EQ(curve.Evaluate(time, segment), curve.Evaluate(time));
+  }
+  std::uint16_t stale = 60000;  // a segment of some other, longer curve
+  EXPECT_EQ(curve.Evaluate(1.5f, stale), curve.Evaluate(1.5f));
 }
 
 class EventLog : public engine::Component, public engine::AnimationEventReceiver {
@@ -216,6 +230,43 @@ TEST_F(PoseTest, ASelectorPicksTheVariantAsTheStateIsEntered) {
     EXPECT_EQ(animator->CurrentClipName(), c.clip);
     EXPECT_NEAR(head->LocalPosition().x, c.x, 1e-5f);
   }
+}
+
+// Animators made from one controller share what its names resolve to, never a pose or a value; a
+// copy of a controller changed before it plays resolves its own names.
+TEST_F(PoseTest, AnimatorsOfOneControllerKeepTheirOwnPoses) {
+  auto& other = world.CreateObject("Other");
+  auto& otherBody = world.CreateObject("Body", &other.GetTransform());
+  auto& otherHead = world.CreateObject("Head", &otherBody.GetTransform());
+  const std::shared_ptr<const engine::AnimatorController> controller = Controller();
+  animator->SetController(controller);
+  auto& second = other.AddComponent<engine::Animator>();
+  second.SetController(controller);
+  animator->Play("Wave");
+  animator->SetInteger("leanType", -1);
+  animator->Advance(0.5);
+  second.Advance(0.5);
+  EXPECT_NEAR(head->LocalPosition().y, 2.5f, 1e-5f);
+  EXPECT_EQ(otherHead.GetTransform().LocalPosition(), (engine::Vec3{0, 0, 0})) << "the second one stands still";
+  EXPECT_EQ(second.GetInteger("leanType"), 0);
+
+  auto copy = std::make_shared<engine::AnimatorController>(*controller);
+  copy->clips[1].tracks = {Track("Body/Head", Property::PositionZ, 0, 1)};
+  second.SetController(copy);
+  second.Play("Wave");
+  second.Advance(0.5);
+  EXPECT_NEAR(otherHead.GetTransform().LocalPosition().z, 0.5f, 1e-5f);
+  EXPECT_EQ(otherHead.GetTransform().LocalPosition().y, 0);
+}
+
+// A target destroyed under a playing animator is left alone; the others still move.
+TEST_F(PoseTest, ATargetDestroyedWhilePlayingIsLeftAlone) {
+  animator->Play("Wave");
+  RunFrames(2);
+  world.Destroy(head->Object());
+  RunFrames(1);
+  RunFrames(16);
+  EXPECT_GT(bodyRenderer->SharedMaterial()->color.r, 0.5f) << "the body is still tinted";
 }
 
 }  // namespace

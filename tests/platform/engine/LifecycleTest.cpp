@@ -196,6 +196,50 @@ TEST_F(LifecycleTest, PauseAndQuitReachLiveComponents) {
   EXPECT_EQ(raised, 2);
 }
 
+// A pause heard by one component may wake or send to sleep others: one woken that comes later in
+// creation order still hears the pause, one put to sleep before its turn does not; a component
+// made during the pause waits for the next one. The order is the order of creation, whichever
+// object was made first.
+class Waker : public engine::Component {
+ public:
+  engine::SceneObject* wake = nullptr;
+  engine::SceneObject* sleep = nullptr;
+  engine::SceneObject* grow = nullptr;
+  Calls* calls = nullptr;
+
+ protected:
+  void OnPause(bool paused) override {
+    calls->push_back(GetObject().Name() + (paused ? ".OnPause(true)" : ".OnPause(false)"));
+    if (wake) wake->SetActive(true);
+    if (sleep) sleep->SetActive(false);
+    if (grow) grow->AddComponent<Recorder>(calls);
+    wake = sleep = grow = nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, APauseReachesWhatWakesDuringItAndSkipsWhatSleeps) {
+  auto& late = world.CreateObject("Late");
+  auto& waker = world.CreateObject("Waker").AddComponent<Waker>();
+  late.AddComponent<Recorder>(&calls);
+  auto& woken = world.CreateObject("Woken");
+  woken.AddComponent<Recorder>(&calls);
+  woken.SetActive(false);
+  auto& sleeper = world.CreateObject("Sleeper");
+  sleeper.AddComponent<Recorder>(&calls);
+  calls.clear();
+  waker.calls = &calls;
+  waker.wake = &woken;
+  waker.sleep = &sleeper;
+  waker.grow = &late;
+  world.SetApplicationPaused(true);
+  EXPECT_EQ(calls, (Calls{"Waker.OnPause(true)", "Woken.OnEnable", "Sleeper.OnDisable", "Late.OnCreate",
+                          "Late.OnEnable", "Late.OnPause(true)", "Woken.OnPause(true)"}));
+  calls.clear();
+  world.SetApplicationPaused(false);
+  EXPECT_EQ(calls,
+            (Calls{"Waker.OnPause(false)", "Late.OnPause(false)", "Woken.OnPause(false)", "Late.OnPause(false)"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowGameTime) {
   world.CreateObject("Physics").AddComponent<Recorder>(&calls, true);
   RunFrames(1, 0.0);  // start, without feeding the fixed-step accumulator

@@ -131,4 +131,51 @@ TEST_F(ScreenSpace, AnchoredCaptionFollowsItsWorldPointAfterEachFrame) {
   EXPECT_NEAR(caption.CanvasPosition().y, 960, 1e-2f);
 }
 
+// The main camera is the first active one in the order the objects were made, however the scene
+// changes between two looks: a camera made, shown, hidden, moved under a hidden parent, removed.
+TEST_F(ScreenSpace, TheMainCameraFollowsTheScene) {
+  EXPECT_EQ(engine::Camera::Main(), nullptr);
+  auto& first = world.CreateObject("First");
+  EXPECT_EQ(engine::Camera::Main(), nullptr);
+  auto& firstCamera = first.AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), &firstCamera);
+  auto& secondCamera = world.CreateObject("Second").AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), &firstCamera);
+  first.SetActive(false);
+  EXPECT_EQ(engine::Camera::Main(), &secondCamera);
+  first.SetActive(true);
+  EXPECT_EQ(engine::Camera::Main(), &firstCamera);
+  auto& hidden = world.CreateObject("Hidden");
+  hidden.SetActive(false);
+  first.GetTransform().SetParent(&hidden.GetTransform());
+  EXPECT_EQ(engine::Camera::Main(), &secondCamera);
+  world.Destroy(secondCamera);
+  world.SweepDestroyed();
+  EXPECT_EQ(engine::Camera::Main(), nullptr);
+  first.GetTransform().SetParent(nullptr);
+  EXPECT_EQ(engine::Camera::Main(), &firstCamera);
+  world.Destroy(first);
+  world.SweepDestroyed();
+  EXPECT_EQ(engine::Camera::Main(), nullptr);
+}
+
+// A caption whose element or canvas comes after its anchor still finds them.
+TEST_F(ScreenSpace, AnAnchorFindsAnElementAndCanvasAddedLater) {
+  auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
+  camera.fieldOfView = 90;
+  camera.screenSize = {1080, 1920};
+  auto& root = world.CreateObject("Canvas");
+  auto& captionObject = world.CreateObject("Caption", &root.GetTransform());
+  auto& anchor = captionObject.AddComponent<engine::UiWorldAnchor>();
+  auto& point = world.CreateObject("Point");
+  point.GetTransform().SetPosition({0, 0, 5});
+  anchor.target = &point;
+  EXPECT_FALSE(anchor.Follow()) << "nothing to place yet";
+  auto& caption = captionObject.AddComponent<engine::UiText>();
+  EXPECT_FALSE(anchor.Follow()) << "an element with no canvas";
+  root.AddComponent<engine::UiCanvas>();
+  EXPECT_TRUE(anchor.Follow());
+  EXPECT_NEAR(caption.CanvasPosition().y, 960, 1e-2f);
+}
+
 }  // namespace
