@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/SceneSearch.h"
 #include "gameplay/features/PowerUpButton.h"
 #include "gameplay/features/PowerUpController.h"
 #include "platform/engine/Renderer.h"
@@ -36,19 +37,6 @@ constexpr ButtonLook kButtons[] = {
     {PowerUpType::Seal, "SEAL", "TAP ICE, HONEY OR AN OBSTACLE", {0.95f, 0.70f, 0.20f, 1}, "powerup.seal"},
 };
 constexpr engine::Vec2 kRestSize{260, 260};
-
-// The first component of its type in the scene, on a shown or hidden object.
-template <typename T>
-T* FindAnywhere(const engine::World& world) {
-  std::vector<engine::SceneObject*> stack = world.Roots();
-  while (!stack.empty()) {
-    engine::SceneObject* object = stack.back();
-    stack.pop_back();
-    if (auto* found = object->GetComponent<T>()) return found;
-    for (const engine::Transform* child : object->GetTransform().Children()) stack.push_back(&child->Object());
-  }
-  return nullptr;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/SceneSearch.h"
 #include "gameplay/EnumNames.h"
 #include "gameplay/features/PowerUpButton.h"
 #include "gameplay/features/PowerUpController.h"
@@ -38,25 +39,6 @@ constexpr Lesson kLessons[] = {
     // Under the monitor: the round's goals stay in sight.
     {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", {0.5f, 0.5f}, false},
 };
-
-template <typename T>
-T* FindAnywhere(const engine::World& world) {
-  std::vector<engine::SceneObject*> stack = world.Roots();
-  while (!stack.empty()) {
-    engine::SceneObject* object = stack.back();
-    stack.pop_back();
-    if (auto* found = object->GetComponent<T>()) return found;
-    for (const engine::Transform* child : object->GetTransform().Children()) stack.push_back(&child->Object());
-  }
-  return nullptr;
-}
-
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
-  if (!parent) return nullptr;
-  for (engine::Transform* child : parent->GetTransform().Children())
-    if (child->Object().Name() == name) return &child->Object();
-  return nullptr;
-}
 
 engine::UiImage& Card(engine::Transform& parent, const std::string& name, const char* text, engine::Vec2 anchor) {
   auto& card = parent.Object().GetWorld().CreateObject(name, &parent).AddComponent<engine::UiImage>();
