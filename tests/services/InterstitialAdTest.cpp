@@ -13,18 +13,13 @@
 #include <vector>
 
 #include "core/ZoppEventManager.h"
-#include "platform/sdk/AnalyticsBackends.h"
-#include "platform/sdk/GameAnalytics.h"
-#include "platform/sdk/ProductAnalytics.h"
 #include "platform/sdk/SimAdNetwork.h"
-#include "platform/storage/PreferenceStore.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteManager.h"
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/services/AdSceneTest.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/SceneTest.h"
 
 namespace AdPack {
 
@@ -44,9 +39,9 @@ const engine::LocalTime kStart = engine::WallClock::Make(2026, 3, 14, 9, 0, 0);
 
 engine::LocalTime Minute(double minutes) { return kStart + std::chrono::microseconds(std::llround(minutes * 60e6)); }
 
-class InterstitialAdTest : public testing_support::SceneTest {
+class InterstitialAdTest : public testing_support::AdSceneTest {
  protected:
-  InterstitialAdTest() : product(productSink, world.MainThread(), {}) {
+  InterstitialAdTest() {
     network.Settings().showSeconds = 2;
     network.Settings().interstitialLoadSeconds = 1;
     world.Wall().Set(kStart);
@@ -74,14 +69,6 @@ class InterstitialAdTest : public testing_support::SceneTest {
     sequence.clear();
   }
 
-  // Steps the world and the network on real time; the wall clock stays where the test set it.
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
-      world.Step(kStep);
-      network.Tick(world.Time().RealTime());
-    }
-  }
-
   void At(double minutes) { world.Wall().Set(Minute(minutes)); }
 
   // A request whose completion notes itself in the sequence, after the reports made before it.
@@ -94,8 +81,7 @@ class InterstitialAdTest : public testing_support::SceneTest {
 
   // Moves the ad reports made so far into the sequence.
   void Drain() {
-    for (const auto& record : productSink.Take())
-      if (record.name.rfind("ad_", 0) == 0) sequence.push_back(record.name);
+    for (std::string& name : TakeAdReports()) sequence.push_back(std::move(name));
   }
   Names Sequence() {
     Drain();
@@ -111,15 +97,6 @@ class InterstitialAdTest : public testing_support::SceneTest {
     ASSERT_EQ(ad->GetState(), InterstitialAd::State::Idle);
   }
 
-  testing_support::TempFolder folder;
-  storage::PreferenceStore prefs{storage::PreferenceStore::PathIn(folder.Path())};
-  storage::ScopedCurrentPreferenceStore current{prefs};
-  sdk::AnalyticsRecorder productSink;
-  sdk::AnalyticsRecorder gameSink;
-  sdk::LocalProductAnalytics product;
-  sdk::LocalGameAnalytics game{gameSink};
-  sdk::ScopedAnalyticsBackends backends{product, game};
-  sdk::SimAdNetwork network;
   Managers::RemoteManager* remote = nullptr;
   AdPack::AdManager* manager = nullptr;
   AdPack::RewardedAd* rewarded = nullptr;

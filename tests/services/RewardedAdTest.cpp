@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "core/ZoppEventManager.h"
-#include "platform/sdk/AnalyticsBackends.h"
-#include "platform/sdk/GameAnalytics.h"
-#include "platform/sdk/ProductAnalytics.h"
 #include "platform/sdk/SimAdNetwork.h"
-#include "platform/storage/PreferenceStore.h"
 #include "services/AnalyticsManager.h"
 #include "services/ads/AdManager.h"
-#include "tests/platform/storage/TempFolder.h"
-#include "tests/support/SceneTest.h"
+#include "tests/services/AdSceneTest.h"
 
 namespace {
 
@@ -24,9 +19,9 @@ using AdPack::RewardedAd;
 using sdk::AdOutcome;
 using Names = std::vector<std::string>;
 
-class RewardedAdTest : public testing_support::SceneTest {
+class RewardedAdTest : public testing_support::AdSceneTest {
  protected:
-  RewardedAdTest() : product(productSink, world.MainThread(), {}) {
+  RewardedAdTest() {
     sdk::SimAdSettings settings;
     settings.showSeconds = 2;
     settings.earlyCloseSeconds = 1;
@@ -45,21 +40,6 @@ class RewardedAdTest : public testing_support::SceneTest {
     (void)productSink.Take();
   }
 
-  // Steps the world and the network together on real time.
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5); ++i) {
-      world.Step(kStep);
-      network.Tick(world.Time().RealTime());
-    }
-  }
-
-  [[nodiscard]] Names AdReports() {
-    Names names;
-    for (const auto& record : productSink.Take())
-      if (record.name.rfind("ad_", 0) == 0) names.push_back(record.name);
-    return names;
-  }
-
   // Shows a video; every callback notes its name and the time scale it ran at.
   void ShowOnce() {
     ad->Show(
@@ -70,15 +50,6 @@ class RewardedAdTest : public testing_support::SceneTest {
     callbacks.push_back(name + "@" + std::to_string(static_cast<int>(world.Time().TimeScale())));
   }
 
-  testing_support::TempFolder folder;
-  storage::PreferenceStore prefs{storage::PreferenceStore::PathIn(folder.Path())};
-  storage::ScopedCurrentPreferenceStore current{prefs};
-  sdk::AnalyticsRecorder productSink;
-  sdk::AnalyticsRecorder gameSink;
-  sdk::LocalProductAnalytics product;
-  sdk::LocalGameAnalytics game{gameSink};
-  sdk::ScopedAnalyticsBackends backends{product, game};
-  sdk::SimAdNetwork network;
   AdPack::AdManager* manager = nullptr;
   RewardedAd* ad = nullptr;
   Names callbacks;
@@ -97,7 +68,7 @@ TEST_P(RewardedOutcomeTest, ReportsAndPaysOnceThenGivesTheFocusBack) {
   network.ScriptNext(GetParam().outcome);
   ShowOnce();
   Run(4);
-  EXPECT_EQ(AdReports(), GetParam().reports);
+  EXPECT_EQ(TakeAdReports(), GetParam().reports);
   EXPECT_EQ(callbacks, GetParam().callbacks);
   EXPECT_EQ(ad->GetState(), RewardedAd::State::Idle);
   EXPECT_FALSE(manager->FocusHeld());
@@ -139,13 +110,13 @@ TEST_F(RewardedAdTest, TheRewardIsPaidWhileGameTimeStandsStillAndTimeComesBackHa
 TEST_F(RewardedAdTest, ASecondShowWhileOneShowsFailsAtOnceAndLeavesTheFirstAlone) {
   ShowOnce();
   Run(0.1);
-  (void)AdReports();
+  (void)TakeAdReports();
   bool secondFailed = false;
   ad->Show(
       Analytics::AdRewardType::Coin, [] { FAIL() << "the second request is never paid"; },
       [&] { secondFailed = true; });
   EXPECT_TRUE(secondFailed);
-  EXPECT_EQ(AdReports(), (Names{"ad_request", "ad_failed"}));
+  EXPECT_EQ(TakeAdReports(), (Names{"ad_request", "ad_failed"}));
   EXPECT_EQ(world.Time().TimeScale(), 0) << "the first ad keeps the focus";
   Run(3);
   EXPECT_EQ(callbacks, (Names{"rewarded@0", "closed@0"}));
