@@ -14,8 +14,8 @@
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/InterstitialAd.h"
-#include "tests/app/TestDataFolder.h"
 #include "tests/desktop/PointerRecorder.h"
+#include "tests/desktop/WindowGameTest.h"
 
 namespace {
 
@@ -29,30 +29,18 @@ struct Rgb {
   int b = 0;
 };
 
-class AdCardTest : public testing::Test {
+class AdCardTest : public testing_support::WindowGameTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  }
-
   void SetUp() override {
-    app::GameSettings game;
-    game.seed = 7;
-    game.dataDir = data.Path();
     desktop::DesktopSettings settings;
-    settings.fixedStep = true;
     settings.audio = false;
-    auto opened = DesktopFrontEnd::Open(std::move(game), settings);
-    if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
-    frontEnd = std::move(*opened);
-    ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));
+    OpenGame(settings);
+    if (IsSkipped() || HasFatalFailure()) return;
     frontEnd->RunFrames(1);
     Ads().Settings().showSeconds = 1.0;  // a short video keeps the test short
   }
 
   sdk::SimAdNetwork& Ads() { return frontEnd->GetGame().Ads(); }
-  engine::World& World() { return frontEnd->GetGame().World(); }
 
   // A video requested as the screens request one, counting what it paid.
   void ShowVideo() {
@@ -99,8 +87,6 @@ class AdCardTest : public testing::Test {
   }
   bool LevelStarted() { return !frontEnd->GetGame().State()["level"].is_null(); }
 
-  testing_support::TestDataFolder data;
-  std::unique_ptr<DesktopFrontEnd> frontEnd;
   int rewards = 0;
   int failures = 0;
   int closes = 0;

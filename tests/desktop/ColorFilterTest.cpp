@@ -10,28 +10,16 @@
 
 #include "app/Script.h"
 #include "desktop/DesktopFrontEnd.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/desktop/WindowGameTest.h"
 
 namespace {
 
-class WindowColorFilter : public testing::Test {
+class WindowColorFilter : public testing_support::WindowGameTest {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  }
-
   void SetUp() override {
-    app::GameSettings game;
-    game.seed = 7;
-    game.dataDir = data.Path();
     desktop::DesktopSettings settings;
-    settings.fixedStep = true;
     settings.audio = false;
-    auto opened = desktop::DesktopFrontEnd::Open(std::move(game), settings);
-    if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
-    frontEnd = std::move(*opened);
-    ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));
+    OpenGame(settings);
   }
 
   void Run(const std::string& line) {
@@ -54,9 +42,6 @@ class WindowColorFilter : public testing::Test {
       if (pixels[i] != pixels[i + 1] || pixels[i + 1] != pixels[i + 2]) ++coloured;
     return coloured;
   }
-
-  testing_support::TestDataFolder data;
-  std::unique_ptr<desktop::DesktopFrontEnd> frontEnd;
 };
 
 TEST_F(WindowColorFilter, AchromatopsiaLeavesEveryPixelGrey) {

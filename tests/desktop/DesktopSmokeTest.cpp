@@ -27,8 +27,8 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "tests/app/TestDataFolder.h"
 #include "tests/desktop/PointerRecorder.h"
+#include "tests/desktop/WindowGameTest.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -65,11 +65,7 @@ const engine::Renderer* SeatedBody(const Managers::Chair& chair) {
   return mesh && mesh->body && mesh->body->IsActiveAndEnabled() ? mesh->body : nullptr;
 }
 
-// No sound card in CI; the test's own choice of driver wins over a developer's display.
-void UseHeadlessDrivers() {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-}
+using testing_support::UseHeadlessDrivers;
 
 // A colour's hue and saturation without its brightness: lighting scales a colour, it must not
 // shift it.
@@ -78,25 +74,16 @@ engine::Vec3 Chroma(float r, float g, float b) {
   return {r / top, g / top, b / top};
 }
 
-class DesktopSmokeTest : public testing::Test {
+class DesktopSmokeTest : public testing_support::WindowGameTest {
  protected:
-  static void SetUpTestSuite() { UseHeadlessDrivers(); }
-
   void SetUp() override {
-    app::GameSettings game;
-    game.seed = 7;
-    game.dataDir = data.Path();
     desktop::DesktopSettings settings;
-    settings.fixedStep = true;
     settings.samples = 4;  // as on a graphics card, whatever renders here
-    auto opened = DesktopFrontEnd::Open(std::move(game), settings);
-    if (!opened) GTEST_SKIP() << "the window front end cannot start here: " << opened.GetError().message;
-    frontEnd = std::move(*opened);
-    ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));
+    OpenGame(settings);
+    if (IsSkipped() || HasFatalFailure()) return;
     frontEnd->RunFrames(1);
   }
 
-  engine::World& World() { return frontEnd->GetGame().World(); }
   app::Json Level() { return frontEnd->GetGame().State()["level"]; }
 
   void Run(const std::string& line) {
@@ -210,9 +197,6 @@ class DesktopSmokeTest : public testing::Test {
     return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable())
         .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
-
-  testing_support::TestDataFolder data;
-  std::unique_ptr<DesktopFrontEnd> frontEnd;
 };
 
 TEST_F(DesktopSmokeTest, DrawsTheRoundWithEachMemberInItsLooksColour) {
