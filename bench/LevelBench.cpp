@@ -26,10 +26,10 @@ void WholeScriptedLevel(benchmark::State& state) {
     if (!frontEnd.Boot()) return state.SkipWithError("the game does not boot");
     player::CouplePlayer player(frontEnd);
 
-    const auto start = std::chrono::steady_clock::now();
+    // The boot ends when the stage screen is up, in the game scene; the level runs from PLAY.
     if (!app::RunUntilGameScene(frontEnd)) return state.SkipWithError("the boot never reaches the game scene");
     frontEnd.RunFrames(1);
-    const auto bootFrames = frontEnd.GetGame().World().Time().FrameCount();
+    const auto start = std::chrono::steady_clock::now();
     if (!player.PressPlay()) return state.SkipWithError("the stage screen takes no PLAY");
     const player::LevelOutcome outcome = player.PlayLevel(false, 60 * kFps * 10);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -37,7 +37,7 @@ void WholeScriptedLevel(benchmark::State& state) {
 
     state.SetIterationTime(seconds);
     wallSeconds += seconds;
-    gameSeconds += static_cast<double>(outcome.frames + bootFrames) / static_cast<double>(kFps);
+    gameSeconds += static_cast<double>(outcome.frames) / static_cast<double>(kFps);
     state.counters["taps"] = outcome.taps;
   }
   state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
