@@ -6,6 +6,26 @@ namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : _keys(std::move(keys)) {
   std::stable_sort(_keys.begin(), _keys.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+  if (_keys.empty()) return;
+  _segments.reserve(_keys.size());
+  for (std::size_t i = 0; i + 1 < _keys.size(); ++i) {
+    const CurveKey& a = _keys[i];
+    const CurveKey& b = _keys[i + 1];
+    // The Hermite cubic through a and b, whose tangents are slopes per unit time, written as a
+    // polynomial in the time since a (worked in double, then kept in float).
+    const double span = static_cast<double>(b.time) - a.time;
+    Segment segment{a.time, b.value, 0, 0, 0};  // a segment of no length is never sampled
+    if (span > 0) {
+      const double v0 = a.value, v1 = b.value, m0 = a.outTangent, m1 = b.inTangent;
+      const double slope = (v1 - v0) / span;
+      segment.c0 = a.value;
+      segment.c1 = a.outTangent;
+      segment.c2 = static_cast<float>((3 * slope - 2 * m0 - m1) / span);
+      segment.c3 = static_cast<float>((m0 + m1 - 2 * slope) / (span * span));
+    }
+    _segments.push_back(segment);
+  }
+  _segments.push_back({_keys.back().time, _keys.back().value, 0, 0, 0});
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -18,12 +38,32 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 float AnimationCurve::Evaluate(float time) const noexcept {
+  std::uint16_t segment = 0;
+  return Evaluate(time, segment);
+}
+
+float AnimationCurve::Locate(float time, std::uint16_t& segment) const noexcept {
   if (_keys.empty()) return 0;
   if (time <= _keys.front().time) return _keys.front().value;
   if (time >= _keys.back().time) return _keys.back().value;
-  const auto next =
-      std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const CurveKey& key) { return t < key.time; });
-  return Interpolate(*(next - 1), *next, time);
+  // The segment that starts at key a holds `time` when a's time <= time < the next key's: the
+  // next key is the first after `time`, the one the search finds. The segment after a lap's
+  // last one is tried first: a clip played forward.
+  std::size_t a = segment;
+  const Segment* s = _segments.data();
+  const std::size_t last = _segments.size() - 1;  // the end of the segment before it
+  if (a + 2 <= last && s[a + 1].start <= time && time < s[a + 2].start) {
+    ++a;
+  } else {
+    const Segment* next =
+        std::upper_bound(s, s + last + 1, time, [](float t, const Segment& segment) { return t < segment.start; });
+    // A time between the ends is after the first start and before the last: the search lands
+    // between them (a time that is not a number lands anywhere, and is held to a segment).
+    a = std::clamp<std::size_t>(static_cast<std::size_t>(next - s), 1, last) - 1;
+  }
+  segment = static_cast<std::uint16_t>(a);
+  const float d = time - s[a].start;
+  return ((s[a].c3 * d + s[a].c2) * d + s[a].c1) * d + s[a].c0;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +15,8 @@ struct CurveKey {
 };
 
 // A curve of cubic Hermite segments between keys, held constant before the first key and after
-// the last one.
+// the last one. Each segment's cubic is worked out once, as a polynomial in the time since the
+// segment's first key, so a sample is the segment check and three multiply-adds.
 class AnimationCurve {
  public:
   AnimationCurve() = default;
@@ -33,43 +34,31 @@ class AnimationCurve {
   [[nodiscard]] const std::vector<CurveKey>& Keys() const noexcept { return _keys; }
 
  private:
-  [[nodiscard]] static inline float Interpolate(const CurveKey& a, const CurveKey& b, float time) noexcept;
+  // The cubic from one key to the next: c0 + c1 d + c2 d^2 + c3 d^3, d the time since `start`.
+  struct Segment {
+    float start;
+    float c0, c1, c2, c3;
+  };
+
+  // The ends, and the search for the segment that holds `time` (which it then names).
+  [[nodiscard]] float Locate(float time, std::uint16_t& segment) const noexcept;
 
   std::vector<CurveKey> _keys;  // sorted by time
+  // One per pair of neighbouring keys, then one that starts at the last key and only ends the one
+  // before it; none for an empty curve.
+  std::vector<Segment> _segments;
 };
 
-// Inline: an animator samples every track of its clip each frame.
-float AnimationCurve::Interpolate(const CurveKey& a, const CurveKey& b, float time) noexcept {
-  const float span = b.time - a.time;
-  if (span <= 0) return b.value;
-  const float t = (time - a.time) / span;
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  // Hermite basis; the tangents are slopes per unit time, so they scale with the span.
-  return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * span * a.outTangent + (-2 * t3 + 3 * t2) * b.value +
-         (t3 - t2) * span * b.inTangent;
-}
-
+// Inline: an animator samples every track of its clip each frame, nearly always in the segment
+// it sampled the frame before.
 float AnimationCurve::Evaluate(float time, std::uint16_t& segment) const noexcept {
-  const std::size_t count = _keys.size();
-  if (count == 0) return 0;
-  const CurveKey* keys = _keys.data();
-  if (time <= keys[0].time) return keys[0].value;
-  if (time >= keys[count - 1].time) return keys[count - 1].value;
-  // The segment from key a to key b holds `time` when a's time <= time < b's: b is then the
-  // first key after `time`, the one the search finds.
-  std::size_t a = segment;
-  if (a + 1 >= count || keys[a].time > time || time >= keys[a + 1].time) {
-    if (a + 2 < count && keys[a + 1].time <= time && time < keys[a + 2].time) {
-      ++a;  // the next segment: a clip played forward
-    } else {
-      const CurveKey* next =
-          std::upper_bound(keys, keys + count, time, [](float t, const CurveKey& key) { return t < key.time; });
-      a = static_cast<std::size_t>(next - keys) - 1;
-    }
-    segment = static_cast<std::uint16_t>(a);
+  const std::size_t a = segment;
+  const Segment* s = _segments.data();
+  if (a + 1 < _segments.size() && s[a].start <= time && time < s[a + 1].start) {
+    const float d = time - s[a].start;
+    return ((s[a].c3 * d + s[a].c2) * d + s[a].c1) * d + s[a].c0;
   }
-  return Interpolate(keys[a], keys[a + 1], time);
+  return Locate(time, segment);
 }
 
 }  // namespace engine

@@ -39,6 +39,22 @@ TEST(Curve, EmptyCurveReadsZeroAndKeysAreSorted) {
   EXPECT_NEAR(unsorted.Evaluate(0.5f), 5, 1e-5f);
 }
 
+// Tangents are slopes per second: a segment twice as long bends twice as far. The value at a
+// key's time is that key's, even where two keys share the time (a step).
+TEST(Curve, TangentsScaleWithTheSegmentAndAKeyHoldsAtItsTime) {
+  const AnimationCurve curve({{0, 0, 0, 0}, {0, 1, 0, 4}, {2, 1, 0, 0}, {2, 5, 0, 0}, {3, 5, 0, 0}});
+  struct Point {
+    float time;
+    float value;
+  };
+  // From 0 to 2 the value is 1 + 4 d (1 - d/2)^2, d seconds into the segment.
+  for (const Point point : {Point{-1, 0}, Point{0, 0}, Point{0.5f, 2.125f}, Point{1, 2}, Point{1.5f, 1.375f},
+                            Point{2, 5}, Point{2.5f, 5}, Point{4, 5}}) {
+    SCOPED_TRACE(point.time);
+    EXPECT_NEAR(curve.Evaluate(point.time), point.value, 1e-5f);
+  }
+}
+
 // A sampler keeps the segment it was last in; whatever it was, the value is the searched one,
 // forward, backward, across a lap, on a key and over a span of zero length.
 TEST(Curve, ASegmentRememberedGivesTheSameValueAsTheSearch) {
