@@ -458,7 +458,8 @@ void Animator::Pose(double deltaTime) {
 }
 
 // The pose of a clip played with no cross-fade while every other target is at rest: only the
-// clip's own targets change.
+// clip's own targets change. Every track is sampled before any target is written, so a target's
+// values have long been stored when they are read back.
 void Animator::PoseClip(const ClipTracks& clip) {
   const float time = static_cast<float>(_time);
   for (const TargetTracks& run : clip.targets) {
@@ -468,9 +469,11 @@ void Animator::PoseClip(const ClipTracks& clip) {
       const Track& track = clip.tracks[k];
       values[static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time, _segments[k]);
     }
+  }
+  for (const TargetTracks& run : clip.targets) {
     Target& target = _targets[run.target];
     target.atRest = false;
-    Write(target, values);
+    Write(target, _pose[run.target]);
   }
   _atRest = _atRest && clip.targets.empty();
 }
