@@ -21,16 +21,36 @@ constexpr std::array<float, kAnimatedPropertyCount> kRest = [] {
   return rest;
 }();
 
-// The rotation of Euler angles in degrees (z, then x, then y), built from the axes that turn.
+// The rotation of Euler angles in degrees: about z, then x, then y (the product y * x * z of the
+// turns about each axis, multiplied out), with the sine and cosine of the axes that turn only.
 Quat Turn(float x, float y, float z) {
-  Quat turn = QuatIdentity();
-  if (y != 0) turn = turn * glm::angleAxis(glm::radians(y), Vec3{0, 1, 0});
-  if (x != 0) turn = turn * glm::angleAxis(glm::radians(x), Vec3{1, 0, 0});
-  if (z != 0) turn = turn * glm::angleAxis(glm::radians(z), Vec3{0, 0, 1});
-  return turn;
+  const auto half = [](float degrees, float& c, float& s) {
+    c = 1;
+    s = 0;
+    if (degrees == 0) return;
+    const float angle = glm::radians(degrees) * 0.5f;
+    c = std::cos(angle);
+    s = std::sin(angle);
+  };
+  float cx, sx, cy, sy, cz, sz;
+  half(x, cx, sx);
+  half(y, cy, sy);
+  half(z, cz, sz);
+  const float w = cy * cx, i = cy * sx, j = sy * cx, k = -sy * sx;  // y * x
+  return {w * cz - k * sz, i * cz + j * sz, j * cz - i * sz, w * sz + k * cz};
 }
 
 bool Moves(AnimatedProperty property) { return property <= AnimatedProperty::ScaleZ; }
+
+// The groups of properties a target's tracks in a clip set, as bits.
+enum Channel : std::uint8_t { kMoves = 1, kTurns = 2, kScales = 4, kTints = 8, kGlows = 16, kEveryChannel = 31 };
+
+std::uint8_t ChannelOf(AnimatedProperty property) {
+  if (property <= AnimatedProperty::PositionZ) return kMoves;
+  if (property <= AnimatedProperty::RotationZ) return kTurns;
+  if (property <= AnimatedProperty::ScaleZ) return kScales;
+  return property <= AnimatedProperty::ColorA ? kTints : kGlows;
+}
 
 Transform* FindPath(Transform& from, std::string_view path) {
   Transform* node = &from;
@@ -176,8 +196,9 @@ void Animator::Resolve() {
       ClipTracks tracks;
       for (const auto& [target, track] : byTarget) {
         if (tracks.targets.empty() || tracks.targets.back().target != target)
-          tracks.targets.push_back({target, static_cast<std::uint16_t>(tracks.tracks.size()), 0});
+          tracks.targets.push_back({target, static_cast<std::uint16_t>(tracks.tracks.size()), 0, 0});
         ++tracks.targets.back().count;
+        tracks.targets.back().channels |= ChannelOf(track->property);
         tracks.tracks.push_back({track->property, &track->curve});
       }
       r->mostTracks = std::max(r->mostTracks, tracks.tracks.size());
@@ -452,7 +473,7 @@ void Animator::Pose(double deltaTime) {
       for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = Lerp(_fadeFrom[i][p], values[p], w);
     target.atRest = !target.touched && !stillFading;
     _atRest = _atRest && target.atRest;
-    Write(target, values);
+    Write(target, values, kEveryChannel);
   }
   _settle = stillFading;
 }
@@ -473,23 +494,28 @@ void Animator::PoseClip(const ClipTracks& clip) {
   for (const TargetTracks& run : clip.targets) {
     Target& target = _targets[run.target];
     target.atRest = false;
-    Write(target, _pose[run.target]);
+    Write(target, _pose[run.target], run.channels);
   }
   _atRest = _atRest && clip.targets.empty();
 }
 
-void Animator::Write(Target& target, const Values& values) {
-  if (target.transform) {
-    target.transform->SetLocalPosition(target.position + Vec3{values[0], values[1], values[2]});
-    const bool turned = values[3] != 0 || values[4] != 0 || values[5] != 0;
-    if (turned) target.transform->SetLocalRotation(target.rotation * Turn(values[3], values[4], values[5]));
-    else target.transform->SetNormalizedLocalRotation(target.restRotation);
-    target.transform->SetLocalScale(target.scale * Vec3{values[6], values[7], values[8]});
+// The channels not named are at rest in `values`: their rest values are written as they are.
+void Animator::Write(Target& target, const Values& values, std::uint8_t channels) {
+  if (Transform* transform = target.transform) {
+    transform->SetLocalPosition((channels & kMoves) ? target.position + Vec3{values[0], values[1], values[2]}
+                                                    : target.position);
+    if ((channels & kTurns) && (values[3] != 0 || values[4] != 0 || values[5] != 0))
+      transform->SetLocalRotation(target.rotation * Turn(values[3], values[4], values[5]));
+    else transform->SetNormalizedLocalRotation(target.restRotation);
+    transform->SetLocalScale((channels & kScales) ? target.scale * Vec3{values[6], values[7], values[8]}
+                                                  : target.scale);
   }
   if (target.material) {
     const Color& rest = target.color;
-    target.material->color = {rest.r * values[9], rest.g * values[10], rest.b * values[11], rest.a * values[12]};
-    if (target.emission) *target.emission = target.restEmission + values[13];
+    target.material->color =
+        (channels & kTints) ? Color{rest.r * values[9], rest.g * values[10], rest.b * values[11], rest.a * values[12]}
+                            : rest;
+    if (target.emission) *target.emission = target.restEmission + ((channels & kGlows) ? values[13] : 0.0f);
   }
 }
 

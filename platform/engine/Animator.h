@@ -198,6 +198,7 @@ class Animator : public Component {
     std::uint16_t target;  // index into _targets
     std::uint16_t first;   // into the clip's tracks
     std::uint16_t count;
+    std::uint8_t channels;  // what its tracks set (position, rotation, scale, colour, emission); the rest stays at rest
   };
   // A clip's tracks grouped by target (in the order the clip names them within a target), and
   // the targets they move, each once.
@@ -233,7 +234,7 @@ class Animator : public Component {
   void FireEvents(const AnimationClip& clip, double from, double to, bool includeEnd);
   void Pose(double deltaTime);
   void PoseClip(const ClipTracks& clip);
-  void Write(Target& target, const Values& values);
+  void Write(Target& target, const Values& values, std::uint8_t channels);
   [[nodiscard]] std::string NameOf(int id) const;
 
   std::shared_ptr<const AnimatorController> _controller;
