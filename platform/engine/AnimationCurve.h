@@ -18,7 +18,23 @@ struct CurveKey {
 // the last one. Each segment's cubic is worked out once, as a polynomial in the time since the
 // segment's first key, so a sample is the segment check and three multiply-adds.
 class AnimationCurve {
+  struct Segment;
+
  public:
+  // Samples one curve at times close together (a track of a clip, frame after frame): it keeps
+  // the segment it was last in, so a sample is nearly always one check and the cubic. The curve
+  // must outlive it and not change.
+  class Sampler {
+   public:
+    Sampler() = default;
+    explicit Sampler(const AnimationCurve& curve) noexcept : _curve(&curve) {}
+    [[nodiscard]] inline float operator()(float time) noexcept;
+
+   private:
+    const AnimationCurve* _curve = nullptr;
+    const Segment* _at = nullptr;  // a segment between two keys, once one was sampled
+  };
+
   AnimationCurve() = default;
   explicit AnimationCurve(std::vector<CurveKey> keys);
 
@@ -38,6 +54,11 @@ class AnimationCurve {
   struct Segment {
     float start;
     float c0, c1, c2, c3;
+
+    [[nodiscard]] float At(float time) const noexcept {
+      const float d = time - start;
+      return ((c3 * d + c2) * d + c1) * d + c0;
+    }
   };
 
   // The ends, and the search for the segment that holds `time` (which it then names).
@@ -54,11 +75,18 @@ class AnimationCurve {
 float AnimationCurve::Evaluate(float time, std::uint16_t& segment) const noexcept {
   const std::size_t a = segment;
   const Segment* s = _segments.data();
-  if (a + 1 < _segments.size() && s[a].start <= time && time < s[a + 1].start) {
-    const float d = time - s[a].start;
-    return ((s[a].c3 * d + s[a].c2) * d + s[a].c1) * d + s[a].c0;
-  }
+  if (a + 1 < _segments.size() && s[a].start <= time && time < s[a + 1].start) return s[a].At(time);
   return Locate(time, segment);
+}
+
+float AnimationCurve::Sampler::operator()(float time) noexcept {
+  // A segment between two keys is followed by at least the one that ends it.
+  if (_at && _at->start <= time && time < _at[1].start) return _at->At(time);
+  const Segment* segments = _curve->_segments.data();
+  auto segment = static_cast<std::uint16_t>(_at ? _at - segments : 0);
+  const float value = _curve->Locate(time, segment);
+  if (segment + 1u < _curve->_segments.size()) _at = segments + segment;
+  return value;
 }
 
 }  // namespace engine

@@ -123,7 +123,7 @@ void Animator::Resolve() {
   _targets.clear();
   _pose.clear();
   _fadeFrom.clear();
-  _segments.clear();
+  _samplers.clear();
   _bound = false;
   _atRest = true;
   _settle = false;
@@ -211,7 +211,7 @@ void Animator::Resolve() {
   _targets.resize(_resolved->targetPaths.size());
   _pose.assign(_targets.size(), kRest);
   _fadeFrom = _pose;
-  _segments.assign(_resolved->mostTracks, 0);
+  _samplers.reserve(_resolved->mostTracks);
 }
 
 // Reads the rest values of the tracks' targets. A colour or emission track gives the target's
@@ -333,6 +333,10 @@ void Animator::Enter(int state, float crossFade) {
         if (value == selected) _clip = clip;
     }
   }
+  _samplers.clear();
+  if (_clip >= 0)
+    for (const Track& track : _resolved->clips[static_cast<std::size_t>(_clip)].tracks)
+      _samplers.emplace_back(*track.curve);
   _time = 0;
   _clipEnded = false;
   _checkTransitions = true;
@@ -461,7 +465,7 @@ void Animator::Pose(double deltaTime) {
     for (const TargetTracks& run : clip->targets)
       for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
         const Track& track = clip->tracks[k];
-        _pose[run.target][static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time, _segments[k]);
+        _pose[run.target][static_cast<std::size_t>(track.property)] = _samplers[k](time);
       }
 
   _atRest = true;
@@ -488,7 +492,7 @@ void Animator::PoseClip(const ClipTracks& clip) {
     values = kRest;
     for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
       const Track& track = clip.tracks[k];
-      values[static_cast<std::size_t>(track.property)] = track.curve->Evaluate(time, _segments[k]);
+      values[static_cast<std::size_t>(track.property)] = _samplers[k](time);
     }
   }
   for (const TargetTracks& run : clip.targets) {

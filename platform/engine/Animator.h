@@ -255,9 +255,9 @@ class Animator : public Component {
   float _speed = 1;
   bool _applyRootMotion = false;
 
-  std::vector<Values> _pose;             // per target, the values last written
-  std::vector<Values> _fadeFrom;         // per target, the pose when the cross-fade began
-  std::vector<std::uint16_t> _segments;  // per track of the current clip, the curve segment it was last in
+  std::vector<Values> _pose;                       // per target, the values last written
+  std::vector<Values> _fadeFrom;                   // per target, the pose when the cross-fade began
+  std::vector<AnimationCurve::Sampler> _samplers;  // per track of the current clip
   float _fadeLength = 0;
   float _fadeTime = 0;
   bool _atRest = true;   // every target is at rest
