@@ -56,7 +56,7 @@ float AnimationCurve::Locate(float time, std::uint16_t& segment) const noexcept 
     ++a;
   } else {
     const Segment* next =
-        std::upper_bound(s, s + last + 1, time, [](float t, const Segment& next) { return t < next.start; });
+        std::upper_bound(s, s + last + 1, time, [](float t, const Segment& other) { return t < other.start; });
     // A time between the ends is after the first start and before the last: the search lands
     // between them (a time that is not a number lands anywhere, and is held to a segment).
     a = std::clamp<std::size_t>(static_cast<std::size_t>(next - s), 1, last) - 1;
