@@ -129,6 +129,9 @@ void Animator::Resolve() {
   _settle = false;
   _fadeLength = _fadeTime = 0;
   _state = _clip = -1;
+  _playing = nullptr;
+  _playingTracks = nullptr;
+  _stateSpeed = 1;
   if (!_controller) return;
   const AnimatorController& c = *_controller;
   if (!c.resolved._resolved) {
@@ -333,10 +336,12 @@ void Animator::Enter(int state, float crossFade) {
         if (value == selected) _clip = clip;
     }
   }
+  _stateSpeed = state >= 0 ? _resolved->states[static_cast<std::size_t>(state)].speed : 1.0f;
+  _playing = _clip >= 0 ? &_controller->clips[static_cast<std::size_t>(_clip)] : nullptr;
+  _playingTracks = _clip >= 0 ? &_resolved->clips[static_cast<std::size_t>(_clip)] : nullptr;
   _samplers.clear();
-  if (_clip >= 0)
-    for (const Track& track : _resolved->clips[static_cast<std::size_t>(_clip)].tracks)
-      _samplers.emplace_back(*track.curve);
+  if (_playingTracks)
+    for (const Track& track : _playingTracks->tracks) _samplers.emplace_back(*track.curve);
   _time = 0;
   _clipEnded = false;
   _checkTransitions = true;
@@ -398,17 +403,16 @@ void Animator::Advance(double deltaTime) {
       break;
     }
   }
-  const AnimationClip* clip = _clip >= 0 ? &_controller->clips[static_cast<std::size_t>(_clip)] : nullptr;
+  const AnimationClip* clip = _playing;
   if (!clip || clip->length <= 0) {
     if (!_clipEnded) _checkTransitions = true;
     _clipEnded = true;
   } else {
-    const float stateSpeed = _state >= 0 ? _resolved->states[static_cast<std::size_t>(_state)].speed : 1.0f;
     const double from = _time;
-    const double to = from + deltaTime * _speed * stateSpeed;
+    const double to = from + deltaTime * _speed * _stateSpeed;
     if (clip->loop) {
       if (to < clip->length) {
-        FireEvents(*clip, from, to, false);
+        if (!clip->events.empty()) FireEvents(*clip, from, to, false);
         _time = to;
       } else {
         FireEvents(*clip, from, clip->length, false);
@@ -432,7 +436,7 @@ void Animator::Advance(double deltaTime) {
 void Animator::Pose(double deltaTime) {
   if (_targets.empty()) return;
   const bool fading = _fadeTime < _fadeLength;
-  const ClipTracks* clip = _clip >= 0 ? &_resolved->clips[static_cast<std::size_t>(_clip)] : nullptr;
+  const ClipTracks* clip = _playingTracks;
   if (!fading && (!clip || clip->tracks.empty()) && _atRest) return;
   if (!_bound) Bind();
   // A target freed since the last look is left alone from now on.

@@ -249,6 +249,10 @@ class Animator : public Component {
   std::vector<std::string> _triggerLog;
   int _state = -1;
   int _clip = -1;
+  // What the current state plays, looked up once as it is entered.
+  const AnimationClip* _playing = nullptr;
+  const ClipTracks* _playingTracks = nullptr;
+  float _stateSpeed = 1;
   double _time = 0;
   bool _clipEnded = false;
   bool _checkTransitions = false;  // something a condition reads may have changed
