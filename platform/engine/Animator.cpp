@@ -477,8 +477,10 @@ void Animator::Pose(double deltaTime) {
     Target& target = _targets[i];
     if (!target.touched && target.atRest && !fading) continue;
     Values& values = _pose[i];
-    if (fading)
-      for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = Lerp(_fadeFrom[i][p], values[p], w);
+    if (fading) {
+      const Values& from = _fadeFrom[i];
+      for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = from[p] + (values[p] - from[p]) * w;
+    }
     target.atRest = !target.touched && !stillFading;
     _atRest = _atRest && target.atRest;
     Write(target, values, kEveryChannel);
