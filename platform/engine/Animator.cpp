@@ -221,7 +221,8 @@ void Animator::Resolve() {
 // renderer its own material, so tinting one model leaves the others alone.
 void Animator::Bind() {
   _bound = true;
-  _aliveAt = GetWorld().FreedObjects();
+  _world = &GetWorld();
+  _aliveAt = _world->FreedObjects();
   for (std::size_t i = 0; i < _targets.size(); ++i) {
     Target& target = _targets[i];
     const std::string& path = _resolved->targetPaths[i];
@@ -380,7 +381,7 @@ void Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
   }
 }
 
-void Animator::OnAnimate() { Advance(Time().DeltaTime()); }
+void Animator::OnAnimate() { Advance((_world ? _world->Time() : Time()).DeltaTime()); }
 
 void Animator::Advance(double deltaTime) {
   if (!_controller) return;
@@ -440,8 +441,8 @@ void Animator::Pose(double deltaTime) {
   if (!fading && (!clip || clip->tracks.empty()) && _atRest) return;
   if (!_bound) Bind();
   // A target freed since the last look is left alone from now on.
-  if (_aliveAt != GetWorld().FreedObjects()) {
-    _aliveAt = GetWorld().FreedObjects();
+  if (_aliveAt != _world->FreedObjects()) {
+    _aliveAt = _world->FreedObjects();
     for (Target& target : _targets) {
       if (target.object) continue;
       target.transform = nullptr;

@@ -19,6 +19,7 @@ struct Material;
 class Animator;
 class SceneObject;
 class Transform;
+class World;
 
 enum class ParameterKind { Float, Int, Bool, Trigger };
 
@@ -241,7 +242,8 @@ class Animator : public Component {
   std::shared_ptr<const detail::ResolvedController> _resolved;  // null without a controller
   std::vector<Target> _targets;
   bool _bound = false;
-  std::uint64_t _aliveAt = 0;  // the world's count of freed objects when the targets were last checked
+  const World* _world = nullptr;  // once bound
+  std::uint64_t _aliveAt = 0;     // the world's count of freed objects when the targets were last checked
 
   std::vector<Value> _values;                         // per slot
   std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
