@@ -431,9 +431,9 @@ void Animator::Advance(double deltaTime) {
 }
 
 // Writes the current clip's values at the current time, blended from the pose a transition left
-// while its cross-fade lasts. A target no track of the clip moves goes back to rest, and then is
-// left alone until a clip moves it again. Once that has happened and no cross-fade runs, a frame
-// visits only the targets the clip moves.
+// while its cross-fade lasts (its last frame writes the clip's own values). A target no track of
+// the clip moves goes back to rest, and then is left alone until a clip moves it again. Once that
+// has happened and no cross-fade runs, a frame visits only the targets the clip moves.
 void Animator::Pose(double deltaTime) {
   if (_targets.empty()) return;
   const bool fading = _fadeTime < _fadeLength;
@@ -478,7 +478,7 @@ void Animator::Pose(double deltaTime) {
     Target& target = _targets[i];
     if (!target.touched && target.atRest && !fading) continue;
     Values& values = _pose[i];
-    if (fading) {
+    if (stillFading) {
       const Values& from = _fadeFrom[i];
       for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = from[p] + (values[p] - from[p]) * w;
     }
@@ -490,13 +490,13 @@ void Animator::Pose(double deltaTime) {
 }
 
 // The pose of a clip played with no cross-fade while every other target is at rest: only the
-// clip's own targets change. Every track is sampled before any target is written, so a target's
-// values have long been stored when they are read back.
+// clip's own targets change, and of their values only those the tracks set (the frame that
+// settled the clip left the others at rest). Every track is sampled before any target is
+// written, so a target's values have long been stored when they are read back.
 void Animator::PoseClip(const ClipTracks& clip) {
   const float time = static_cast<float>(_time);
   for (const TargetTracks& run : clip.targets) {
     Values& values = _pose[run.target];
-    values = kRest;
     for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
       const Track& track = clip.tracks[k];
       values[static_cast<std::size_t>(track.property)] = _samplers[k](time);

@@ -231,6 +231,21 @@ TEST_F(PoseTest, ATransitionBlendsFromThePoseItLeaves) {
   EXPECT_EQ(head->LocalPosition(), (engine::Vec3{0, 2, 0})) << "a clip with no tracks returns its targets to rest";
 }
 
+// A cross-fade ends on the new clip's own values: what it leaves alone, on a target it moves or
+// not, is back at rest exactly, and stays there while the clip plays.
+TEST_F(PoseTest, ACrossFadeEndsExactlyOnTheNewClip) {
+  animator->Play("Wave");
+  RunFrames(20);
+  ASSERT_GT(head->LocalPosition().y, 2.2f);
+  animator->SetTrigger("lean");
+  RunFrames(17);  // past the 0.25 s cross-fade
+  for (int frame = 0; frame < 3; ++frame, RunFrames(1)) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(head->LocalPosition(), (engine::Vec3{1, 2, 0})) << "the head leans and no longer rises";
+    EXPECT_EQ(bodyRenderer->SharedMaterial()->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+  }
+}
+
 TEST_F(PoseTest, ASelectorPicksTheVariantAsTheStateIsEntered) {
   struct Case {
     int leanType;
