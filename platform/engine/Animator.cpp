@@ -121,7 +121,6 @@ void Animator::Resolve() {
   _undeclared.clear();
   _spokenNames.clear();
   _targets.clear();
-  _pose.clear();
   _fadeFrom.clear();
   _samplers.clear();
   _bound = false;
@@ -212,8 +211,8 @@ void Animator::Resolve() {
   _resolved = c.resolved._resolved;
   _values = _resolved->values;
   _targets.resize(_resolved->targetPaths.size());
-  _pose.assign(_targets.size(), kRest);
-  _fadeFrom = _pose;
+  for (Target& target : _targets) target.pose = kRest;
+  _fadeFrom.assign(_targets.size(), kRest);
   _samplers.reserve(_resolved->mostTracks);
 }
 
@@ -346,7 +345,7 @@ void Animator::Enter(int state, float crossFade) {
   _time = 0;
   _clipEnded = false;
   _checkTransitions = true;
-  _fadeFrom = _pose;
+  for (std::size_t i = 0; i < _targets.size(); ++i) _fadeFrom[i] = _targets[i].pose;
   _fadeLength = crossFade;
   _fadeTime = 0;
   _settle = true;
@@ -464,20 +463,20 @@ void Animator::Pose(double deltaTime) {
     for (const TargetTracks& run : clip->targets) _targets[run.target].touched = true;
   // The targets that change this frame start from rest; the clip's tracks then set theirs.
   for (std::size_t i = 0; i < _targets.size(); ++i)
-    if (_targets[i].touched || !_targets[i].atRest || fading) _pose[i] = kRest;
+    if (_targets[i].touched || !_targets[i].atRest || fading) _targets[i].pose = kRest;
   const float time = static_cast<float>(_time);
   if (clip)
     for (const TargetTracks& run : clip->targets)
       for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
         const Track& track = clip->tracks[k];
-        _pose[run.target][static_cast<std::size_t>(track.property)] = _samplers[k](time);
+        _targets[run.target].pose[static_cast<std::size_t>(track.property)] = _samplers[k](time);
       }
 
   _atRest = true;
   for (std::size_t i = 0; i < _targets.size(); ++i) {
     Target& target = _targets[i];
     if (!target.touched && target.atRest && !fading) continue;
-    Values& values = _pose[i];
+    Values& values = target.pose;
     if (stillFading) {
       const Values& from = _fadeFrom[i];
       for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = from[p] + (values[p] - from[p]) * w;
@@ -496,7 +495,7 @@ void Animator::Pose(double deltaTime) {
 void Animator::PoseClip(const ClipTracks& clip) {
   const float time = static_cast<float>(_time);
   for (const TargetTracks& run : clip.targets) {
-    Values& values = _pose[run.target];
+    Values& values = _targets[run.target].pose;
     for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
       const Track& track = clip.tracks[k];
       values[static_cast<std::size_t>(track.property)] = _samplers[k](time);
@@ -505,7 +504,7 @@ void Animator::PoseClip(const ClipTracks& clip) {
   for (const TargetTracks& run : clip.targets) {
     Target& target = _targets[run.target];
     target.atRest = false;
-    Write(target, _pose[run.target], run.channels);
+    Write(target, target.pose, run.channels);
   }
   _atRest = _atRest && clip.targets.empty();
 }

@@ -210,18 +210,20 @@ class Animator : public Component {
   using Values = std::array<float, kAnimatedPropertyCount>;
   // One object the tracks move, with the values it had when bound.
   struct Target {
-    Ref<SceneObject> object;
+    // What a frame's write reads, together.
     Transform* transform = nullptr;
     Material* material = nullptr;
     float* emission = nullptr;
     Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
-    Quat restRotation{1, 0, 0, 0};  // the rotation as written when no track turns it
     Vec3 scale{1};
+    Quat restRotation{1, 0, 0, 0};  // the rotation as written when no track turns it
+    Values pose{};                  // the values last written
+    Quat rotation{1, 0, 0, 0};
     Color color;
     float restEmission = 0;
     bool atRest = true;    // the last values written were its rest values
     bool touched = false;  // the current clip has a track on it (scratch of one pose)
+    Ref<SceneObject> object;
   };
 
   void Resolve();
@@ -261,7 +263,6 @@ class Animator : public Component {
   float _speed = 1;
   bool _applyRootMotion = false;
 
-  std::vector<Values> _pose;                       // per target, the values last written
   std::vector<Values> _fadeFrom;                   // per target, the pose when the cross-fade began
   std::vector<AnimationCurve::Sampler> _samplers;  // per track of the current clip
   float _fadeLength = 0;
