@@ -9,14 +9,15 @@
 namespace engine {
 
 Material& Renderer::GetMaterial() {
-  if (_materials.empty()) {
-    _materials.push_back(std::make_shared<Material>());
+  if (!_first) {
+    _first = std::make_shared<Material>();
     _ownsFirst = true;
   } else if (!_ownsFirst) {
-    _materials.front() = std::make_shared<Material>(*_materials.front());
+    _first = std::make_shared<Material>(*_first);
     _ownsFirst = true;
   }
-  return *_materials.front();
+  if (!_more.empty()) _more.front() = _first;
+  return *_first;
 }
 
 std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,13 +163,17 @@ class World {
   void EnabledChanged(Component& component);
   void BeginBatch() noexcept { ++_batchDepth; }
   void EndBatch();
-  void CreateAndEnable(const std::vector<Component*>& components);
+  void CreateAndEnable(std::span<Component* const> components);
+  template <typename F>
+  void RunBatch(F&& build);
   void Disable(Component& component);
   // Stops the component's routines; most components never start one, and cost nothing here.
   void StopRoutines(Component& component) {
     if (component._startedRoutines) _scheduler.StopAll(&component);
   }
-  void TearDown(std::vector<SceneObject*> objects);
+  // Marks the object and everything under it for destroy.
+  static void MarkPendingDestroy(SceneObject& object);
+  void TearDown(const std::vector<SceneObject*>& roots);
   void CloseFreedSlots();
   [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
@@ -223,6 +228,10 @@ class World {
   std::uint64_t _sceneVersion = (s_worlds.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
   std::uint64_t _freedObjects = 0;
   std::vector<Object*> _destroyQueue;
+  // Lists lent to one walk at a time (see Lent in World.cpp).
+  std::vector<std::vector<SceneObject*>> _spareObjectLists;
+  std::vector<std::vector<Component*>> _spareComponentLists;
+  std::vector<std::vector<Object*>> _spareQueues;
   std::vector<std::function<void()>> _input;
   std::map<int, SceneDefinition> _scenes;
   std::shared_ptr<SceneLoad> _pendingLoad;
