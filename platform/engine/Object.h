@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
+
+#include "platform/engine/ObjectMemory.h"
 
 namespace engine {
 
@@ -18,6 +22,18 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   [[nodiscard]] ObjectId Id() const noexcept { return _id; }
+
+  // Objects and components come from the pooled object memory; the destructor being virtual,
+  // a delete through any base hands back the size of the whole object.
+  [[nodiscard]] static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
+  // A class aligned more strictly than new's default goes to the general heap.
+  [[nodiscard]] static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(block, size, align);
+  }
 
  private:
   template <typename T>
