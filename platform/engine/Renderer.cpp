@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -31,6 +32,19 @@ std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
   return Vec3{(x + 1) * 0.5f * screenSize.x, (1 - y) * 0.5f * screenSize.y, local.z};
 }
 
+namespace {
+
+// Every camera that exists, in any world: a handful at most.
+std::vector<Camera*>& AllCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
 // The search runs again only once the scene has changed since the last one.
 Camera* Camera::Main() {
   struct Found {
@@ -40,7 +54,8 @@ Camera* Camera::Main() {
   static Found found;
   World* world = World::Current();
   if (!world) return nullptr;
-  if (found.version != world->SceneVersion()) found = {world->SceneVersion(), world->FindFirst<Camera>()};
+  if (found.version != world->SceneVersion())
+    found = {world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
   return found.camera;
 }
 

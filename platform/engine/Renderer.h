@@ -87,6 +87,11 @@ class Light : public Component {
 // The camera the front end draws from: its object's transform gives the view.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   float fieldOfView = 60;  // vertical, in degrees
   float nearPlane = 0.1f;
   float farPlane = 200;
@@ -99,7 +104,8 @@ class Camera : public Component {
   // z; nothing when the point is not in front of the camera.
   [[nodiscard]] std::optional<Vec3> WorldToScreenPoint(Vec3 world) const;
 
-  // The first active camera.
+  // The first camera on an active object, in the order World::FindFirst searches. Every camera
+  // is on a short list of its own, so the search goes over that list and not the whole scene.
   [[nodiscard]] static Camera* Main();
 };
 

@@ -338,6 +338,15 @@ void World::SweepDestroyed() {
   }
 }
 
+bool World::ComesBefore(const Component& a, const Component& b) noexcept {
+  if (a._object != b._object) return a._object->_slot < b._object->_slot;
+  for (const auto& component : a._object->_components) {
+    if (component.get() == &a) return true;
+    if (component.get() == &b) return false;
+  }
+  return false;
+}
+
 SceneObject* World::FindByPath(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);

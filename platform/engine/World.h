@@ -123,6 +123,20 @@ class World {
         for (auto* match : object->GetComponents<T>()) found.push_back(match);
     return found;
   }
+  // Of these components, the one FindFirst would find first among them: on an active object of
+  // this world, the earliest made object first, and on one object the earliest added component.
+  // A search over a short list of candidates kept by their class, in place of the whole scene.
+  template <typename T>
+  [[nodiscard]] T* FirstInSceneOrder(std::span<T* const> candidates) const {
+    T* first = nullptr;
+    for (T* candidate : candidates) {
+      const Component& component = *candidate;
+      const SceneObject* object = component._object;
+      if (!object || &object->_world != this || !object->ActiveInHierarchy()) continue;
+      if (!first || ComesBefore(component, *first)) first = candidate;
+    }
+    return first;
+  }
   // The first active object at this path of names ("Canvas/Stage/PlayButton").
   [[nodiscard]] SceneObject* FindByPath(std::string_view path) const;
   [[nodiscard]] std::vector<SceneObject*> Roots() const;
@@ -158,6 +172,8 @@ class World {
   };
 
   void ComponentAdded(Component& component);
+  // Whether `a` comes before `b` in the order the scene searches (objects, then components).
+  [[nodiscard]] static bool ComesBefore(const Component& a, const Component& b) noexcept;
   void SceneChanged() noexcept { ++_sceneVersion; }
   void ActivationChanged(SceneObject& object, bool active);
   void EnabledChanged(Component& component);
