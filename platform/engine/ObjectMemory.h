@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <new>
+#include <vector>
 
 namespace engine {
 
@@ -19,5 +22,31 @@ class ObjectMemory {
   [[nodiscard]] static void* Allocate(std::size_t size);
   static void Free(void* block, std::size_t size) noexcept;
 };
+
+// An allocator over the object memory, for the small lists every object keeps (its components,
+// its children): most hold one to a few entries, and are made and freed with their object.
+template <typename T>
+struct ObjectAllocator {
+  using value_type = T;
+
+  ObjectAllocator() noexcept = default;
+  template <typename U>
+  ObjectAllocator(const ObjectAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] T* allocate(std::size_t count) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(ObjectMemory::Allocate(count * sizeof(T)));
+  }
+  void deallocate(T* block, std::size_t count) noexcept { ObjectMemory::Free(block, count * sizeof(T)); }
+
+  template <typename U>
+  friend bool operator==(const ObjectAllocator& /*a*/, const ObjectAllocator<U>& /*b*/) noexcept {
+    return true;
+  }
+};
+
+template <typename T>
+using ObjectVector = std::vector<T, ObjectAllocator<T>>;
 
 }  // namespace engine

@@ -77,7 +77,7 @@ class SceneObject final : public Object {
     return found;
   }
 
-  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return _components; }
+  [[nodiscard]] const ObjectVector<std::unique_ptr<Component>>& Components() const noexcept { return _components; }
 
  private:
   friend class World;
@@ -94,7 +94,7 @@ class SceneObject final : public Object {
   World& _world;
   std::string _name;
   Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
+  ObjectVector<std::unique_ptr<Component>> _components;
   bool _activeSelf = true;
   bool _pendingDestroy = false;
   bool _keepAcrossLoads = false;
