@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -40,6 +41,7 @@ class SceneObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->_frameHooks = Component::FrameHooksOf<T>();
+    component->_typeNumber = ComponentCast::NumberOf<T>();
     T& added = *component;
     Attach(std::move(component));
     return added;
@@ -48,7 +50,7 @@ class SceneObject final : public Object {
   template <typename T>
   [[nodiscard]] T* GetComponent() const noexcept {
     for (const auto& component : _components)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast::As<T>(component.get())) return found;
     return nullptr;
   }
 
@@ -56,7 +58,7 @@ class SceneObject final : public Object {
   [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components)
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast::As<T>(component.get())) found.push_back(match);
     return found;
   }
 
@@ -87,7 +89,7 @@ class SceneObject final : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& component : _components)
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast::As<T>(component.get())) found.push_back(match);
     for (const Transform* child : _transform.Children()) child->Object().CollectInChildren(found, includeInactive);
   }
 

@@ -106,6 +106,7 @@ void World::JoinFrameHooks(Component& component) {
 void World::Joined(Component& component) {
   for (OrderedList* walk : _liveWalks) walk->Insert(component);
   if (component._started) JoinFrameHooks(component);
+  else if (component._frameHooks == 0) component._started = true;  // a start would do nothing
   else _awaitingStart.Insert(component);
 }
 
