@@ -293,8 +293,11 @@ void World::TearDown(const std::vector<SceneObject*>& roots) {
   _freedObjects += order.size();
   for (SceneObject* root : roots) root->GetTransform().Detach();
   if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
-  // Freed in creation order.
-  std::sort(order.begin(), order.end(), [](const SceneObject* a, const SceneObject* b) { return a->_slot < b->_slot; });
+  // Freed in creation order. A subtree built in one go was made parent first, so turning the walk
+  // back round mostly gives that order already.
+  std::reverse(order.begin(), order.end());
+  const auto bySlot = [](const SceneObject* a, const SceneObject* b) { return a->_slot < b->_slot; };
+  if (!std::is_sorted(order.begin(), order.end(), bySlot)) std::sort(order.begin(), order.end(), bySlot);
   for (const SceneObject* node : order) _objects[node->_slot].reset();
   _freedSlots += order.size();
   if (_freedSlots * 2 > _objects.size()) CloseFreedSlots();
