@@ -40,7 +40,7 @@ class Object {
   friend class Ref;
   // The token is made when the first handle is taken: most objects never have one.
   [[nodiscard]] const std::shared_ptr<char>& Life() const {
-    if (!_life) _life = std::make_shared<char>(0);
+    if (!_life) _life = std::allocate_shared<char>(ObjectAllocator<char>(), 0);
     return _life;
   }
 
