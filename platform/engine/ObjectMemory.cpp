@@ -95,7 +95,7 @@ void ObjectMemory::Free(void* block, std::size_t size) noexcept {
     ThreadLists().Give(block, (size - 1) / kGrain);
     return;
   }
-  ::operator delete(block, size);
+  ::operator delete(block);
 }
 
 }  // namespace engine
