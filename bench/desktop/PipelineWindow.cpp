@@ -4,9 +4,10 @@
 // what the renderer itself needs for what the game asks of it.
 //   velmora_pipeline_window WIDTH HEIGHT FRAMES [PART,PART,...]
 // Parts (all of them when none is given):
-//   target  the off-screen frame (colour texture and depth buffer) and its copy to the window
-//           through the present shader
-//   blit    the same frame copied by glBlitFramebuffer instead
+//   frame   the off-screen frame (colour texture and depth buffer) the scene is drawn into, never
+//           shown
+//   target  the frame and its copy to the window through the present shader
+//   blit    the frame copied to the window by glBlitFramebuffer instead
 //   solid   the scene's solid program, depth test and writes on, no blending
 //   cut     the scene's program that cuts timer bars short, in the same state
 //   blend   the cut program for see-through copies: blending on, depth writes off, inner faces
@@ -39,7 +40,7 @@
 
 namespace {
 
-const std::set<std::string> kParts{"target", "blit", "solid", "cut", "blend", "ontop", "ui"};
+const std::set<std::string> kParts{"frame", "target", "blit", "solid", "cut", "blend", "ontop", "ui"};
 
 std::set<std::string> ParseParts(const char* list) {
   std::set<std::string> parts;
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     if (has("solid") || has("cut") || has("blend"))
       cube = std::make_unique<desktop::InstancedMesh>(desktop::MeshGeometry::Build(engine::MeshShape::Cube));
     std::unique_ptr<desktop::FrameTarget> target;
-    if (has("target") || has("blit")) target = std::make_unique<desktop::FrameTarget>(1);
+    if (has("frame") || has("target") || has("blit")) target = std::make_unique<desktop::FrameTarget>(1);
     std::unique_ptr<desktop::ImGuiLayer> ui;
     if (has("ui")) {
       ui = std::make_unique<desktop::ImGuiLayer>();
