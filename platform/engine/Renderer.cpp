@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -30,17 +31,41 @@ std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
   return Vec3{(x + 1) * 0.5f * screenSize.x, (1 - y) * 0.5f * screenSize.y, local.z};
 }
 
-// The search runs again only once the scene has changed since the last one.
+namespace {
+
+// Every camera alive, in any world. A game has one, and the scene changes most frames while it
+// plays, so with one camera the main one is known without a search.
+std::vector<Camera*>& LiveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+struct MainCameraSearch {
+  std::uint64_t version = 0;
+  Camera* camera = nullptr;
+};
+MainCameraSearch lastSearch;
+
+}  // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() {
+  std::erase(LiveCameras(), this);
+  if (lastSearch.camera == this) lastSearch = {};
+}
+
+// With more than one camera, the search runs again only once the scene has changed since the
+// last one.
 Camera* Camera::Main() {
-  struct Found {
-    std::uint64_t version = 0;
-    Camera* camera = nullptr;
-  };
-  static Found found;
   World* world = World::Current();
   if (!world) return nullptr;
-  if (found.version != world->SceneVersion()) found = {world->SceneVersion(), world->FindFirst<Camera>()};
-  return found.camera;
+  if (const auto& cameras = LiveCameras(); cameras.size() == 1) {
+    Camera* only = cameras.front();
+    return &only->GetWorld() == world && only->GetObject().ActiveInHierarchy() ? only : nullptr;
+  }
+  if (lastSearch.version != world->SceneVersion()) lastSearch = {world->SceneVersion(), world->FindFirst<Camera>()};
+  return lastSearch.camera;
 }
 
 }  // namespace engine

@@ -80,6 +80,11 @@ class Light : public Component {
 // The camera the front end draws from: its object's transform gives the view.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   float fieldOfView = 60;  // vertical, in degrees
   float nearPlane = 0.1f;
   float farPlane = 200;
@@ -92,7 +97,7 @@ class Camera : public Component {
   // z; nothing when the point is not in front of the camera.
   [[nodiscard]] std::optional<Vec3> WorldToScreenPoint(Vec3 world) const;
 
-  // The first active camera.
+  // The first active camera, in the order the objects were made.
   [[nodiscard]] static Camera* Main();
 };
 
