@@ -1,150 +1,63 @@
 #include "desktop/PngFile.h"
 
-#include <zlib.h>
+#include <png.h>
 
-#include <algorithm>
-#include <array>
+#include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace desktop {
 namespace {
 
-constexpr int kBandRows = 32;                 // rows read from the source at a time
-constexpr std::size_t kChunkBytes = 1 << 16;  // compressed bytes per IDAT chunk, at most
-
-void PutBigEndian(std::uint8_t* at, std::uint32_t value) {
-  at[0] = static_cast<std::uint8_t>(value >> 24);
-  at[1] = static_cast<std::uint8_t>(value >> 16);
-  at[2] = static_cast<std::uint8_t>(value >> 8);
-  at[3] = static_cast<std::uint8_t>(value);
-}
+constexpr int kBandRows = 32;  // rows read from the source at a time
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-class ChunkWriter {
- public:
-  explicit ChunkWriter(std::FILE* file) : _file(file) {}
-  void Write(const char (&type)[5], const std::uint8_t* data, std::size_t size) {
-    std::uint8_t head[8];
-    PutBigEndian(head, static_cast<std::uint32_t>(size));
-    std::memcpy(head + 4, type, 4);
-    uLong crc = crc32(0, head + 4, 4);
-    if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
-    std::uint8_t tail[4];
-    PutBigEndian(tail, static_cast<std::uint32_t>(crc));
-    _ok = _ok && std::fwrite(head, 1, 8, _file) == 8 && (size == 0 || std::fwrite(data, 1, size, _file) == size) &&
-          std::fwrite(tail, 1, 4, _file) == 4;
-  }
-  [[nodiscard]] bool Ok() const noexcept { return _ok; }
+// libpng reports a failed write by jumping back to the writer; its messages are not needed, the
+// writer's error names the file.
+void IgnoreWarning(png_structp, png_const_charp) {}
+void FailWrite(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
- private:
-  std::FILE* _file;
-  bool _ok = true;
-};
-
-// The row filtered each of PNG's five ways; the one whose bytes, read as signed, sum smallest is
-// kept (the usual heuristic: it compresses best on pictures like ours).
-void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t bytes,
-               std::array<std::vector<std::uint8_t>, 5>& trials, std::vector<std::uint8_t>& out) {
-  constexpr std::size_t kPixel = 4;
-  std::size_t best = 0;
-  long bestScore = -1;
-  for (std::size_t filter = 0; filter < 5; ++filter) {
-    std::vector<std::uint8_t>& trial = trials[filter];
-    long score = 0;
-    for (std::size_t i = 0; i < bytes; ++i) {
-      const int a = i >= kPixel ? row[i - kPixel] : 0;
-      const int b = above ? above[i] : 0;
-      const int c = i >= kPixel && above ? above[i - kPixel] : 0;
-      int predicted = 0;
-      switch (filter) {
-        case 1:
-          predicted = a;
-          break;
-        case 2:
-          predicted = b;
-          break;
-        case 3:
-          predicted = (a + b) / 2;
-          break;
-        case 4: {
-          const int p = a + b - c;
-          const int pa = std::abs(p - a);
-          const int pb = std::abs(p - b);
-          const int pc = std::abs(p - c);
-          predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-          break;
-        }
-        default:
-          break;
-      }
-      trial[i] = static_cast<std::uint8_t>(row[i] - predicted);
-      score += std::abs(static_cast<int>(static_cast<std::int8_t>(trial[i])));
-    }
-    if (bestScore < 0 || score < bestScore) {
-      bestScore = score;
-      best = filter;
-    }
+// Everything the jump back can skip is made before it is armed, and nothing with a destructor is
+// made after: the jump leaves this function's frame only through its return.
+bool WriteRows(std::FILE* file, Viewport size, const PixelRows& rows, std::vector<std::uint8_t>& band) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &FailWrite, &IgnoreWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
   }
-  out[0] = static_cast<std::uint8_t>(best);
-  std::memcpy(out.data() + 1, trials[best].data(), bytes);
+  const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int first = 0; first < size.height; first += kBandRows) {
+    const int count = size.height - first < kBandRows ? size.height - first : kBandRows;
+    rows(first, count, band.data());
+    for (int r = 0; r < count; ++r) png_write_row(png, band.data() + static_cast<std::size_t>(r) * rowBytes);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
 
 engine::Status WritePng(const std::string& path, Viewport size, const PixelRows& rows) {
   if (size.width <= 0 || size.height <= 0 || !rows) return engine::Error{"no pixels to write to " + path};
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(size.width) * 4 * kBandRows);
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return engine::Error{"cannot write " + path};
-  static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  bool ok = std::fwrite(kSignature, 1, sizeof kSignature, file.get()) == sizeof kSignature;
-  ChunkWriter chunks(file.get());
-  std::uint8_t header[13] = {};
-  PutBigEndian(header, static_cast<std::uint32_t>(size.width));
-  PutBigEndian(header + 4, static_cast<std::uint32_t>(size.height));
-  header[8] = 8;  // bits per channel
-  header[9] = 6;  // RGBA
-  chunks.Write("IHDR", header, sizeof header);
-
-  z_stream stream{};
-  if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return engine::Error{"cannot write " + path};
-  const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
-  std::vector<std::uint8_t> band(rowBytes * kBandRows);
-  std::vector<std::uint8_t> above(rowBytes);
-  std::array<std::vector<std::uint8_t>, 5> trials;
-  for (auto& trial : trials) trial.resize(rowBytes);
-  std::vector<std::uint8_t> filtered(rowBytes + 1);
-  std::vector<std::uint8_t> compressed(kChunkBytes);
-  const auto drain = [&](int flush) {
-    do {
-      stream.next_out = compressed.data();
-      stream.avail_out = static_cast<uInt>(compressed.size());
-      deflate(&stream, flush);
-      const std::size_t made = compressed.size() - stream.avail_out;
-      if (made > 0) chunks.Write("IDAT", compressed.data(), made);
-    } while (stream.avail_out == 0);
-  };
-  for (int first = 0; first < size.height; first += kBandRows) {
-    const int count = std::min(kBandRows, size.height - first);
-    rows(first, count, band.data());
-    for (int r = 0; r < count; ++r) {
-      const std::uint8_t* row = band.data() + static_cast<std::size_t>(r) * rowBytes;
-      FilterRow(row, first + r > 0 ? above.data() : nullptr, rowBytes, trials, filtered);
-      std::memcpy(above.data(), row, rowBytes);
-      stream.next_in = filtered.data();
-      stream.avail_in = static_cast<uInt>(filtered.size());
-      drain(Z_NO_FLUSH);
-    }
-  }
-  drain(Z_FINISH);
-  deflateEnd(&stream);
-  chunks.Write("IEND", nullptr, 0);
-  ok = ok && chunks.Ok();
+  bool ok = WriteRows(file.get(), size, rows, band);
   if (std::fclose(file.release()) != 0) ok = false;
   if (!ok) return engine::Error{"cannot write " + path};
   return {};
