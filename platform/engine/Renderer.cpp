@@ -34,29 +34,34 @@ std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
 
 namespace {
 
-// Every camera that exists, in any world: a handful at most.
+// Every camera alive, in any world: a handful at most.
 std::vector<Camera*>& AllCameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
 
+struct MainCameraSearch {
+  std::uint64_t version = 0;
+  Camera* camera = nullptr;
+};
+MainCameraSearch lastSearch;
+
 }  // namespace
 
 Camera::Camera() { AllCameras().push_back(this); }
-Camera::~Camera() { std::erase(AllCameras(), this); }
 
-// The search runs again only once the scene has changed since the last one.
+Camera::~Camera() {
+  std::erase(AllCameras(), this);
+  if (lastSearch.camera == this) lastSearch = {};
+}
+
+// The search, over the cameras alone, runs again only once the scene has changed since the last.
 Camera* Camera::Main() {
-  struct Found {
-    std::uint64_t version = 0;
-    Camera* camera = nullptr;
-  };
-  static Found found;
   World* world = World::Current();
   if (!world) return nullptr;
-  if (found.version != world->SceneVersion())
-    found = {world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
-  return found.camera;
+  if (lastSearch.version != world->SceneVersion())
+    lastSearch = {world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
+  return lastSearch.camera;
 }
 
 }  // namespace engine
