@@ -37,7 +37,9 @@ engine::Vec2 Extension::With(engine::Vec2 origin, std::optional<float> x, std::o
   return {x.value_or(origin.x), y.value_or(origin.y)};
 }
 
-std::vector<engine::Transform*> Extension::GetChildren(const engine::Transform& parent) { return parent.Children(); }
+std::vector<engine::Transform*> Extension::GetChildren(const engine::Transform& parent) {
+  return {parent.Children().begin(), parent.Children().end()};
+}
 
 engine::Vec2 Extension::GetPoint(float degree) {
   const float angle = (360.0f - degree + 90.0f) / engine::kRadToDeg;

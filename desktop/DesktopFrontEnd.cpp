@@ -393,7 +393,9 @@ bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _img
 
 engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {
   if (Drawable().width == 0) Render(0);
-  return WritePng(path, Pixels(), Drawable());
+  const FrameTarget& target = *_target;
+  return WritePng(path, Drawable(),
+                  [&target](int first, int count, std::uint8_t* rgba) { target.ReadRows(first, count, rgba); });
 }
 
 void DesktopFrontEnd::PushMouse(PointerPhase phase, engine::Vec2 pixel) const {

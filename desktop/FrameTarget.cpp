@@ -113,23 +113,31 @@ void FrameTarget::PresentToWindow() {
 }
 
 std::vector<std::uint8_t> FrameTarget::ReadPixels() const {
-  const auto width = static_cast<std::size_t>(_size.width);
-  const auto height = static_cast<std::size_t>(_size.height);
-  std::vector<std::uint8_t> pixels(width * height * 4);
-  if (!_framebuffer) return pixels;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_size.width) * static_cast<std::size_t>(_size.height) * 4);
+  ReadRows(0, _size.height, pixels.data());
+  return pixels;
+}
+
+void FrameTarget::ReadRows(int first, int count, std::uint8_t* rgba) const {
+  first = std::clamp(first, 0, _size.height);
+  count = std::clamp(count, 0, _size.height - first);
+  const auto rowBytes = static_cast<std::size_t>(_size.width) * 4;
+  if (!_framebuffer) {
+    std::memset(rgba, 0, rowBytes * static_cast<std::size_t>(count));
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, _size.width, _size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // GL rows run from the bottom; images from the top.
-  std::vector<std::uint8_t> row(width * 4);
-  for (std::size_t y = 0; y < height / 2; ++y) {
-    std::uint8_t* top = pixels.data() + y * width * 4;
-    std::uint8_t* bottom = pixels.data() + (height - 1 - y) * width * 4;
-    std::memcpy(row.data(), top, row.size());
-    std::memcpy(top, bottom, row.size());
-    std::memcpy(bottom, row.data(), row.size());
+  glReadPixels(0, _size.height - first - count, _size.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  std::vector<std::uint8_t> row(rowBytes);
+  for (int y = 0; y < count / 2; ++y) {
+    std::uint8_t* top = rgba + static_cast<std::size_t>(y) * rowBytes;
+    std::uint8_t* bottom = rgba + static_cast<std::size_t>(count - 1 - y) * rowBytes;
+    std::memcpy(row.data(), top, rowBytes);
+    std::memcpy(top, bottom, rowBytes);
+    std::memcpy(bottom, row.data(), rowBytes);
   }
-  return pixels;
 }
 
 }  // namespace desktop

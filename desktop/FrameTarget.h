@@ -32,6 +32,9 @@ class FrameTarget {
   void PresentToWindow();
   // The frame's pixels, RGBA, rows from the top.
   [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
+  // `count` rows of them into `rgba`, starting `first` rows from the top (a screenshot is written
+  // a band at a time).
+  void ReadRows(int first, int count, std::uint8_t* rgba) const;
   [[nodiscard]] Viewport Size() const noexcept { return _size; }
   // The samples per pixel the frame is drawn with (1: none).
   [[nodiscard]] int Samples() const noexcept { return _samples; }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 #include "desktop/ColorMixer.h"
+#include "desktop/SceneShaders.h"
 
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
@@ -12,56 +13,6 @@
 namespace desktop {
 namespace {
 
-const char* const kVertexShader = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec3 aNormal0;
-layout(location = 7) in vec3 aNormal1;
-layout(location = 8) in vec3 aNormal2;
-layout(location = 9) in vec4 aColor;
-layout(location = 10) in vec4 aParams;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vParams;
-out float vAlong;
-void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
-  vColor = aColor;
-  vParams = aParams.xy;
-  vAlong = aPosition.x + 0.5;
-}
-)";
-
-// Two fragment shaders from one body: the solid one has no discard, which keeps the software
-// renderer's early depth test on for the bulk of the scene; the other cuts a timer bar short.
-// Both mix the final colour through the frame's colour matrix (the colour-vision filter).
-#define VELMORA_FRAGMENT_BODY(CUT)                                                               \
-  "in vec3 vNormal;\n"                                                                           \
-  "in vec4 vColor;\n"                                                                            \
-  "in vec2 vParams;\n"                                                                           \
-  "in float vAlong;\n"                                                                           \
-  "uniform vec3 uToLight;\n"                                                                     \
-  "uniform vec3 uLightColor;\n"                                                                  \
-  "uniform mat3 uMixer;\n"                                                                       \
-  "layout(location = 0) out vec4 fragColor;\n"                                                   \
-  "void main() {\n" CUT                                                                          \
-  "  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);\n" /* a see-through inside */ \
-  "  float wrapped = 0.5 + 0.5 * dot(normal, uToLight);\n"                                       \
-  "  vec3 lit = vColor.rgb * uLightColor * (0.58 + 0.42 * wrapped);\n"                           \
-  "  fragColor = vec4(clamp(uMixer * mix(lit, vColor.rgb, vParams.y), 0.0, 1.0), vColor.a);\n"   \
-  "}\n"
-
-const char* const kFragmentShader = VELMORA_FRAGMENT_BODY("  if (vAlong > vParams.x) discard;\n");
-const char* const kSolidFragmentShader = VELMORA_FRAGMENT_BODY("");
-#undef VELMORA_FRAGMENT_BODY
-
 constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, engine::MeshShape::Sphere,
                                                     engine::MeshShape::Capsule, engine::MeshShape::Cylinder,
                                                     engine::MeshShape::Quad};
@@ -69,8 +20,8 @@ constexpr engine::MeshShape kShapes[kShapeCount] = {engine::MeshShape::Cube, eng
 }  // namespace
 
 engine::Status SceneRenderer::Init() {
-  if (auto built = _program.Build(kVertexShader, kFragmentShader); !built) return built;
-  if (auto built = _solid.Build(kVertexShader, kSolidFragmentShader); !built) return built;
+  if (auto built = _program.Build(SceneShaders::kVertex, SceneShaders::kCutFragment); !built) return built;
+  if (auto built = _solid.Build(SceneShaders::kVertex, SceneShaders::kSolidFragment); !built) return built;
   _viewProjection = _program.Uniform("uViewProjection");
   _toLight = _program.Uniform("uToLight");
   _lightColor = _program.Uniform("uLightColor");

@@ -369,7 +369,7 @@ void InGameCanvasController::CloseMissionSections() {
 
 void InGameCanvasController::ClearDestinationImages() {
   if (parent) {
-    const std::vector<engine::Transform*> children = parent->Children();
+    const std::vector<engine::Transform*> children(parent->Children().begin(), parent->Children().end());
     for (engine::Transform* child : children) GetWorld().Destroy(child->Object());
   }
   _destinationImages.clear();

@@ -9,10 +9,10 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
-  # The window front end: SDL2, OpenGL/GLES/EGL through glvnd, ImGui (which needs stb), the UI
-  # font, and Mesa's software renderer so screenshots and the smoke test run without a GPU or X
-  # (SDL's off-screen driver draws through EGL).
-  libsdl2-dev libimgui-dev libstb-dev
+  # The window front end: SDL2, OpenGL/GLES/EGL through glvnd, ImGui (which needs stb), libpng for
+  # screenshots, the UI font, and Mesa's software renderer so screenshots and the smoke test run
+  # without a GPU or X (SDL's off-screen driver draws through EGL).
+  libsdl2-dev libimgui-dev libstb-dev libpng-dev
   libgl-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core
 )

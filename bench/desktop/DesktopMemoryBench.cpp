@@ -1,7 +1,9 @@
 // Peak memory of the window front end at 1280x720 with the largest round of the sample content in
 // play, beside an empty OpenGL window's on the same renderer (velmora_empty_window): both whole
 // processes, their peak resident sets, and the difference, which is what the game adds. The
-// window drawing a single triangle shows how much of that any first shader costs.
+// window drawing a single triangle shows how much of that any first shader costs, and the
+// pipeline window (velmora_pipeline_window: the game's programs in the game's GL states, one cube,
+// no game) how much the renderer needs for what the game asks of it.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -27,6 +29,7 @@ void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
   double game = 0;
   double empty = 0;
   double triangle = 0;
+  double pipeline = 0;
   for (auto _ : state) {
     setenv("VELMORA_WINDOW_SIZE", "1280x720", 1);
     const bench::ProcessRun played = bench::RunProcess({VELMORA_BINARY, "--screenshot", picture, "--frames", "1",
@@ -39,9 +42,13 @@ void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
     const bench::ProcessRun drawing =
         bench::RunProcess({VELMORA_EMPTY_WINDOW_BINARY, "1280", "720", std::to_string(kFrames), "triangle"});
     if (!drawing.ok) return state.SkipWithError("velmora_empty_window triangle failed");
+    const bench::ProcessRun floor =
+        bench::RunProcess({VELMORA_PIPELINE_WINDOW_BINARY, "1280", "720", std::to_string(kFrames)});
+    if (!floor.ok) return state.SkipWithError("velmora_pipeline_window failed");
     game = played.peakMiB;
     empty = window.peakMiB;
     triangle = drawing.peakMiB;
+    pipeline = floor.peakMiB;
     state.SetIterationTime(played.seconds);
   }
   state.counters["game_MiB"] = game;
@@ -49,6 +56,9 @@ void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
   state.counters["over_MiB"] = game - empty;  // the goal: at most 24
   // The same window drawing one triangle with a shader: the software renderer's compiler alone.
   state.counters["one_triangle_MiB"] = triangle;
+  // The renderer's floor for the game's pipeline, over the empty window: what the game adds
+  // beyond it is its own.
+  state.counters["pipeline_over_MiB"] = pipeline - empty;
 }
 BENCHMARK(DesktopPeakMemoryOverEmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -67,14 +67,18 @@ class Component : public Object {
  private:
   friend class World;
   friend class SceneObject;
+  friend class ComponentCast;
 
   // The per-frame hooks, as bits: the world keeps a list for each of the components that
   // override it, so a frame never visits a component with nothing to do.
+  // And OnStart: a component that overrides neither it nor a frame hook has nothing to wait for
+  // its start for, and counts as started once it is live.
   enum FrameHook : std::uint8_t {
     kFixedStepHook = 1,
     kFrameHook = 2,
     kAnimateHook = 4,
     kLateFrameHook = 8,
+    kStartHook = 16,
   };
   // The frame hooks T overrides. A hook T leaves alone is still Component's own (its pointer has
   // Component's type); one T overrides is T's, or not reachable from here when T hides it.
@@ -82,6 +86,7 @@ class Component : public Object {
   [[nodiscard]] static constexpr std::uint8_t FrameHooksOf() noexcept {
     std::uint8_t hooks = 0;
     using Hook = void (Component::*)();
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnStart), Hook>; }) hooks |= kStartHook;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFixedStep), Hook>; }) hooks |= kFixedStepHook;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Hook>; }) hooks |= kFrameHook;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::OnAnimate), Hook>; }) hooks |= kAnimateHook;
@@ -90,8 +95,9 @@ class Component : public Object {
   }
 
   SceneObject* _object = nullptr;
-  std::uint64_t _order = 0;  // creation order: the order every hook runs in
-  std::uint8_t _frameHooks = kFixedStepHook | kFrameHook | kAnimateHook | kLateFrameHook;
+  std::uint64_t _order = 0;       // creation order: the order every hook runs in
+  std::uint16_t _typeNumber = 0;  // the class it was made as (see ComponentCast); 0: not numbered
+  std::uint8_t _frameHooks = kFixedStepHook | kFrameHook | kAnimateHook | kLateFrameHook | kStartHook;
   bool _enabled = true;
   bool _created = false;  // OnCreate has run
   bool _live = false;     // OnEnable has run without a matching OnDisable

@@ -2,7 +2,9 @@
 #include "platform/engine/Math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtx/euler_angles.hpp>
 
 namespace engine {
@@ -23,6 +25,12 @@ float Wrap360(float degrees) noexcept {
 Quat QuatIdentity() noexcept { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 
 Quat QuatFromEuler(Vec3 degrees) noexcept {
+  // No turn at all (the most common by far: every part a model places upright) is the identity,
+  // exactly what the conversion below gives for it. Only a true +0 takes the short way, so the
+  // sign of a zero coming out stays what the conversion would make it.
+  if (std::bit_cast<std::uint32_t>(degrees.x) == 0 && std::bit_cast<std::uint32_t>(degrees.y) == 0 &&
+      std::bit_cast<std::uint32_t>(degrees.z) == 0)
+    return QuatIdentity();
   const Vec3 r = glm::radians(degrees);
   return glm::normalize(glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z)));
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
+
+#include "platform/engine/ObjectMemory.h"
 
 namespace engine {
 
@@ -19,12 +23,24 @@ class Object {
 
   [[nodiscard]] ObjectId Id() const noexcept { return _id; }
 
+  // Objects and components come from the pooled object memory; the destructor being virtual,
+  // a delete through any base hands back the size of the whole object.
+  [[nodiscard]] static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
+  // A class aligned more strictly than new's default goes to the general heap.
+  [[nodiscard]] static void* operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+  }
+  static void operator delete(void* block, std::size_t /*size*/, std::align_val_t align) noexcept {
+    ::operator delete(block, align);
+  }
+
  private:
   template <typename T>
   friend class Ref;
   // The token is made when the first handle is taken: most objects never have one.
   [[nodiscard]] const std::shared_ptr<char>& Life() const {
-    if (!_life) _life = std::make_shared<char>(0);
+    if (!_life) _life = std::allocate_shared<char>(ObjectAllocator<char>(), 0);
     return _life;
   }
 

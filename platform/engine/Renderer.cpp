@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -9,14 +10,15 @@
 namespace engine {
 
 Material& Renderer::GetMaterial() {
-  if (_materials.empty()) {
-    _materials.push_back(std::make_shared<Material>());
+  if (!_first) {
+    _first = std::make_shared<Material>();
     _ownsFirst = true;
   } else if (!_ownsFirst) {
-    _materials.front() = std::make_shared<Material>(*_materials.front());
+    _first = std::make_shared<Material>(*_first);
     _ownsFirst = true;
   }
-  return *_materials.front();
+  if (!_more.empty()) _more.front() = _first;
+  return *_first;
 }
 
 std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
@@ -30,17 +32,36 @@ std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
   return Vec3{(x + 1) * 0.5f * screenSize.x, (1 - y) * 0.5f * screenSize.y, local.z};
 }
 
-// The search runs again only once the scene has changed since the last one.
+namespace {
+
+// Every camera alive, in any world: a handful at most.
+std::vector<Camera*>& AllCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+struct MainCameraSearch {
+  std::uint64_t version = 0;
+  Camera* camera = nullptr;
+};
+MainCameraSearch lastSearch;
+
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() {
+  std::erase(AllCameras(), this);
+  if (lastSearch.camera == this) lastSearch = {};
+}
+
+// The search, over the cameras alone, runs again only once the scene has changed since the last.
 Camera* Camera::Main() {
-  struct Found {
-    std::uint64_t version = 0;
-    Camera* camera = nullptr;
-  };
-  static Found found;
   World* world = World::Current();
   if (!world) return nullptr;
-  if (found.version != world->SceneVersion()) found = {world->SceneVersion(), world->FindFirst<Camera>()};
-  return found.camera;
+  if (lastSearch.version != world->SceneVersion())
+    lastSearch = {world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
+  return lastSearch.camera;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,28 +30,34 @@ struct Material {
 enum class MeshShape { None, Cube, Sphere, Capsule, Cylinder, Quad };
 
 // Draws a mesh with materials. Materials are shared between renderers until one is changed
-// through `GetMaterial`, which gives this renderer its own copy first.
+// through `GetMaterial`, which gives this renderer its own copy first. Almost every renderer has
+// one material: it is held in place, and only a renderer given more keeps a list.
 class Renderer : public Component {
  public:
   MeshShape mesh = MeshShape::Cube;
 
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    _materials = std::move(materials);
+    _first = materials.empty() ? nullptr : materials.front();
+    _more = materials.size() > 1 ? std::move(materials) : std::vector<std::shared_ptr<Material>>{};
     _ownsFirst = false;
   }
   void SetSharedMaterial(std::shared_ptr<Material> material) {
-    _materials = {std::move(material)};
+    _first = std::move(material);
+    _more.clear();
     _ownsFirst = false;
   }
-  [[nodiscard]] const std::vector<std::shared_ptr<Material>>& SharedMaterials() const noexcept { return _materials; }
-  [[nodiscard]] const Material* SharedMaterial() const noexcept {
-    return _materials.empty() ? nullptr : _materials.front().get();
+  [[nodiscard]] std::span<const std::shared_ptr<Material>> SharedMaterials() const noexcept {
+    if (!_more.empty()) return _more;
+    return {&_first, _first ? std::size_t{1} : std::size_t{0}};
   }
+  [[nodiscard]] const Material* SharedMaterial() const noexcept { return _first.get(); }
   // This renderer's own first material, copied from the shared one on first use.
   [[nodiscard]] Material& GetMaterial();
 
  private:
-  std::vector<std::shared_ptr<Material>> _materials;
+  std::shared_ptr<Material> _first;
+  // Every material, the first included, when there are more than one.
+  std::vector<std::shared_ptr<Material>> _more;
   bool _ownsFirst = false;
 };
 
@@ -80,6 +87,11 @@ class Light : public Component {
 // The camera the front end draws from: its object's transform gives the view.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   float fieldOfView = 60;  // vertical, in degrees
   float nearPlane = 0.1f;
   float farPlane = 200;
@@ -92,7 +104,8 @@ class Camera : public Component {
   // z; nothing when the point is not in front of the camera.
   [[nodiscard]] std::optional<Vec3> WorldToScreenPoint(Vec3 world) const;
 
-  // The first active camera.
+  // The first camera on an active object, in the order World::FindFirst searches. Every camera
+  // is on a short list of its own, so the search goes over that list and not the whole scene.
   [[nodiscard]] static Camera* Main();
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/engine/ObjectMemory.h"
 
 namespace engine {
 
@@ -40,6 +43,11 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+    // A routine's frames come and go with every effect played and every move glided: they take
+    // their memory from the object memory, as the objects do.
+    [[nodiscard]] static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { ObjectMemory::Free(frame, size); }
   };
 
   // Awaiting a routine runs it at once, inside the awaiting chain: it shares the chain's owner and

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -40,6 +41,7 @@ class SceneObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->_frameHooks = Component::FrameHooksOf<T>();
+    component->_typeNumber = ComponentCast::NumberOf<T>();
     T& added = *component;
     Attach(std::move(component));
     return added;
@@ -48,7 +50,7 @@ class SceneObject final : public Object {
   template <typename T>
   [[nodiscard]] T* GetComponent() const noexcept {
     for (const auto& component : _components)
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast::As<T>(component.get())) return found;
     return nullptr;
   }
 
@@ -56,7 +58,7 @@ class SceneObject final : public Object {
   [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components)
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast::As<T>(component.get())) found.push_back(match);
     return found;
   }
 
@@ -77,7 +79,7 @@ class SceneObject final : public Object {
     return found;
   }
 
-  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return _components; }
+  [[nodiscard]] const ObjectVector<std::unique_ptr<Component>>& Components() const noexcept { return _components; }
 
  private:
   friend class World;
@@ -87,14 +89,14 @@ class SceneObject final : public Object {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& component : _components)
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast::As<T>(component.get())) found.push_back(match);
     for (const Transform* child : _transform.Children()) child->Object().CollectInChildren(found, includeInactive);
   }
 
   World& _world;
   std::string _name;
   Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
+  ObjectVector<std::unique_ptr<Component>> _components;
   bool _activeSelf = true;
   bool _pendingDestroy = false;
   bool _keepAcrossLoads = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +36,9 @@ struct Chain {
   std::uint64_t waitSequence = 0;
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;
+
+  [[nodiscard]] static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Free(block, size); }
 };
 
 }  // namespace detail
@@ -90,7 +95,10 @@ class Scheduler {
   const Clock& _clock;
   std::vector<Slot> _slots;
   std::vector<std::uint32_t> _freeSlots;
-  std::unordered_map<const void*, std::uint32_t> _chainsByOwner;  // chains in the table, by owner
+  // Chains in the table, by owner; its entries come and go with the routines.
+  std::unordered_map<const void*, std::uint32_t, std::hash<const void*>, std::equal_to<const void*>,
+                     ObjectAllocator<std::pair<const void* const, std::uint32_t>>>
+      _chainsByOwner;
   struct Due {
     std::uint64_t sequence;
     RoutineHandle handle;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/ObjectMemory.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ class Transform {
   [[nodiscard]] Transform& Root() noexcept;
   [[nodiscard]] std::size_t ChildCount() const noexcept { return _children.size(); }
   [[nodiscard]] Transform& GetChild(std::size_t index) const { return *_children.at(index); }
-  [[nodiscard]] const std::vector<Transform*>& Children() const noexcept { return _children; }
+  [[nodiscard]] const ObjectVector<Transform*>& Children() const noexcept { return _children; }
   [[nodiscard]] std::size_t SiblingIndex() const noexcept;
   void SetSiblingIndex(std::size_t index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -74,7 +75,7 @@ class Transform {
   Quat _localRotation = QuatIdentity();
   Vec3 _localScale{1, 1, 1};
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  ObjectVector<Transform*> _children;
 };
 
 }  // namespace engine

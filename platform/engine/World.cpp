@@ -19,6 +19,34 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out, bool on
     if (!onlyActiveSelf || child->Object().ActiveSelf()) CollectSubtree(child->Object(), out, onlyActiveSelf);
 }
 
+// A list borrowed from the world's spares for one walk and given back, emptied, at its end: the
+// walks over a subtree, a batch and a sweep then allocate nothing once the world has warmed up.
+// A walk whose hooks start another walk borrows another list.
+template <typename T>
+class Lent {
+ public:
+  explicit Lent(std::vector<std::vector<T>>& spares) : _spares(spares) {
+    if (spares.empty()) return;
+    _list = std::move(spares.back());
+    spares.pop_back();
+  }
+  ~Lent() {
+    _list.clear();
+    try {
+      _spares.push_back(std::move(_list));
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a list not kept is only made again
+    }
+  }
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+  [[nodiscard]] std::vector<T>& operator*() noexcept { return _list; }
+  [[nodiscard]] std::vector<T>* operator->() noexcept { return &_list; }
+
+ private:
+  std::vector<std::vector<T>>& _spares;
+  std::vector<T> _list;
+};
+
 }  // namespace
 
 World::World(WorldSettings settings) : _settings(settings), _clock(settings.clock) {
@@ -78,6 +106,7 @@ void World::JoinFrameHooks(Component& component) {
 void World::Joined(Component& component) {
   for (OrderedList* walk : _liveWalks) walk->Insert(component);
   if (component._started) JoinFrameHooks(component);
+  else if (component._frameHooks == 0) component._started = true;  // a start would do nothing
   else _awaitingStart.Insert(component);
 }
 
@@ -98,19 +127,22 @@ void World::ComponentAdded(Component& component) {
     component._inBatch = true;
     _pendingCreate.push_back(&component);
   } else if (component._object->ActiveInHierarchy() && !component._object->_pendingDestroy) {
-    CreateAndEnable({&component});
+    Component* const added[] = {&component};
+    CreateAndEnable(added);
   }
 }
 
 void World::EndBatch() {
   if (--_batchDepth > 0) return;
-  std::vector<Component*> batch = std::move(_pendingCreate);
-  _pendingCreate.clear();
-  for (Component* component : batch) component->_inBatch = false;
-  CreateAndEnable(batch);
+  // The batch's list is swapped for a spare one, so the next batch finds room made already.
+  Lent<Component*> batch(_spareComponentLists);
+  batch->swap(_pendingCreate);
+  for (Component* component : *batch) component->_inBatch = false;
+  CreateAndEnable(*batch);
 }
 
-void World::Batch(const std::function<void()>& build) {
+template <typename F>
+void World::RunBatch(F&& build) {
   BeginBatch();
   try {
     build();
@@ -121,9 +153,11 @@ void World::Batch(const std::function<void()>& build) {
   EndBatch();
 }
 
+void World::Batch(const std::function<void()>& build) { RunBatch(build); }
+
 // Every OnCreate of the group runs before any OnEnable, so enable hooks can rely on the other
 // components of their scene or template already existing.
-void World::CreateAndEnable(const std::vector<Component*>& components) {
+void World::CreateAndEnable(std::span<Component* const> components) {
   auto eligible = [](const Component& c) {
     return !c._pendingDestroy && !c._object->_pendingDestroy && c._object->ActiveInHierarchy();
   };
@@ -147,18 +181,18 @@ void World::Disable(Component& component) {
 }
 
 void World::ActivationChanged(SceneObject& object, bool active) {
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree, true);
+  Lent<SceneObject*> subtree(_spareObjectLists);
+  CollectSubtree(object, *subtree, true);
   if (active) {
-    std::vector<Component*> components;
-    for (SceneObject* node : subtree)
+    Lent<Component*> components(_spareComponentLists);
+    for (SceneObject* node : *subtree)
       for (const auto& component : node->Components())
-        if (!component->_inBatch) components.push_back(component.get());
-    CreateAndEnable(components);
+        if (!component->_inBatch) components->push_back(component.get());
+    CreateAndEnable(*components);
     return;
   }
   // Routines end for good when their object goes inactive; reactivation does not resume them.
-  for (auto node = subtree.rbegin(); node != subtree.rend(); ++node) {
+  for (auto node = subtree->rbegin(); node != subtree->rend(); ++node) {
     for (auto it = (*node)->_components.rbegin(); it != (*node)->_components.rend(); ++it) {
       Component& component = **it;
       StopRoutines(component);
@@ -185,13 +219,18 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
   object._slot = _objects.size() - 1;
-  if (parent) object.GetTransform().SetParent(parent, false);
+  // A new object has no children and no components: under any parent it cannot form a loop, and
+  // going inactive with a hidden parent has nothing to disable, so it is linked in directly.
+  if (parent) {
+    object._transform._parent = parent;
+    parent->_children.push_back(&object._transform);
+  }
   return object;
 }
 
 SceneObject& World::Instantiate(const Template& recipe, Transform* parent) {
   SceneObject* root = nullptr;
-  Batch([&] {
+  RunBatch([&] {
     root = &CreateObject(recipe.Name(), parent);
     recipe.Build(*root);
   });
@@ -200,7 +239,7 @@ SceneObject& World::Instantiate(const Template& recipe, Transform* parent) {
 
 SceneObject& World::Instantiate(const Template& recipe, Vec3 position, Quat rotation, Transform* parent) {
   SceneObject* root = nullptr;
-  Batch([&] {
+  RunBatch([&] {
     root = &CreateObject(recipe.Name(), parent);
     root->GetTransform().SetPosition(position);
     root->GetTransform().SetRotation(rotation);
@@ -211,9 +250,7 @@ SceneObject& World::Instantiate(const Template& recipe, Vec3 position, Quat rota
 
 void World::Destroy(SceneObject& object) {
   if (object._pendingDestroy) return;
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(object, subtree, false);
-  for (SceneObject* node : subtree) node->_pendingDestroy = true;
+  MarkPendingDestroy(object);
   _destroyQueue.push_back(&object);
 }
 
@@ -221,6 +258,12 @@ void World::Destroy(Component& component) {
   if (component._pendingDestroy) return;
   component._pendingDestroy = true;
   _destroyQueue.push_back(&component);
+}
+
+// No hook runs here, so the hierarchy is walked in place.
+void World::MarkPendingDestroy(SceneObject& object) {
+  object._pendingDestroy = true;
+  for (Transform* child : object.GetTransform().Children()) MarkPendingDestroy(child->Object());
 }
 
 void World::KeepAcrossLoads(SceneObject& object) {
@@ -231,9 +274,10 @@ void World::KeepAcrossLoads(SceneObject& object) {
 
 // Tears down in reverse creation order: every OnDisable first, then every OnDestroy, then the
 // memory goes.
-void World::TearDown(std::vector<SceneObject*> roots) {
+void World::TearDown(const std::vector<SceneObject*>& roots) {
   if (roots.empty()) return;
-  std::vector<SceneObject*> order;
+  Lent<SceneObject*> lentOrder(_spareObjectLists);
+  std::vector<SceneObject*>& order = *lentOrder;
   for (SceneObject* root : roots) CollectSubtree(*root, order, false);
   std::reverse(order.begin(), order.end());
   for (SceneObject* node : order) {
@@ -254,13 +298,13 @@ void World::TearDown(std::vector<SceneObject*> roots) {
   _freedObjects += order.size();
   for (SceneObject* root : roots) root->GetTransform().Detach();
   if (!_pendingCreate.empty()) std::erase_if(_pendingCreate, [](const Component* c) { return c->_object->_tornDown; });
-  // Freed in creation order.
-  std::vector<std::size_t> slots;
-  slots.reserve(order.size());
-  for (const SceneObject* node : order) slots.push_back(node->_slot);
-  std::sort(slots.begin(), slots.end());
-  for (const std::size_t slot : slots) _objects[slot].reset();
-  _freedSlots += slots.size();
+  // Freed in creation order. A subtree built in one go was made parent first, so turning the walk
+  // back round mostly gives that order already.
+  std::reverse(order.begin(), order.end());
+  const auto bySlot = [](const SceneObject* a, const SceneObject* b) { return a->_slot < b->_slot; };
+  if (!std::is_sorted(order.begin(), order.end(), bySlot)) std::sort(order.begin(), order.end(), bySlot);
+  for (const SceneObject* node : order) _objects[node->_slot].reset();
+  _freedSlots += order.size();
   if (_freedSlots * 2 > _objects.size()) CloseFreedSlots();
 }
 
@@ -272,9 +316,12 @@ void World::CloseFreedSlots() {
 
 void World::SweepDestroyed() {
   while (!_destroyQueue.empty()) {
-    std::vector<Object*> queue = std::move(_destroyQueue);
-    _destroyQueue.clear();
-    std::vector<SceneObject*> roots;
+    // The queue is swapped for a spare list, so the marks made meanwhile start a fresh one.
+    Lent<Object*> lentQueue(_spareQueues);
+    std::vector<Object*>& queue = *lentQueue;
+    queue.swap(_destroyQueue);
+    Lent<SceneObject*> lentRoots(_spareObjectLists);
+    std::vector<SceneObject*>& roots = *lentRoots;
     for (Object* marked : queue) {
       if (auto* object = dynamic_cast<SceneObject*>(marked)) {
         // A child whose ancestor also goes is torn down with that ancestor.
@@ -298,6 +345,15 @@ void World::SweepDestroyed() {
     }
     TearDown(roots);
   }
+}
+
+bool World::ComesBefore(const Component& a, const Component& b) noexcept {
+  if (a._object != b._object) return a._object->_slot < b._object->_slot;
+  for (const auto& component : a._object->_components) {
+    if (component.get() == &a) return true;
+    if (component.get() == &b) return false;
+  }
+  return false;
 }
 
 SceneObject* World::FindByPath(std::string_view path) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,20 @@ class World {
         for (auto* match : object->GetComponents<T>()) found.push_back(match);
     return found;
   }
+  // Of these components, the one FindFirst would find first among them: on an active object of
+  // this world, the earliest made object first, and on one object the earliest added component.
+  // A search over a short list of candidates kept by their class, in place of the whole scene.
+  template <typename T>
+  [[nodiscard]] T* FirstInSceneOrder(std::span<T* const> candidates) const {
+    T* first = nullptr;
+    for (T* candidate : candidates) {
+      const Component& component = *candidate;
+      const SceneObject* object = component._object;
+      if (!object || &object->_world != this || !object->ActiveInHierarchy()) continue;
+      if (!first || ComesBefore(component, *first)) first = candidate;
+    }
+    return first;
+  }
   // The first active object at this path of names ("Canvas/Stage/PlayButton").
   [[nodiscard]] SceneObject* FindByPath(std::string_view path) const;
   [[nodiscard]] std::vector<SceneObject*> Roots() const;
@@ -157,18 +172,24 @@ class World {
   };
 
   void ComponentAdded(Component& component);
+  // Whether `a` comes before `b` in the order the scene searches (objects, then components).
+  [[nodiscard]] static bool ComesBefore(const Component& a, const Component& b) noexcept;
   void SceneChanged() noexcept { ++_sceneVersion; }
   void ActivationChanged(SceneObject& object, bool active);
   void EnabledChanged(Component& component);
   void BeginBatch() noexcept { ++_batchDepth; }
   void EndBatch();
-  void CreateAndEnable(const std::vector<Component*>& components);
+  void CreateAndEnable(std::span<Component* const> components);
+  template <typename F>
+  void RunBatch(F&& build);
   void Disable(Component& component);
   // Stops the component's routines; most components never start one, and cost nothing here.
   void StopRoutines(Component& component) {
     if (component._startedRoutines) _scheduler.StopAll(&component);
   }
-  void TearDown(std::vector<SceneObject*> objects);
+  // Marks the object and everything under it for destroy.
+  static void MarkPendingDestroy(SceneObject& object);
+  void TearDown(const std::vector<SceneObject*>& roots);
   void CloseFreedSlots();
   [[nodiscard]] Status CheckRegistered(int index) const;
   void LoadNow(int index);
@@ -223,6 +244,10 @@ class World {
   std::uint64_t _sceneVersion = (s_worlds.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
   std::uint64_t _freedObjects = 0;
   std::vector<Object*> _destroyQueue;
+  // Lists lent to one walk at a time (see Lent in World.cpp).
+  std::vector<std::vector<SceneObject*>> _spareObjectLists;
+  std::vector<std::vector<Component*>> _spareComponentLists;
+  std::vector<std::vector<Object*>> _spareQueues;
   std::vector<std::function<void()>> _input;
   std::map<int, SceneDefinition> _scenes;
   std::shared_ptr<SceneLoad> _pendingLoad;

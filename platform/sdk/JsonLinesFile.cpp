@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/engine/Log.h"
 
@@ -41,15 +40,21 @@ std::string JsonLinesFile::Line(const AnalyticsRecord& record, std::uint64_t seq
 
 void JsonLinesFile::Write(const AnalyticsRecord& record) {
   const std::string line = Line(record, ++_sequence, _clock ? _clock() : engine::LocalTime{});
-  try {
+  if (Append(line)) return;
+  _file.reset();
+  engine::Log::Warning("Analytics: cannot write to " + _path + "; the report \"" + record.name + "\" is dropped");
+}
+
+bool JsonLinesFile::Append(const std::string& line) {
+  if (!_file) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), ignored);
-    std::ofstream file(_path, std::ios::binary | std::ios::app);
-    file << line << '\n';
-    file.flush();
-    if (file) return;
-  } catch (...) {}
-  engine::Log::Warning("Analytics: cannot write to " + _path + "; the report \"" + record.name + "\" is dropped");
+    _file.reset(std::fopen(_path.c_str(), "ab"));
+    if (!_file) return false;
+  }
+  // Flushed at once, so the line is in the file before the game goes on.
+  return std::fwrite(line.data(), 1, line.size(), _file.get()) == line.size() && std::fputc('\n', _file.get()) != EOF &&
+         std::fflush(_file.get()) == 0;
 }
 
 }  // namespace sdk

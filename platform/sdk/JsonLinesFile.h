@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/WallClock.h"
@@ -14,7 +16,9 @@ namespace sdk {
 //   {"seq":1,"time":"2026-12-30T10:53:53.000","kind":"event","name":"tutorial_begin","params":[]}
 // Texts come from the game and from outside it (SDK errors, translated names): they are escaped,
 // and invalid UTF-8 is replaced, so every line is valid JSON. A line that cannot be written is
-// dropped with one warning; nothing is thrown into the game.
+// dropped with one warning; nothing is thrown into the game. The file stays open between reports
+// (a report is a few hundred bytes, its open and close cost far more than the write); after a
+// failure it is opened afresh for the next one.
 class JsonLinesFile final : public IAnalyticsSink {
  public:
   using LocalClock = std::function<engine::LocalTime()>;
@@ -28,8 +32,15 @@ class JsonLinesFile final : public IAnalyticsSink {
   [[nodiscard]] static std::string Line(const AnalyticsRecord& record, std::uint64_t sequence, engine::LocalTime time);
 
  private:
+  struct CloseFile {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+  };
+
+  [[nodiscard]] bool Append(const std::string& line);
+
   std::string _path;
   LocalClock _clock;
+  std::unique_ptr<std::FILE, CloseFile> _file;  // null until the first report, and after a failure
   std::uint64_t _sequence = 0;
 };
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -701,6 +703,18 @@ TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
   file.seekg(0, std::ios::end);
   EXPECT_GT(file.tellg(), 10'000);
+  // Written a band of rows at a time: every row in its place, the same pixels as the frame's.
+  const desktop::Viewport size = frontEnd->Drawable();
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(stbi_load(path.c_str(), &width, &height, &channels, 4),
+                                                    stbi_image_free);
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(width, size.width);
+  ASSERT_EQ(height, size.height);
+  const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
+  EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), decoded.get()));
 }
 
 // A player's window fits the display it opens on: on a 1280x720 screen the phone's 540x960 shape

@@ -159,6 +159,26 @@ TEST_F(ScreenSpace, TheMainCameraFollowsTheScene) {
   EXPECT_EQ(engine::Camera::Main(), nullptr);
 }
 
+// The order is the objects' order, whenever their cameras were added; on one object the first
+// camera added wins; a camera of another world is never this world's main camera.
+TEST_F(ScreenSpace, TheMainCameraIsTheFirstInTheOrderTheObjectsWereMade) {
+  engine::World other;
+  other.CreateObject("Elsewhere").AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), nullptr);
+  auto& older = world.CreateObject("Older");
+  auto& newer = world.CreateObject("Newer");
+  auto& newerCamera = newer.AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), &newerCamera);
+  auto& olderCamera = older.AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), &olderCamera);
+  older.AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main(), &olderCamera);
+  world.Destroy(olderCamera);
+  world.SweepDestroyed();
+  EXPECT_NE(engine::Camera::Main(), &newerCamera) << "the older object's second camera comes first";
+  EXPECT_EQ(engine::Camera::Main()->GetObject().Name(), "Older");
+}
+
 // A caption whose element or canvas comes after its anchor still finds them.
 TEST_F(ScreenSpace, AnAnchorFindsAnElementAndCanvasAddedLater) {
   auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();

@@ -1,10 +1,11 @@
 // The analytics files as a person or a tool reads them back: one valid JSON object a line, in
 // order, with typed parameters, whatever the texts hold; and a file that cannot be written costs
-// the game nothing but a warning.
+// the game nothing but a warning, and is tried again at the next report.
 #include "platform/sdk/JsonLinesFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ TEST(JsonLinesFile, BothBackEndsWriteWhatTheyAreToldThroughTheirFiles) {
   EXPECT_EQ(gameLines[2]["name"], "Request");
 }
 
-TEST(JsonLinesFile, AFileThatCannotBeWrittenDropsTheLineWithAWarning) {
+TEST(JsonLinesFile, AFileThatCannotBeWrittenDropsTheLineWithAWarningAndIsTriedAgain) {
   testing_support::TempFolder folder;
   testing_support::WriteText(folder.File("analytics"), "a file where the folder should be");
   sdk::JsonLinesFile file(folder.File("analytics/product.jsonl"), &TenToEleven);
@@ -104,6 +105,27 @@ TEST(JsonLinesFile, AFileThatCannotBeWrittenDropsTheLineWithAWarning) {
   EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 2u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"tutorial_begin\" is dropped"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+  // Once the folder can be made, the next report is written: a failure is not remembered.
+  std::filesystem::remove(folder.File("analytics"));
+  file.Write({"event", "level_start", {}, true});
+  const std::vector<json> lines = ReadLines(folder.File("analytics/product.jsonl"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"], "level_start");
+  EXPECT_EQ(lines[0]["seq"], 3);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 2u);
+}
+
+TEST(JsonLinesFile, EachLineIsInTheFileBeforeTheNextReportIsMade) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.File("game.jsonl");
+  sdk::JsonLinesFile file(path, &TenToEleven);
+  for (const char* name : {"first", "second"}) {
+    file.Write({"event", name, {}, true});
+    const std::vector<json> lines = ReadLines(path);  // read by another handle while the file is open
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["name"], name);
+  }
 }
 
 }  // namespace
