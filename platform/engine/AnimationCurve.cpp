@@ -44,7 +44,8 @@ float AnimationCurve::Evaluate(float time) const noexcept {
 
 float AnimationCurve::Locate(float time, std::uint16_t& segment) const noexcept {
   if (_keys.empty()) return 0;
-  if (time <= _keys.front().time) return _keys.front().value;
+  // Written so a time that is not a number holds the first key's value too.
+  if (!(time > _keys.front().time)) return _keys.front().value;
   if (time >= _keys.back().time) return _keys.back().value;
   // The segment that starts at key a holds `time` when a's time <= time < the next key's: the
   // next key is the first after `time`, the one the search finds. The segment after a lap's
@@ -57,9 +58,9 @@ float AnimationCurve::Locate(float time, std::uint16_t& segment) const noexcept 
   } else {
     const Segment* next =
         std::upper_bound(s, s + last + 1, time, [](float t, const Segment& other) { return t < other.start; });
-    // A time between the ends is after the first start and before the last: the search lands
-    // between them (a time that is not a number lands anywhere, and is held to a segment).
-    a = std::clamp<std::size_t>(static_cast<std::size_t>(next - s), 1, last) - 1;
+    // A time strictly between the ends (a number, so the checks above were decided) lands after
+    // the first start and at or before the last one.
+    a = static_cast<std::size_t>(next - s) - 1;
   }
   segment = static_cast<std::uint16_t>(a);
   return s[a].At(time);

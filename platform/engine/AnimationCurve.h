@@ -75,14 +75,18 @@ class AnimationCurve {
 float AnimationCurve::Evaluate(float time, std::uint16_t& segment) const noexcept {
   const std::size_t a = segment;
   const Segment* s = _segments.data();
-  if (a + 1 < _segments.size() && s[a].start <= time && time < s[a + 1].start) return s[a].At(time);
+  // At the first key's time only the first segment holds it: later ones may start there too
+  // (keys that share a time), and the curve then still has the first key's value.
+  if (a + 1 < _segments.size() && s[a].start <= time && time < s[a + 1].start && (a == 0 || time > s[0].start))
+    return s[a].At(time);
   return Locate(time, segment);
 }
 
 float AnimationCurve::Sampler::operator()(float time) noexcept {
   // A segment between two keys is followed by at least the one that ends it.
-  if (_at && _at->start <= time && time < _at[1].start) return _at->At(time);
   const Segment* segments = _curve->_segments.data();
+  if (_at && _at->start <= time && time < _at[1].start && (_at == segments || time > segments->start))
+    return _at->At(time);
   auto segment = static_cast<std::uint16_t>(_at ? _at - segments : 0);
   const float value = _curve->Locate(time, segment);
   if (segment + 1u < _curve->_segments.size()) _at = segments + segment;
