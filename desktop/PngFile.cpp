@@ -42,7 +42,12 @@ bool WriteRows(std::FILE* file, Viewport size, const PixelRows& rows, std::vecto
   png_write_info(png, info);
   for (int first = 0; first < size.height; first += kBandRows) {
     const int count = size.height - first < kBandRows ? size.height - first : kBandRows;
-    rows(first, count, band.data());
+    try {
+      rows(first, count, band.data());
+    } catch (...) {
+      png_destroy_write_struct(&png, &info);
+      throw;
+    }
     for (int r = 0; r < count; ++r) png_write_row(png, band.data() + static_cast<std::size_t>(r) * rowBytes);
   }
   png_write_end(png, nullptr);
@@ -59,7 +64,10 @@ engine::Status WritePng(const std::string& path, Viewport size, const PixelRows&
   if (!file) return engine::Error{"cannot write " + path};
   bool ok = WriteRows(file.get(), size, rows, band);
   if (std::fclose(file.release()) != 0) ok = false;
-  if (!ok) return engine::Error{"cannot write " + path};
+  if (!ok) {
+    std::remove(path.c_str());  // no half-written picture is left behind
+    return engine::Error{"cannot write " + path};
+  }
   return {};
 }
 

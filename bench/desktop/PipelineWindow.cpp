@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
   bool known = true;
   for (const std::string& part : parts) known = known && kParts.count(part) > 0;
   if (width < 1 || height < 1 || frames < 1 || !known || (parts.count("target") && parts.count("blit"))) {
-    std::fprintf(stderr, "usage: velmora_pipeline_window WIDTH HEIGHT FRAMES [target|blit,solid,cut,blend,ontop,ui]\n");
+    std::fprintf(stderr,
+                 "usage: velmora_pipeline_window WIDTH HEIGHT FRAMES [frame|target|blit,solid,cut,blend,ontop,ui]\n");
     return 2;
   }
   const auto has = [&parts](const char* part) { return parts.count(part) > 0; };

@@ -26,9 +26,10 @@ class ComponentCast {
     return number;
   }
 
-  // The component as a T, or null when it is not one: dynamic_cast's answer.
+  // The component as a T, or null when it is not one (or null itself): dynamic_cast's answer.
   template <typename T>
   [[nodiscard]] static T* As(Component* component) noexcept {
+    if (!component) return nullptr;
     if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
       return component;
     } else {

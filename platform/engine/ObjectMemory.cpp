@@ -22,7 +22,7 @@ namespace {
 // Every block is a multiple of the strictest alignment new gives, so every object is aligned.
 constexpr std::size_t kGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr std::size_t kClasses = ObjectMemory::kLargestPooled / kGrain;
-// A slab holds this many blocks of its size, so a size that is used once costs a few kilobytes.
+// A slab holds this many blocks of its size: a size used once costs 32 blocks of it, at most 32 KiB.
 constexpr std::size_t kBlocksPerSlab = 32;
 
 struct FreeBlock {
@@ -50,9 +50,7 @@ class FreeLists {
     return block;
   }
   void Give(void* block, std::size_t sizeClass) noexcept {
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = _heads[sizeClass];
-    _heads[sizeClass] = freed;
+    _heads[sizeClass] = ::new (block) FreeBlock{_heads[sizeClass]};
   }
 
  private:

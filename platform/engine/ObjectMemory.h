@@ -11,10 +11,12 @@ namespace engine {
 // time, of a few dozen sizes; freed blocks wait in a list per size and the next object of that
 // size takes one at once, where the general heap would sort and merge them every time.
 //
-// Each thread keeps lists of its own, so no lock is taken; a block freed on another thread than
-// the one that made it simply joins that thread's list. Blocks are carved from slabs that live as
-// long as the process. Sizes over kLargestPooled go to the general heap, and so does everything in
-// a sanitizer build, so the sanitizers still see every use after free.
+// Each thread keeps lists of its own, so taking or freeing a block takes no lock (only carving a
+// new slab does); a block freed on another thread than the one that made it simply joins that
+// thread's list. Blocks are carved from slabs that live as long as the process, and the free
+// blocks of a thread that ends stay unused: the game makes and frees its objects on one thread. Sizes over
+// kLargestPooled go to the general heap, and so does everything in a sanitizer build, so the sanitizers still see every
+// use after free.
 class ObjectMemory {
  public:
   static constexpr std::size_t kLargestPooled = 1024;

@@ -34,10 +34,11 @@ std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {
 
 namespace {
 
-// Every camera alive, in any world: a handful at most.
+// Every camera alive, in any world: a handful at most. Never destroyed, so a world that
+// outlives the statics (one held in a static of its own) still finds it at its end.
 std::vector<Camera*>& AllCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
 }
 
 struct MainCameraSearch {

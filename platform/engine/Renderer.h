@@ -46,6 +46,7 @@ class Renderer : public Component {
     _more.clear();
     _ownsFirst = false;
   }
+  // The materials set; a first one that is empty, with none after it, reads as none.
   [[nodiscard]] std::span<const std::shared_ptr<Material>> SharedMaterials() const noexcept {
     if (!_more.empty()) return _more;
     return {&_first, _first ? std::size_t{1} : std::size_t{0}};

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "platform/engine/Log.h"
 
 namespace sdk {
@@ -45,7 +47,16 @@ void JsonLinesFile::Write(const AnalyticsRecord& record) {
   engine::Log::Warning("Analytics: cannot write to " + _path + "; the report \"" + record.name + "\" is dropped");
 }
 
+// The open file is the one at the path: the same file on the same device.
+bool JsonLinesFile::StillAtPath() const noexcept {
+  struct stat open {};
+  struct stat atPath {};
+  return ::fstat(::fileno(_file.get()), &open) == 0 && ::stat(_path.c_str(), &atPath) == 0 &&
+         open.st_dev == atPath.st_dev && open.st_ino == atPath.st_ino;
+}
+
 bool JsonLinesFile::Append(const std::string& line) {
+  if (_file && !StillAtPath()) _file.reset();
   if (!_file) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), ignored);

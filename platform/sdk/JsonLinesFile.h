@@ -18,7 +18,8 @@ namespace sdk {
 // and invalid UTF-8 is replaced, so every line is valid JSON. A line that cannot be written is
 // dropped with one warning; nothing is thrown into the game. The file stays open between reports
 // (a report is a few hundred bytes, its open and close cost far more than the write); after a
-// failure it is opened afresh for the next one.
+// failure, or once the file at its path is another (moved away, removed, rotated by a tool), it
+// is opened afresh for the next one.
 class JsonLinesFile final : public IAnalyticsSink {
  public:
   using LocalClock = std::function<engine::LocalTime()>;
@@ -37,6 +38,7 @@ class JsonLinesFile final : public IAnalyticsSink {
   };
 
   [[nodiscard]] bool Append(const std::string& line);
+  [[nodiscard]] bool StillAtPath() const noexcept;
 
   std::string _path;
   LocalClock _clock;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Renderer.h"
@@ -177,6 +178,19 @@ TEST_F(ScreenSpace, TheMainCameraIsTheFirstInTheOrderTheObjectsWereMade) {
   world.SweepDestroyed();
   EXPECT_NE(engine::Camera::Main(), &newerCamera) << "the older object's second camera comes first";
   EXPECT_EQ(engine::Camera::Main()->GetObject().Name(), "Older");
+}
+
+// A world kept in a static (a long-running harness keeps one) is torn down after the other
+// statics; its camera still leaves the list of cameras cleanly then.
+TEST(MainCamera, AWorldHeldInAStaticEndsCleanlyAtExit) {
+  EXPECT_EXIT(
+      {
+        static engine::World world;
+        world.CreateObject("Camera").AddComponent<engine::Camera>();
+        if (engine::Camera::Main() == nullptr) std::_Exit(2);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // A caption whose element or canvas comes after its anchor still finds them.

@@ -116,6 +116,24 @@ TEST(JsonLinesFile, AFileThatCannotBeWrittenDropsTheLineWithAWarningAndIsTriedAg
   EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 2u);
 }
 
+// A tool that moves the file away (or removes it) while the game runs gets the lines written so
+// far; the next report starts a new file at the path.
+TEST(JsonLinesFile, AFileMovedAwayIsStartedAgainAtItsPath) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.File("analytics/game.jsonl");
+  sdk::JsonLinesFile file(path, &TenToEleven);
+  file.Write({"event", "first", {}, true});
+  std::filesystem::rename(path, folder.File("analytics/game.1.jsonl"));
+  file.Write({"event", "second", {}, true});
+  std::filesystem::remove_all(folder.File("analytics"));
+  file.Write({"event", "third", {}, true});
+
+  const std::vector<json> lines = ReadLines(path);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"], "third");
+  EXPECT_EQ(lines[0]["seq"], 3);
+}
+
 TEST(JsonLinesFile, EachLineIsInTheFileBeforeTheNextReportIsMade) {
   testing_support::TempFolder folder;
   const std::string path = folder.File("game.jsonl");
