@@ -43,6 +43,11 @@ win='boot\nframes 1\nplay\nframes 400\nclick Debug/Open\nclick Debug/Panel/Round
 
 # The request notes of the state lines, in order, one per line.
 notes() { grep -o '"log":\[[^]]*\]' "$work/out" | sed 's/"log":\[//; s/\]$//'; }
+# The interstitial outcomes logged, in order, are the ones on standard input.
+expect_pacing() {
+  cat >"$work/expected"
+  notes | diff "$work/expected" - >&2 || fail "the pacing differs"
+}
 # State N says the wall clock is still before the next interstitial may show.
 expect_held_back() {
   now=$(line "$1" | sed 's/.*"wallClock":"\([^"]*\)".*/\1/')
@@ -109,8 +114,7 @@ case $case in
     # The default pacing: a first minute with none, then one a minute or one in three requests,
     # never two within 30 s.
     run 'boot\nframes 1\ninterstitial\nstate\nclock +45\ninterstitial\nstate\nclock +20\ninterstitial\nstate\nwait 7\nstate\ninterstitial\nstate\ninterstitial\nstate\ninterstitial\nstate\nclock +31\ninterstitial\nstate\nwait 7\nstate\n'
-    notes >"$work/notes"
-    cat >"$work/expected" <<'EOF'
+    expect_pacing <<'EOF'
 "interstitial: not shown (first block)"
 "interstitial: not shown (first block)"
 "interstitial: shown"
@@ -121,7 +125,6 @@ case $case in
 "interstitial: shown"
 "interstitial: completed"
 EOF
-    diff "$work/expected" "$work/notes" >&2 || fail "the pacing differs"
     for n in 1 2 5 6 7; do expect_held_back "$n"; done
     expect_line 3 '"interstitial":"showing","nextInterstitialAt":null'
     expect_line 4 '"ads":{"focus":false,"restorePending":false'
@@ -132,8 +135,7 @@ EOF
     # passed: the first block holds again, and once it is over and the count of requests is met,
     # none shows until the clock is more than 30 s past that ad again.
     run 'boot\nframes 1\nclock +65\ninterstitial\nstate\nwait 7\nstate\nclock -600\ninterstitial\nstate\ninterstitial\nstate\ninterstitial\nstate\nclock +300\ninterstitial\nstate\nclock +320\ninterstitial\nstate\nclock +20\ninterstitial\nstate\n'
-    notes >"$work/notes"
-    cat >"$work/expected" <<'EOF'
+    expect_pacing <<'EOF'
 "interstitial: shown"
 "interstitial: completed"
 "interstitial: not shown (first block)"
@@ -143,7 +145,6 @@ EOF
 "interstitial: not shown (back to back)"
 "interstitial: shown"
 EOF
-    diff "$work/expected" "$work/notes" >&2 || fail "the pacing differs"
     for n in 3 4 5 6 7; do expect_held_back "$n"; done
     ;;
   *)
