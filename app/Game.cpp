@@ -60,20 +60,10 @@ Json SaveState(const Managers::Data::UserSave& save) {
   return state;
 }
 
-// A local wall-clock time as "YYYY-MM-DDTHH:MM:SS.mmm", no zone, rounded up to the millisecond so
-// a moment the game waits for is never shown before it comes. Such texts sort as the times do.
-std::string IsoLocalTime(engine::LocalTime time) {
-  using namespace std::chrono;
-  const auto millis = ceil<milliseconds>(time);
-  const auto days = floor<std::chrono::days>(millis);
-  const year_month_day date{days};
-  const hh_mm_ss clock{millis - days};
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02lld.%03lld", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
-                static_cast<long long>(clock.seconds().count()), static_cast<long long>(clock.subseconds().count()));
-  return text;
+// A wall-clock time as the state shows it, rounded up to the millisecond so a moment the game
+// waits for is never shown before it comes.
+std::string StateTime(engine::LocalTime time) {
+  return engine::IsoLocalTime(std::chrono::ceil<std::chrono::milliseconds>(time));
 }
 
 }  // namespace
@@ -152,7 +142,7 @@ void Game::AddBaseState() {
   _report.Add("frame", [this] { return Json(_world.Time().FrameCount()); });
   _report.Add("gameTime", [this] { return Json(_world.Time().GameTime()); });
   _report.Add("realTime", [this] { return Json(_world.Time().RealTime()); });
-  _report.Add("wallClock", [this] { return Json(IsoLocalTime(_world.Wall().Now())); });
+  _report.Add("wallClock", [this] { return Json(StateTime(_world.Wall().Now())); });
   _report.Add("timeScale", [this] { return Json(_world.Time().TimeScale()); });
   _report.Add("scene", [this] { return Json(_world.ActiveSceneIndex()); });
   _report.Add("roots", [this] {
@@ -220,7 +210,7 @@ void Game::AddServicesState() {
                 {"restorePending", manager && manager->RestorePending()},
                 {"rewarded", rewarded ? AdPack::RewardedAd::StateName(rewarded->GetState()) : "none"},
                 {"interstitial", interstitial ? AdPack::InterstitialAd::StateName(interstitial->GetState()) : "none"},
-                {"nextInterstitialAt", nextInterstitialAt ? Json(IsoLocalTime(*nextInterstitialAt)) : Json(nullptr)},
+                {"nextInterstitialAt", nextInterstitialAt ? Json(StateTime(*nextInterstitialAt)) : Json(nullptr)},
                 {"consent", prefs && prefs->HasKey(AdPack::AdManager::kConsentKey)
                                 ? Json(prefs->GetInt(AdPack::AdManager::kConsentKey))
                                 : Json(nullptr)},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -19,14 +18,6 @@ T* FindAnywhere(const engine::World& world) {
     if (auto* found = object->GetComponent<T>()) return found;
     for (const engine::Transform* child : object->GetTransform().Children()) stack.push_back(&child->Object());
   }
-  return nullptr;
-}
-
-// The direct child of `parent` with this name, shown or hidden, or null.
-inline engine::SceneObject* Child(engine::SceneObject* parent, std::string_view name) {
-  if (!parent) return nullptr;
-  for (engine::Transform* child : parent->GetTransform().Children())
-    if (child->Object().Name() == name) return &child->Object();
   return nullptr;
 }
 

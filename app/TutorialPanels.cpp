@@ -1,6 +1,7 @@
 #include "app/TutorialPanels.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/SceneSearch.h"
 #include "gameplay/EnumNames.h"
@@ -90,11 +91,15 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
   tutorial.missionSection = &Card(t, "Missions", "REACH EVERY GOAL BEFORE THE MOVES RUN OUT", {0.5f, 0.5f}).GetObject();
 
   // What a round may hide: each power-up's button, with its lock in its place, and the moves.
-  engine::SceneObject* bar = inGame ? Child(&inGame->GetObject(), "PowerUps") : nullptr;
+  const engine::Transform* bar = inGame ? inGame->GetTransform().Find("PowerUps") : nullptr;
+  const auto child = [&](std::string_view name) {
+    const engine::Transform* found = bar ? bar->Find(name) : nullptr;
+    return found ? &found->Object() : nullptr;
+  };
   const auto group = [&](PowerUpType type, std::vector<engine::SceneObject*>& shown, engine::SceneObject*& lock) {
     const std::string name(Managers::EnumName(type));
-    if (engine::SceneObject* button = Child(bar, name)) shown.push_back(button);
-    lock = Child(bar, name + "Lock");
+    if (engine::SceneObject* button = child(name)) shown.push_back(button);
+    lock = child(name + "Lock");
   };
   group(PowerUpType::Shuffle, tutorial.powerUpShuffle, tutorial.powerUpShuffleLockObject);
   group(PowerUpType::CupidArrow, tutorial.powerUpCupid, tutorial.powerUpCupidLockObject);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/Log.h"
+
 namespace desktop {
 
 FrameTarget::FrameTarget(int samples) {
@@ -93,7 +95,9 @@ void FrameTarget::PresentToWindow() {
         "layout(location = 0) out vec4 fragColor;\n"
         "void main() { fragColor = texelFetch(uFrame, ivec2(gl_FragCoord.xy), 0); }\n";
     _presentProgram = std::make_unique<ShaderProgram>();
-    (void)_presentProgram->Build(vertex, fragment);
+    // Built once: a failure is said once, and the window then stays blank.
+    if (auto built = _presentProgram->Build(vertex, fragment); !built)
+      engine::Log::Error("The frame cannot be copied to the window: " + built.GetError().message);
     glGenVertexArrays(1, &_presentVertexArray);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -40,8 +40,6 @@ Quat Turn(float x, float y, float z) {
   return {w * cz - k * sz, i * cz + j * sz, j * cz - i * sz, w * sz + k * cz};
 }
 
-bool Moves(AnimatedProperty property) { return property <= AnimatedProperty::ScaleZ; }
-
 // The groups of properties a target's tracks in a clip set, as bits.
 enum Channel : std::uint8_t { kMoves = 1, kTurns = 2, kScales = 4, kTints = 8, kGlows = 16, kEveryChannel = 31 };
 
@@ -75,9 +73,8 @@ struct ResolvedController {
   std::vector<Animator::Transition> transitions;
   std::vector<Animator::ClipTracks> clips;
   std::vector<std::string> targetPaths;
-  std::vector<bool> targetMoves;  // some track moves it: a position, rotation or scale
-  std::vector<bool> targetTints;  // some track tints it: a colour or the emission
-  std::size_t mostTracks = 0;     // in any one clip
+  std::vector<std::uint8_t> targetChannels;  // per target, the channels some clip's tracks set
+  std::size_t mostTracks = 0;                // in any one clip
 };
 
 }  // namespace detail
@@ -185,12 +182,11 @@ void Animator::Resolve() {
         auto path = std::find(r->targetPaths.begin(), r->targetPaths.end(), track.path);
         if (path == r->targetPaths.end()) {
           r->targetPaths.push_back(track.path);
-          r->targetMoves.push_back(false);
-          r->targetTints.push_back(false);
+          r->targetChannels.push_back(0);
           path = r->targetPaths.end() - 1;
         }
         const auto target = static_cast<std::uint16_t>(path - r->targetPaths.begin());
-        (Moves(track.property) ? r->targetMoves : r->targetTints)[target] = true;
+        r->targetChannels[target] |= ChannelOf(track.property);
         byTarget.emplace_back(target, &track);
       }
       std::stable_sort(byTarget.begin(), byTarget.end(),
@@ -231,12 +227,13 @@ void Animator::Bind() {
       continue;
     }
     target.object = &transform->Object();
-    target.transform = _resolved->targetMoves[i] ? transform : nullptr;
+    const std::uint8_t channels = _resolved->targetChannels[i];
+    target.transform = (channels & (kMoves | kTurns | kScales)) ? transform : nullptr;
     target.position = transform->LocalPosition();
     target.rotation = transform->LocalRotation();
     target.restRotation = glm::normalize(target.rotation);
     target.scale = transform->LocalScale();
-    if (!_resolved->targetTints[i]) continue;
+    if (!(channels & (kTints | kGlows))) continue;
     auto* renderer = transform->Object().GetComponent<Renderer>();
     if (!renderer) continue;
     Material& material = renderer->GetMaterial();

@@ -10,15 +10,14 @@
 namespace engine {
 
 Material& Renderer::GetMaterial() {
-  if (!_first) {
-    _first = std::make_shared<Material>();
-    _ownsFirst = true;
-  } else if (!_ownsFirst) {
-    _first = std::make_shared<Material>(*_first);
-    _ownsFirst = true;
+  if (!_material) {
+    _material = std::make_shared<Material>();
+    _ownsMaterial = true;
+  } else if (!_ownsMaterial) {
+    _material = std::make_shared<Material>(*_material);
+    _ownsMaterial = true;
   }
-  if (!_more.empty()) _more.front() = _first;
-  return *_first;
+  return *_material;
 }
 
 std::optional<Vec3> Camera::WorldToScreenPoint(Vec3 world) const {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,37 +28,23 @@ struct Material {
 // The primitive shapes a front end knows how to draw.
 enum class MeshShape { None, Cube, Sphere, Capsule, Cylinder, Quad };
 
-// Draws a mesh with materials. Materials are shared between renderers until one is changed
-// through `GetMaterial`, which gives this renderer its own copy first. Almost every renderer has
-// one material: it is held in place, and only a renderer given more keeps a list.
+// Draws a mesh with a material. The material is shared between renderers until it is changed
+// through `GetMaterial`, which gives this renderer its own copy first.
 class Renderer : public Component {
  public:
   MeshShape mesh = MeshShape::Cube;
 
-  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    _first = materials.empty() ? nullptr : materials.front();
-    _more = materials.size() > 1 ? std::move(materials) : std::vector<std::shared_ptr<Material>>{};
-    _ownsFirst = false;
-  }
   void SetSharedMaterial(std::shared_ptr<Material> material) {
-    _first = std::move(material);
-    _more.clear();
-    _ownsFirst = false;
+    _material = std::move(material);
+    _ownsMaterial = false;
   }
-  // The materials set; a first one that is empty, with none after it, reads as none.
-  [[nodiscard]] std::span<const std::shared_ptr<Material>> SharedMaterials() const noexcept {
-    if (!_more.empty()) return _more;
-    return {&_first, _first ? std::size_t{1} : std::size_t{0}};
-  }
-  [[nodiscard]] const Material* SharedMaterial() const noexcept { return _first.get(); }
-  // This renderer's own first material, copied from the shared one on first use.
+  [[nodiscard]] const Material* SharedMaterial() const noexcept { return _material.get(); }
+  // This renderer's own material, copied from the shared one on first use.
   [[nodiscard]] Material& GetMaterial();
 
  private:
-  std::shared_ptr<Material> _first;
-  // Every material, the first included, when there are more than one.
-  std::vector<std::shared_ptr<Material>> _more;
-  bool _ownsFirst = false;
+  std::shared_ptr<Material> _material;
+  bool _ownsMaterial = false;
 };
 
 // A text drawn in the world (the monitor's counters, flying numbers).

@@ -373,11 +373,4 @@ AudioClip SoundSynth::Synthesize(const std::string& name, const SoundRecipe& rec
   return clip;
 }
 
-std::map<std::string, std::shared_ptr<const AudioClip>> SoundSynth::SynthesizeAll(const SoundRecipes& recipes) {
-  std::map<std::string, std::shared_ptr<const AudioClip>> clips;
-  for (const auto& [name, recipe] : recipes.clips)
-    clips.emplace(name, std::make_shared<const AudioClip>(Synthesize(name, recipe, recipes.sampleRate)));
-  return clips;
-}
-
 }  // namespace engine

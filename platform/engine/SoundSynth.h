@@ -56,8 +56,6 @@ class SoundSynth {
 
   // The samples of one clip, mono at `sampleRate`, peaking at no more than 0.95.
   [[nodiscard]] static AudioClip Synthesize(const std::string& name, const SoundRecipe& recipe, int sampleRate);
-  [[nodiscard]] static std::map<std::string, std::shared_ptr<const AudioClip>> SynthesizeAll(
-      const SoundRecipes& recipes);
 
   // A note name ("A4", "C#5", "Bb3") as a frequency in Hz, or 0 when it is not one.
   [[nodiscard]] static float NoteFrequency(std::string_view note);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace engine {
 
 // Local wall-clock time, with no time zone attached: what the device's clock shows.
 using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
+
+// A local time as "YYYY-MM-DDTHH:MM:SS.mmm", no zone, the microseconds cut off. Such texts sort as
+// the times do.
+[[nodiscard]] std::string IsoLocalTime(LocalTime time);
 
 // The device's local clock as the game sees it. The front end sets it from the system clock (or,
 // headless, advances it with the frames), and tests and scripts move it by hand.

@@ -219,12 +219,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject& object = *_objects.back();
   object._slot = _objects.size() - 1;
-  // A new object has no children and no components: under any parent it cannot form a loop, and
-  // going inactive with a hidden parent has nothing to disable, so it is linked in directly.
-  if (parent) {
-    object._transform._parent = parent;
-    parent->_children.push_back(&object._transform);
-  }
+  if (parent) object.GetTransform().SetParent(parent, false);
   return object;
 }
 

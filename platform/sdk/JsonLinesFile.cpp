@@ -1,6 +1,5 @@
 #include "platform/sdk/JsonLinesFile.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,30 +8,13 @@
 #include "platform/engine/Log.h"
 
 namespace sdk {
-namespace {
-
-std::string TimeText(engine::LocalTime time) {
-  using namespace std::chrono;
-  const auto day = floor<days>(time);
-  const year_month_day date{day};
-  const hh_mm_ss<microseconds> clock{time - day};
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                static_cast<int>(clock.seconds().count()),
-                static_cast<int>(duration_cast<milliseconds>(clock.subseconds()).count()));
-  return text;
-}
-
-}  // namespace
 
 JsonLinesFile::JsonLinesFile(std::string path, LocalClock clock) : _path(std::move(path)), _clock(std::move(clock)) {}
 
 std::string JsonLinesFile::Line(const AnalyticsRecord& record, std::uint64_t sequence, engine::LocalTime time) {
   nlohmann::ordered_json line;
   line["seq"] = sequence;
-  line["time"] = TimeText(time);
+  line["time"] = engine::IsoLocalTime(time);
   line["kind"] = record.kind;
   line["name"] = record.name;
   line["params"] = ParamsJson(record.params);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -175,7 +177,10 @@ TEST(SoundSynthTest, ShippedRecipesGiveEveryGameClipAudibleAndDistinct) {
   const std::string path = std::string(root ? root : ".") + "/content/sounds.json";
   auto recipes = SoundSynth::Load(path);
   ASSERT_TRUE(recipes) << recipes.GetError().message;
-  const auto clips = SoundSynth::SynthesizeAll(*recipes);
+  std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips;
+  for (const auto& [name, recipe] : recipes->clips)
+    clips.emplace(name,
+                  std::make_shared<const engine::AudioClip>(SoundSynth::Synthesize(name, recipe, recipes->sampleRate)));
   for (const char* name : kGameClips) {
     SCOPED_TRACE(name);
     const auto found = clips.find(name);
