@@ -1,14 +1,13 @@
 #include "desktop/AdCard.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include <imgui.h>
 
 #include "desktop/ImGuiLayer.h"
+#include "desktop/WrappedText.h"
 #include "platform/engine/Localization.h"
 
 namespace desktop {
@@ -27,31 +26,7 @@ ImU32 Shaded(int r, int g, int b, float shade) {
 // Word-wrapped lines, each centred in the box, the block centred vertically.
 void DrawCentred(ImDrawList& list, ImFont* font, float size, const AdCard::Box& box, const std::string& text,
                  ImU32 color) {
-  if (!font || text.empty() || size < 1) return;
-  const float scale = size / font->FontSize;
-  struct Line {
-    const char* begin;
-    const char* end;
-  };
-  std::vector<Line> lines;
-  const char* at = text.c_str();
-  const char* const end = at + text.size();
-  while (at < end) {
-    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, end, std::max(box.width, size));
-    if (lineEnd == at) lineEnd = at + 1;
-    const char* trimmed = lineEnd;
-    while (trimmed > at && (trimmed[-1] == ' ' || trimmed[-1] == '\n')) --trimmed;
-    lines.push_back({at, trimmed});
-    at = lineEnd;
-    while (at < end && (*at == ' ' || *at == '\n'))
-      if (*at++ == '\n') break;
-  }
-  float y = box.y + (box.height - size * static_cast<float>(lines.size())) * 0.5f;
-  for (const Line& line : lines) {
-    const float width = font->CalcTextSizeA(size, FLT_MAX, 0, line.begin, line.end).x;
-    list.AddText(font, size, {box.x + (box.width - width) * 0.5f, y}, color, line.begin, line.end);
-    y += size;
-  }
+  DrawWrappedText(list, font, size, Min(box), {box.width, box.height}, text, color, engine::TextAlignment::Center);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "desktop/UiPainter.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <string>
 
 #include <imgui.h>
 
+#include "desktop/WrappedText.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
@@ -33,39 +33,9 @@ PixelRect ToPixels(const engine::UiRect& rect, const CanvasLayout& layout) {
   return {{min.x, min.y}, {max.x, max.y}};
 }
 
-// Word-wrapped lines, each aligned in the rectangle, the block centred vertically.
 void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect, const std::string& text, ImU32 color,
               engine::TextAlignment alignment) {
-  if (text.empty() || size < 1 || !font) return;
-  const float scale = size / font->FontSize;
-  const float wrapWidth = std::max(rect.Width(), size);
-  struct Line {
-    const char* begin;
-    const char* end;
-    float width;
-  };
-  std::vector<Line> lines;
-  const char* at = text.c_str();
-  const char* const end = at + text.size();
-  while (at < end) {
-    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, end, wrapWidth);
-    if (lineEnd == at) lineEnd = at + 1;  // a character wider than the box: still advance
-    const char* trimmed = lineEnd;
-    while (trimmed > at && (trimmed[-1] == ' ' || trimmed[-1] == '\n')) --trimmed;
-    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x});
-    at = lineEnd;
-    while (at < end && (*at == ' ' || *at == '\n')) {
-      if (*at++ == '\n') break;
-    }
-  }
-  float y = rect.min.y + (rect.Height() - size * static_cast<float>(lines.size())) * 0.5f;
-  for (const Line& line : lines) {
-    float x = rect.min.x;
-    if (alignment == engine::TextAlignment::Center) x += (rect.Width() - line.width) * 0.5f;
-    if (alignment == engine::TextAlignment::Right) x += rect.Width() - line.width;
-    list.AddText(font, size, ImVec2(x, y), color, line.begin, line.end);
-    y += size;
-  }
+  DrawWrappedText(list, font, size, rect.min, {rect.Width(), rect.Height()}, text, color, alignment);
 }
 
 // A stage's stadium picture, drawn from its sprite's name ("stadium_day", "stadium_night",
