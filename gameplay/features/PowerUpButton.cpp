@@ -12,6 +12,16 @@
 
 namespace Managers::PowerUp {
 
+void PowerUpButton::OnPointerDown(const engine::PointerEvent& event) {
+  if (const auto* element = GetObject().GetComponent<engine::UiElement>()) _pressGate.Down(*element, event);
+}
+
+void PowerUpButton::OnPointerUp(const engine::PointerEvent& event) {
+  const auto* element = GetObject().GetComponent<engine::UiElement>();
+  if (element && !_pressGate.Takes(*element, event)) return;
+  if (IsActive) ButtonPress();
+}
+
 void PowerUpButton::ButtonPress() {
   if (powerUpController) powerUpController->PowerUp(powerUpOnTile);
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);

@@ -87,7 +87,9 @@ std::vector<Step> Tap(Aim aim) {
 }
 
 std::vector<Step> Play() {
-  std::vector<Step> steps{Frames(1), Look(), ClickAt("Stage/PlayButton"), Frames(400), Look()};
+  // Each press on a screen comes after it has settled (a panel takes no press in its first 0.3 s),
+  // so the script's clicks wait no frames of their own.
+  std::vector<Step> steps{Frames(30), Look(), ClickAt("Stage/PlayButton"), Frames(400), Look()};
   const auto add = [&steps](std::vector<Step> more) { steps.insert(steps.end(), more.begin(), more.end()); };
   add(Tap(Chair(0)));
   add({Frames(1), Look(), Frames(40)});
@@ -103,11 +105,11 @@ std::vector<Step> Play() {
   }));
   add({Frames(10), Look()});
   // The developer panel: its touch indicator follows a held press.
-  add({ClickAt("Debug/Open"), Frames(5), ClickAt("Debug/Panel/TouchIndicator"), Frames(2)});
+  add({ClickAt("Debug/Open"), Frames(30), ClickAt("Debug/Panel/TouchIndicator"), Frames(2)});
   add({Pointer(PointerPhase::Down, Point({300, 1500})), Frames(3), Look(),
        Pointer(PointerPhase::Move, Point({340, 1540})), Frames(2), Look(),
        Pointer(PointerPhase::Up, Point({340, 1540})), Frames(2), Look()});
-  add({ClickAt("Debug/Panel/ChooseLevel"), Frames(5), SelectIn("Debug/Levels/Stage", 1), Frames(5), Look()});
+  add({ClickAt("Debug/Panel/ChooseLevel"), Frames(30), SelectIn("Debug/Levels/Stage", 1), Frames(5), Look()});
   return steps;
 }
 

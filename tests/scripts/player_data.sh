@@ -49,6 +49,12 @@ run_and_kill() {
   exec 3>&-
 }
 
+# Every file in the data folder with its inode, size, modification time and content.
+snapshot() {
+  find "$data" -printf '%p %y %i %s %T@\n' | sort
+  find "$data" -type f -exec md5sum {} + | sort
+}
+
 install_save() {
   mkdir -p "$data/gData"
   cp "$fixtures/$1" "$save"
@@ -155,6 +161,48 @@ state
     expect "$work/err" '"music"'
     expect "$work/out" '"GoldAmount":1234'
     expect "$work/out" '"sound":0'
+    ;;
+  second_game_on_the_folder)
+    # One game holds the data folder. A second start on it says so and exits with status 3,
+    # touching nothing; the first plays on and saves; the hold goes with the first's process.
+    install_save played-5-stages.qz
+    install_prefs '{"newDataManager": 1, "music": 1}'
+    rm -f "$work/in"
+    mkfifo "$work/in"
+    "$velmora" --headless --script - --seed 1 --data-dir "$data" <"$work/in" >"$work/out" 2>"$work/err" &
+    first=$!
+    exec 3>"$work/in"
+    states() { grep -c '"frame"' "$work/out" 2>/dev/null || true; }
+    wait_for_states() {
+      tries=0
+      until [ "$(states)" -ge "$1" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || { kill -9 "$first"; fail "no state line $1 from the first game"; }
+        sleep 0.05
+      done
+    }
+    printf 'boot\nframes 2\nstate\n' >&3
+    wait_for_states 1
+    snapshot >"$work/before"
+    status=0
+    printf 'boot\nframes 2\nplay\nframes 2\npause on\nstate\n' |
+      "$velmora" --headless --script - --seed 2 --data-dir "$data" >"$work/second.out" 2>"$work/second.err" ||
+      status=$?
+    [ "$status" -eq 3 ] || fail "the second game exited with status $status"
+    expect "$work/second.err" "the data folder $data is in use by another game (process $first)"
+    expect_not "$work/second.out" '"frame"'
+    snapshot >"$work/after"
+    cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after" >&2; fail "the second game touched the data folder"; }
+    # The first plays on: a level starts and the pause writes it.
+    printf 'play\nframes 2\npause on\nstate\n' >&3
+    wait_for_states 2
+    expect "$prefs" '"quitting": 1'
+    expect "$work/out" '"GoldAmount":1234'
+    kill -9 "$first"
+    wait "$first" 2>/dev/null || true
+    exec 3>&-
+    run 'boot\nstate\n'
+    expect "$work/out" '"GoldAmount":1234'
     ;;
   *) fail "unknown case" ;;
 esac
