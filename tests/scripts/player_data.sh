@@ -204,6 +204,18 @@ state
     run 'boot\nstate\n'
     expect "$work/out" '"GoldAmount":1234'
     ;;
+  unchanged_files_are_not_rewritten)
+    # A boot, a pause and a quit that change nothing leave the save and the preferences as they
+    # are (same file, same time); a change still reaches the file.
+    run 'boot\nframes 2\nstate\n'
+    files() { stat -c '%n %i %y %s' "$save" "$prefs"; }
+    files >"$work/before"
+    run 'boot\nframes 2\npause on\npause off\nstate\n'
+    files >"$work/after"
+    cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after" >&2; fail "unchanged files were rewritten"; }
+    run 'boot\nframes 2\nplay\nframes 2\npause on\nstate\n'
+    expect "$prefs" '"quitting": 1'
+    ;;
   *) fail "unknown case" ;;
 esac
 echo "ok: $case $fixture"
