@@ -114,6 +114,8 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::Game
 }
 
 engine::Status DesktopFrontEnd::Start() {
+  // The UI font is rasterised while the window and its renderer start.
+  std::future<ImGuiLayer::FontAtlas> fonts = std::async(std::launch::async, &ImGuiLayer::BuildFonts);
   // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
   // and tests render off screen (same pixels, through EGL); a player needs a display.
   if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
@@ -148,7 +150,7 @@ engine::Status DesktopFrontEnd::Start() {
   _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
   engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
   _imgui = std::make_unique<ImGuiLayer>();
-  if (auto ready = _imgui->Init(); !ready) return ready.GetError();
+  if (auto ready = _imgui->Init(fonts.get()); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : NoClips());
@@ -608,6 +610,8 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   DesktopSettings settings;
   settings.fixedStep = screenshot;
+  // A screenshot plays no sound: no device is opened and nothing is synthesised for it.
+  settings.audio = !screenshot;
   settings.fps = options.fps;
   // VELMORA_WINDOW_SIZE=WxH (window points): other shapes than the phone's, for trying layouts.
   if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
