@@ -97,6 +97,7 @@ struct PressCase {
   bool downReachesTheButton;
   bool reopenedBeforeRelease;
   bool clicks;
+  friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PanelPress : public UiTest, public testing::WithParamInterface<PressCase> {};
