@@ -75,6 +75,10 @@ bool PreferenceStore::LostOnLoad(const std::string& key) const {
   return !_entries.contains(key) && (_fileUnreadable || _droppedKeys.contains(key));
 }
 
+bool PreferenceStore::DroppedOnLoad(const std::string& key) const {
+  return !_entries.contains(key) && _droppedKeys.contains(key);
+}
+
 engine::Status PreferenceStore::Save() {
   if (_keepUnreadFile) {
     const engine::Error kept{_filePath + " could not be read at start-up and is kept as it is"};

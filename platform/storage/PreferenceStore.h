@@ -43,6 +43,9 @@ class PreferenceStore {
   // malformed, or the file could not be read or parsed. A caller that takes a missing key to mean
   // "never set" can tell the two apart.
   [[nodiscard]] bool LostOnLoad(const std::string& key) const;
+  // True when the key is not set now and the file, read whole, held a value for it that was
+  // dropped as malformed: the key was set once, although none of its value is left.
+  [[nodiscard]] bool DroppedOnLoad(const std::string& key) const;
 
   [[nodiscard]] bool HasKey(const std::string& key) const;
   // The stored integer, or `defaultValue` when the key is missing or holds a string.

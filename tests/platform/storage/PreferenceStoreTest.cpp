@@ -131,6 +131,7 @@ TEST_P(MalformedPreferencesTest, StartsEmptyKeepsTheFileBesideAndIsReplacedOnSav
   storage::PreferenceStore store(StorePath());
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_TRUE(store.LostOnLoad("music")) << "a key that was on file is not taken as never set";
+  EXPECT_FALSE(store.DroppedOnLoad("music")) << "no value of the file was read";
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(ReadText(StorePath() + ".bad"), GetParam().content);
@@ -159,7 +160,9 @@ TEST_P(MalformedValueTest, DropsOnlyThatKeyWithAWarningNamingIt) {
   EXPECT_EQ(store.Entries(),
             (std::map<std::string, storage::PreferenceStore::Value>{{"language", "tr"}, {"sound", 1}}));
   EXPECT_TRUE(store.LostOnLoad("music"));
+  EXPECT_TRUE(store.DroppedOnLoad("music"));
   EXPECT_FALSE(store.LostOnLoad("vibration")) << "never on file";
+  EXPECT_FALSE(store.DroppedOnLoad("vibration"));
   ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"music\""));
   EXPECT_FALSE(storage::FileExists(StorePath() + ".bad")) << "the file itself was readable";
