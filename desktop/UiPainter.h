@@ -3,7 +3,7 @@
 #include "desktop/CameraView.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/ImGuiLayer.h"
-#include "desktop/InputRouter.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/Ui.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class UiPainter {
   // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
   // `size` is the height of a line in metres.
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
-  void PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const;
+  void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
 
   // Where an element is drawn, in window pixels: its rectangle through the canvas's layout, or the
   // whole window for a picture that covers its canvas (a shade behind a dialog), so that a window
@@ -33,7 +33,7 @@ class UiPainter {
 
  private:
   void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
-                 const InputRouter& router) const;
+                 const engine::PointerRouter& router) const;
 
   const ImGuiLayer& _layer;
 };
