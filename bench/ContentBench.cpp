@@ -29,6 +29,7 @@ std::string FlatDuplicates() {
   return text + R"("moveCount":1})";
 }
 
+// No goal of its own: what the worst file costs, beside the build before a change.
 void JudgeFile(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     ContentIssues issues;

@@ -1,6 +1,7 @@
 #include "desktop/DesktopFrontEnd.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <SDL.h>
 
+#include "app/DataFolderClaim.h"
 #include "app/FrameLook.h"
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
@@ -40,6 +42,14 @@ bool SoftwareRenderer(const std::string& name) {
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// A player who started the game from a menu sees no standard error: the refusal is shown in a
+// small window of its own too, until the player closes it.
+void ShowRefusal(std::string message) {
+  if (!HasDisplay()) return;
+  if (!message.empty()) message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", (message + ".").c_str(), nullptr);
+}
 
 // The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
 // else the working folder's, else the source tree the binary was built from.
@@ -104,6 +114,8 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::Game
 }
 
 engine::Status DesktopFrontEnd::Start() {
+  // The UI font is rasterised while the window and its renderer start.
+  std::future<ImGuiLayer::FontAtlas> fonts = std::async(std::launch::async, &ImGuiLayer::BuildFonts);
   // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
   // and tests render off screen (same pixels, through EGL); a player needs a display.
   if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
@@ -138,7 +150,7 @@ engine::Status DesktopFrontEnd::Start() {
   _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
   engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
   _imgui = std::make_unique<ImGuiLayer>();
-  if (auto ready = _imgui->Init(); !ready) return ready.GetError();
+  if (auto ready = _imgui->Init(fonts.get()); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : NoClips());
@@ -597,6 +609,8 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   DesktopSettings settings;
   settings.fixedStep = screenshot;
+  // A screenshot plays no sound: no device is opened and nothing is synthesised for it.
+  settings.audio = !screenshot;
   settings.fps = options.fps;
   // VELMORA_WINDOW_SIZE=WxH (window points): other shapes than the phone's, for trying layouts.
   if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
@@ -617,6 +631,13 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
     if (std::sscanf(samples, "%d", &count) == 1 && count >= 1 && count <= 16) settings.samples = count;
     else
       engine::Log::Warning(std::string("VELMORA_SAMPLES '") + samples + "' is not 1 to 16; the renderer's own choice");
+  }
+  // Held until the process ends, after the quit hooks' last writes.
+  const auto dataFolder = app::ClaimDataFolder(game.dataDir);
+  if (!dataFolder) {
+    err << "velmora: " << dataFolder.GetError().message << std::endl;
+    if (!screenshot) ShowRefusal(dataFolder.GetError().message);
+    return app::kDataFolderInUse;
   }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
   if (!frontEnd) {

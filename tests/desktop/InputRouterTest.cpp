@@ -33,7 +33,7 @@ class InputRouterTest : public testing_support::SceneTest {
     slider->maxValue = 50;
     dropdown = &AddElement<engine::UiDropdown>("Dropdown", {540, 1700}, {400, 80});
     dropdown->options = {"Türkçe", "English", "Deutsch"};
-    RunFrames(1);
+    RunFrames(20);  // new elements let presses go by at first
   }
 
   template <typename T>
