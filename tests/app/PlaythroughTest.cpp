@@ -208,8 +208,8 @@ TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleContent, ManySeeds, testing::ValuesIn(kSampleLevels),
-                         [](const testing::TestParamInfo<SampleLevel>& sample) {
-                           return "levelID" + std::to_string(sample.param.levelID);
+                         [](const testing::TestParamInfo<SampleLevel>& level) {
+                           return "levelID" + std::to_string(level.param.levelID);
                          });
 
 }  // namespace
