@@ -180,17 +180,18 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
   }
 }
 
-void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const {
+void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport,
+                              const engine::PointerRouter& router) const {
   for (const engine::UiCanvas* canvas : engine::Ui::Canvases(world))
     PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), canvas->referenceSize, router);
 
   // An open dropdown list lies over everything else.
   const engine::UiDropdown* dropdown = router.OpenDropdown();
   if (!dropdown || !dropdown->IsActiveAndEnabled()) return;
-  const CanvasLayout layout = InputRouter::LayoutFor(world, viewport);
+  const CanvasLayout layout = CanvasLayout::ForWorld(world, viewport);
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
-    const PixelRect rect = ToPixels(InputRouter::DropdownOptionRect(*dropdown, i), layout);
+    const PixelRect rect = ToPixels(engine::PointerRouter::DropdownOptionRect(*dropdown, i), layout);
     const bool chosen = i == dropdown->Value();
     list.AddRectFilled(rect.min, rect.max, chosen ? IM_COL32(215, 230, 255, 250) : IM_COL32(250, 250, 250, 250));
     list.AddRect(rect.min, rect.max, IM_COL32(120, 120, 140, 255));
@@ -202,7 +203,7 @@ void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, con
 }
 
 void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, engine::Vec2 canvasSize,
-                          const InputRouter& router) const {
+                          const engine::PointerRouter& router) const {
   if (!object.ActiveInHierarchy()) return;
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const auto* element = object.GetComponent<engine::UiElement>();

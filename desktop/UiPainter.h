@@ -3,7 +3,7 @@
 #include "desktop/CameraView.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/ImGuiLayer.h"
-#include "desktop/InputRouter.h"
+#include "platform/engine/PointerRouter.h"
 
 namespace engine {
 class SceneObject;
@@ -22,12 +22,12 @@ class UiPainter {
   // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
   // `size` is the height of a line in metres.
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
-  void PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const;
+  void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
 
  private:
   // `canvasSize`: the canvas's reference size, in the units of its elements' rectangles.
   void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, engine::Vec2 canvasSize,
-                 const InputRouter& router) const;
+                 const engine::PointerRouter& router) const;
 
   const ImGuiLayer& _layer;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -41,6 +42,15 @@ Vec2 UiElement::CanvasPosition() const {
 }
 
 void UiElement::SetCanvasPosition(Vec2 canvasPoint) { anchoredPosition = canvasPoint - AnchorPoint(); }
+
+void UiElement::OnEnable() { _enabledAt = Time().RealTime(); }
+
+double UiElement::ShownAt() const {
+  double shown = _enabledAt;
+  for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+    if (const auto* element = node->Object().GetComponent<UiElement>()) shown = std::max(shown, element->_enabledAt);
+  return shown;
+}
 
 Vec2 UiCanvas::ScreenToCanvasPoint(Vec2 pixel, Vec2 screenSize) const {
   if (referenceSize.x <= 0 || referenceSize.y <= 0) return pixel;

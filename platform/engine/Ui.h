@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/UiPressGate.h"
 
 namespace engine {
 
@@ -44,12 +45,20 @@ class UiElement : public Component {
   // point (how a flying icon keeps its place when it changes parent).
   [[nodiscard]] Vec2 CanvasPosition() const;
   void SetCanvasPosition(Vec2 canvasPoint);
+  // The real time at which the element last came on screen: it, or an element or canvas above
+  // it, was last shown (activated or switched on) then.
+  [[nodiscard]] double ShownAt() const;
+
+ protected:
+  void OnEnable() override;
 
  private:
   [[nodiscard]] UiRect ParentRect() const;
   // Where the pivot sits before the anchored position moves it, in the parent's rectangle.
   [[nodiscard]] Vec2 AnchorPoint() const { return AnchorPoint(ParentRect()); }
   [[nodiscard]] Vec2 AnchorPoint(const UiRect& parent) const;
+
+  double _enabledAt = 0;
 };
 
 // The root of a UI tree, a screen-sized rectangle of reference units that a front end scales to
@@ -99,7 +108,13 @@ class UiButton : public UiImage, public PointerHandler {
 
   // What a press and release on the button do; false when it was not pressable.
   bool Click();
-  void OnPointerClick(const PointerEvent&) override { Click(); }
+  void OnPointerDown(const PointerEvent& event) override { _pressGate.Down(*this, event); }
+  void OnPointerClick(const PointerEvent& event) override {
+    if (_pressGate.Takes(*this, event)) Click();
+  }
+
+ private:
+  UiPressGate _pressGate;
 };
 
 class UiToggle : public UiImage, public PointerHandler {
@@ -113,12 +128,14 @@ class UiToggle : public UiImage, public PointerHandler {
   void SetIsOn(bool isOn);
   // Sets the value without telling anyone (a screen showing a stored setting).
   void SetIsOnWithoutNotify(bool isOn) noexcept { _isOn = isOn; }
-  void OnPointerClick(const PointerEvent&) override {
-    if (interactable) SetIsOn(!_isOn);
+  void OnPointerDown(const PointerEvent& event) override { _pressGate.Down(*this, event); }
+  void OnPointerClick(const PointerEvent& event) override {
+    if (interactable && _pressGate.Takes(*this, event)) SetIsOn(!_isOn);
   }
 
  private:
   bool _isOn = false;
+  UiPressGate _pressGate;
 };
 
 class UiSlider : public UiImage {
