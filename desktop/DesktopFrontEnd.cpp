@@ -602,9 +602,8 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   std::ifstream script;
   if (options.scriptPath && *options.scriptPath != "-") {
-    script.open(*options.scriptPath);
-    if (!script) {
-      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, script); !opened) {
+      err << "velmora: " << opened.GetError().message << std::endl;
       return 2;
     }
   }
