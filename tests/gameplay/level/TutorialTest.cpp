@@ -48,7 +48,7 @@ class Tutorial : public testing_support::PlayTest {
     throw std::logic_error("no panel");
   }
   bool Shown(TutorialType type) { return Panel(type).GetObject().ActiveSelf(); }
-  void TapPanel(TutorialType type) { engine::PointerRouter::Tap(Panel(type).GetObject()); }
+  void TapPanel(TutorialType type) { engine::PointerHandlers::Tap(Panel(type).GetObject()); }
   std::vector<std::string> Steps() {
     std::vector<std::string> steps;
     for (const sdk::AnalyticsRecord& report : productReports.Records())
