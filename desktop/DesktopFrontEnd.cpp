@@ -1,6 +1,7 @@
 #include "desktop/DesktopFrontEnd.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,10 +11,12 @@
 
 #include <SDL.h>
 
+#include "app/DataFolderClaim.h"
 #include "app/FrameLook.h"
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
+#include "desktop/CanvasLayout.h"
 #include "desktop/FrameTarget.h"
 #include "desktop/GlApi.h"
 #include "desktop/ImGuiLayer.h"
@@ -40,6 +43,14 @@ bool SoftwareRenderer(const std::string& name) {
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// A player who started the game from a menu sees no standard error: the refusal is shown in a
+// small window of its own too, until the player closes it.
+void ShowRefusal(std::string message) {
+  if (!HasDisplay()) return;
+  if (!message.empty()) message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", (message + ".").c_str(), nullptr);
+}
 
 // The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
 // else the working folder's, else the source tree the binary was built from.
@@ -104,6 +115,8 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::Game
 }
 
 engine::Status DesktopFrontEnd::Start() {
+  // The UI font is rasterised while the window and its renderer start.
+  std::future<ImGuiLayer::FontAtlas> fonts = std::async(std::launch::async, &ImGuiLayer::BuildFonts);
   // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
   // and tests render off screen (same pixels, through EGL); a player needs a display.
   if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
@@ -138,7 +151,7 @@ engine::Status DesktopFrontEnd::Start() {
   _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
   engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
   _imgui = std::make_unique<ImGuiLayer>();
-  if (auto ready = _imgui->Init(); !ready) return ready.GetError();
+  if (auto ready = _imgui->Init(fonts.get()); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : NoClips());
@@ -208,15 +221,15 @@ void DesktopFrontEnd::Frame(double realDelta) {
   Render(static_cast<float>(realDelta));
 }
 
-void DesktopFrontEnd::Post(const PointerSample& sample) {
+void DesktopFrontEnd::Post(const PixelSample& sample) {
   const Viewport viewport = _window->DrawableSize();
   engine::World& world = _game->World();
   world.Post([this, &world, sample, viewport] {
     if (_adCard.Route(sample, viewport, _game->Ads())) {
-      if (sample.phase == PointerPhase::Up) _router.Cancel(sample, viewport);
+      if (sample.phase == PointerPhase::Up) _game->Pointers().Cancel(RouterSample(world, sample, viewport));
       return;
     }
-    _router.Route(world, sample, viewport);
+    _game->Pointers().Route(world, RouterSample(world, sample, viewport));
   });
 }
 
@@ -283,7 +296,7 @@ void DesktopFrontEnd::PumpEvents() {
   // earlier in the queue applies to the events after it.
   engine::Vec2 scale = _window->PixelScale();
   Viewport drawable = _window->DrawableSize();
-  std::optional<PointerSample> pendingMove;  // mouse moves between other events collapse to the last
+  std::optional<PixelSample> pendingMove;  // mouse moves between other events collapse to the last
   const auto flushMove = [&] {
     if (pendingMove) Post(*pendingMove);
     pendingMove.reset();
@@ -311,9 +324,9 @@ void DesktopFrontEnd::PumpEvents() {
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
         pendingMove =
-            PointerSample{PointerPhase::Move,
-                          0,
-                          {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
+            PixelSample{PointerPhase::Move,
+                        0,
+                        {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -371,7 +384,7 @@ void DesktopFrontEnd::Render(float realDelta) {
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldSprites(world, view);
   _painter->PaintWorldTexts(world, view);
-  _painter->PaintCanvases(world, viewport, _router);
+  _painter->PaintCanvases(world, viewport, _game->Pointers());
   if (const auto show = _game->Ads().CurrentShow()) _adCard.Paint(*_imgui, *show, viewport);
   _imgui->EndFrame(colors);
   _target->PresentToWindow();
@@ -508,7 +521,7 @@ engine::Status ClickAtCanvasPoint(DesktopFrontEnd& desktop, engine::Vec2 canvasP
     return engine::Error{"an ad covers the window: wait for its end, or close it with 'ad close'"};
   if (desktop.Drawable().width == 0) desktop.RunFrames(1);  // the canvas fits the window once one is drawn
   const Viewport size = desktop.Drawable();
-  const engine::Vec2 pixel = InputRouter::LayoutFor(desktop.GetGame().World(), size).ToPixels(canvasPoint);
+  const engine::Vec2 pixel = CanvasLayout::ForWorld(desktop.GetGame().World(), size).ToPixels(canvasPoint);
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(size.width) ||
       pixel.y >= static_cast<float>(size.height))
     return engine::Error{"the point to press lies outside the window"};
@@ -525,7 +538,7 @@ app::UiPresser WindowUiPresser(DesktopFrontEnd& desktop) {
   };
   // As a player picks: a click opens the list, a click on the option picks it.
   presser.pick = [&desktop](app::ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
-    const engine::UiRect option = InputRouter::DropdownOptionRect(dropdown, index);
+    const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
     if (auto opened = ClickAtCanvasPoint(desktop, app::UiCentre(dropdown)); !opened) return opened;
     if (auto picked = ClickAtCanvasPoint(desktop, {option.x + option.width / 2, option.y + option.height / 2}); !picked)
       return picked;
@@ -590,15 +603,16 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   std::ifstream script;
   if (options.scriptPath && *options.scriptPath != "-") {
-    script.open(*options.scriptPath);
-    if (!script) {
-      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, script); !opened) {
+      err << "velmora: " << opened.GetError().message << std::endl;
       return 2;
     }
   }
 
   DesktopSettings settings;
   settings.fixedStep = screenshot;
+  // A screenshot plays no sound: no device is opened and nothing is synthesised for it.
+  settings.audio = !screenshot;
   settings.fps = options.fps;
   // VELMORA_WINDOW_SIZE=WxH (window points): other shapes than the phone's, for trying layouts.
   if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
@@ -619,6 +633,13 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
     if (std::sscanf(samples, "%d", &count) == 1 && count >= 1 && count <= 16) settings.samples = count;
     else
       engine::Log::Warning(std::string("VELMORA_SAMPLES '") + samples + "' is not 1 to 16; the renderer's own choice");
+  }
+  // Held until the process ends, after the quit hooks' last writes.
+  const auto dataFolder = app::ClaimDataFolder(game.dataDir);
+  if (!dataFolder) {
+    err << "velmora: " << dataFolder.GetError().message << std::endl;
+    if (!screenshot) ShowRefusal(dataFolder.GetError().message);
+    return app::kDataFolderInUse;
   }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
   if (!frontEnd) {

@@ -7,6 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/UiPressGate.h"
 
 namespace engine {
 class UiText;
@@ -18,7 +19,8 @@ namespace Managers::PowerUp {
 class PowerUpController;
 
 // One power-up's button: its stock as a number, usable while the stock is above 0. A release
-// presses it; the press itself does nothing.
+// presses it (when the press began on its face once the bar was on screen); the press itself does
+// nothing.
 class PowerUpButton : public engine::Component, public engine::PointerHandler {
  public:
   PowerUpController* powerUpController = nullptr;
@@ -31,10 +33,8 @@ class PowerUpButton : public engine::Component, public engine::PointerHandler {
 
   static constexpr double kResizeTime = 0.33;
 
-  void OnPointerDown(const engine::PointerEvent&) override {}
-  void OnPointerUp(const engine::PointerEvent&) override {
-    if (IsActive) ButtonPress();
-  }
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
 
   void ButtonPress();
   void UpdateTile();
@@ -48,6 +48,7 @@ class PowerUpButton : public engine::Component, public engine::PointerHandler {
   engine::Routine ButtonSizeRoutine(float scale);
   engine::RoutineHandle _buttonSizeRoutine;
   std::optional<engine::Color> _faceColor;  // the face's own colour, kept while it is drawn faded
+  engine::UiPressGate _pressGate;
 };
 
 }  // namespace Managers::PowerUp
