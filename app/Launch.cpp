@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/DataFolderClaim.h"
+#include "app/Script.h"
 #include "platform/engine/Log.h"
 
 namespace app {
@@ -21,8 +22,8 @@ GameSettings GameSettingsFor(const Options& options) {
 engine::Result<ScriptSource> ScriptSource::Open(const std::optional<std::string>& path, std::istream& standardInput) {
   ScriptSource source(standardInput);
   if (!path || *path == "-") return source;
-  source._file = std::make_unique<std::ifstream>(*path);
-  if (!*source._file) return engine::Error{"cannot read script '" + *path + "'"};
+  source._file = std::make_unique<std::ifstream>();
+  if (auto opened = OpenScriptFile(*path, *source._file); !opened) return opened.GetError();
   source._stream = source._file.get();
   return source;
 }

@@ -48,7 +48,8 @@ TEST(ScriptSource, ReadsTheFileOrStandardInputAndNamesAFileItCannotRead) {
 
   const auto missing = app::ScriptSource::Open(folder.Path() + "/none.txt", standardInput);
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.GetError().message, "cannot read script '" + folder.Path() + "/none.txt'");
+  EXPECT_EQ(missing.GetError().message.rfind("cannot read script '" + folder.Path() + "/none.txt'", 0), 0u)
+      << missing.GetError().message;
 }
 
 }  // namespace
