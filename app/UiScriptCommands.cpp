@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/PointerCommand.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Pointer.h"
 #include "platform/engine/UiPressGate.h"
 #include "platform/engine/World.h"
 
@@ -157,15 +158,20 @@ void AddUiCommands(ScriptCommands& commands, UiPresser presser) {
 
 UiPresser DirectUiPresser() {
   UiPresser presser;
-  // The events go to the element on top at the point, as the window's router sends them.
   presser.click = [](ScriptContext& context, engine::UiElement&, engine::Vec2 canvasPoint) -> engine::Status {
-    engine::UiElement* top = engine::Ui::HitTest(context.host.GetGame().World(), canvasPoint);
-    if (!top) return engine::Error{"nothing takes a press there"};
-    engine::PointerRouter::Tap(top->GetObject());
+    Game& game = context.host.GetGame();
+    if (!engine::Ui::HitTest(game.World(), canvasPoint)) return engine::Error{"nothing takes a press there"};
+    PressAtCanvasPoint(game, canvasPoint);
     return {};
   };
-  presser.pick = [](ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
-    dropdown.SetValue(index);
+  // As a player picks: a press opens the list, a press on the option picks it.
+  presser.pick = [](ScriptContext& context, engine::UiDropdown& dropdown, int index) -> engine::Status {
+    Game& game = context.host.GetGame();
+    PressAtCanvasPoint(game, UiCentre(dropdown));
+    if (game.Pointers().OpenDropdown() != &dropdown)
+      return engine::Error{"'" + dropdown.GetObject().Path() + "' opened no list"};
+    const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
+    PressAtCanvasPoint(game, {option.x + option.width / 2, option.y + option.height / 2});
     return {};
   };
   return presser;

@@ -19,9 +19,9 @@ namespace app {
 // centre, where a finger would land.
 [[nodiscard]] engine::Result<engine::UiElement*> FindPressableUi(const engine::World& world, std::string_view path);
 
-// How a front end presses the UI. Headless hands the pointer events to the element at once; the
-// window clicks the mouse at the point of its drawn rectangle, so the press is routed as a
-// player's is.
+// How a front end presses the UI. Headless hands a press and a release at the point to the game's
+// pointer router at once; the window clicks the mouse there through its event queue, which feeds
+// the same router in the next frame.
 struct UiPresser {
   // A press and release at `canvasPoint` (canvas units) of `element`.
   std::function<engine::Status(ScriptContext&, engine::UiElement& element, engine::Vec2 canvasPoint)> click;

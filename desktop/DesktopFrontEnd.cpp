@@ -16,6 +16,7 @@
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
+#include "desktop/CanvasLayout.h"
 #include "desktop/FrameTarget.h"
 #include "desktop/GlApi.h"
 #include "desktop/ImGuiLayer.h"
@@ -240,15 +241,15 @@ void DesktopFrontEnd::Frame(double realDelta) {
   Render(static_cast<float>(realDelta));
 }
 
-void DesktopFrontEnd::Post(const PointerSample& sample) {
+void DesktopFrontEnd::Post(const PixelSample& sample) {
   const Viewport viewport = _window->DrawableSize();
   engine::World& world = _game->World();
   world.Post([this, &world, sample, viewport] {
     if (_adCard.Route(sample, viewport, _game->Ads())) {
-      if (sample.phase == PointerPhase::Up) _router.Cancel(sample, viewport);
+      if (sample.phase == PointerPhase::Up) _game->Pointers().Cancel(RouterSample(world, sample, viewport));
       return;
     }
-    _router.Route(world, sample, viewport);
+    _game->Pointers().Route(world, RouterSample(world, sample, viewport));
   });
 }
 
@@ -317,7 +318,7 @@ void DesktopFrontEnd::PumpEvents() {
   // earlier in the queue applies to the events after it.
   engine::Vec2 scale = _window->PixelScale();
   Viewport drawable = _window->DrawableSize();
-  std::optional<PointerSample> pendingMove;  // mouse moves between other events collapse to the last
+  std::optional<PixelSample> pendingMove;  // mouse moves between other events collapse to the last
   const auto flushMove = [&] {
     if (pendingMove) Post(*pendingMove);
     pendingMove.reset();
@@ -345,9 +346,9 @@ void DesktopFrontEnd::PumpEvents() {
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
         pendingMove =
-            PointerSample{PointerPhase::Move,
-                          0,
-                          {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
+            PixelSample{PointerPhase::Move,
+                        0,
+                        {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -411,7 +412,7 @@ void DesktopFrontEnd::Render(float realDelta) {
   });
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldTexts(world, view);
-  _painter->PaintCanvases(world, viewport, _router);
+  _painter->PaintCanvases(world, viewport, _game->Pointers());
   if (const auto show = _game->Ads().CurrentShow()) _adCard.Paint(*_imgui, *show, viewport);
   _imgui->FinishFrame(colors);
   _gl->Post([this] {
@@ -568,7 +569,7 @@ engine::Status ClickAtCanvasPoint(DesktopFrontEnd& desktop, engine::Vec2 canvasP
     return engine::Error{"an ad covers the window: wait for its end, or close it with 'ad close'"};
   if (desktop.Drawable().width == 0) desktop.RunFrames(1);  // the canvas fits the window once one is drawn
   const Viewport size = desktop.Drawable();
-  const engine::Vec2 pixel = InputRouter::LayoutFor(desktop.GetGame().World(), size).ToPixels(canvasPoint);
+  const engine::Vec2 pixel = CanvasLayout::ForWorld(desktop.GetGame().World(), size).ToPixels(canvasPoint);
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(size.width) ||
       pixel.y >= static_cast<float>(size.height))
     return engine::Error{"the point to press lies outside the window"};
@@ -585,7 +586,7 @@ app::UiPresser WindowUiPresser(DesktopFrontEnd& desktop) {
   };
   // As a player picks: a click opens the list, a click on the option picks it.
   presser.pick = [&desktop](app::ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
-    const engine::UiRect option = InputRouter::DropdownOptionRect(dropdown, index);
+    const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
     if (auto opened = ClickAtCanvasPoint(desktop, app::UiCentre(dropdown)); !opened) return opened;
     if (auto picked = ClickAtCanvasPoint(desktop, {option.x + option.width / 2, option.y + option.height / 2}); !picked)
       return picked;
@@ -650,9 +651,8 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   std::ifstream script;
   if (options.scriptPath && *options.scriptPath != "-") {
-    script.open(*options.scriptPath);
-    if (!script) {
-      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, script); !opened) {
+      err << "velmora: " << opened.GetError().message << std::endl;
       return 2;
     }
   }

@@ -14,7 +14,7 @@
 #include "desktop/AdCard.h"
 #include "desktop/CameraView.h"
 #include "desktop/ImGuiLayer.h"
-#include "desktop/InputRouter.h"
+#include "desktop/PixelSample.h"
 #include "platform/engine/Result.h"
 
 struct SDL_WindowEvent;
@@ -112,7 +112,7 @@ class DesktopFrontEnd final : public app::ScriptHost {
   [[nodiscard]] engine::Status StartRenderer(ImGuiLayer::FontAtlas fonts);
   void Frame(double realDelta);
   void PumpEvents();
-  void Post(const PointerSample& sample);
+  void Post(const PixelSample& sample);
   void Render(float realDelta);
   void OnWindowEvent(const SDL_WindowEvent& event);
   // Sends the application to the background, or brings it back, when the window's state says so.
@@ -129,7 +129,6 @@ class DesktopFrontEnd final : public app::ScriptHost {
   std::unique_ptr<ImGuiLayer> _imgui;
   std::unique_ptr<UiPainter> _painter;
   std::unique_ptr<AudioDevice> _audio;
-  InputRouter _router;
   AdCard _adCard;                        // over the game while an ad shows, taking the pointer
   std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
   bool _sdlStarted = false;

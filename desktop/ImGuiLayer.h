@@ -16,7 +16,7 @@ namespace desktop {
 
 // Dear ImGui as a 2D drawing layer over the scene: one context, the UI font at a few sizes, and
 // the frame begin and end. ImGui's own widgets and input are not used; the UI tree is drawn with
-// its draw list and pointer input goes through InputRouter.
+// its draw list and pointer input goes through the game's engine::PointerRouter.
 class ImGuiLayer {
  public:
   ImGuiLayer() = default;

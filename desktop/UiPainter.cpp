@@ -33,6 +33,13 @@ PixelRect ToPixels(const engine::UiRect& rect, const CanvasLayout& layout) {
   return {{min.x, min.y}, {max.x, max.y}};
 }
 
+// A picture and nothing else: no control drawn on it.
+bool IsPlainImage(const engine::UiElement& element) {
+  return dynamic_cast<const engine::UiImage*>(&element) && !dynamic_cast<const engine::UiButton*>(&element) &&
+         !dynamic_cast<const engine::UiToggle*>(&element) && !dynamic_cast<const engine::UiSlider*>(&element) &&
+         !dynamic_cast<const engine::UiDropdown*>(&element);
+}
+
 void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect, const std::string& text, ImU32 color,
               engine::TextAlignment alignment) {
   DrawWrappedText(list, font, size, rect.min, {rect.Width(), rect.Height()}, text, color, alignment);
@@ -180,17 +187,26 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
   }
 }
 
-void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const {
+engine::UiRect UiPainter::DrawnRect(const engine::UiElement& element, const CanvasLayout& layout, Viewport viewport) {
+  if (IsPlainImage(element) && element.CoversCanvas())
+    return {0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+  const engine::UiRect rect = element.Rect();
+  const engine::Vec2 min = layout.ToPixels({rect.x, rect.y});
+  return {min.x, min.y, rect.width * layout.scale, rect.height * layout.scale};
+}
+
+void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport,
+                              const engine::PointerRouter& router) const {
   for (const engine::UiCanvas* canvas : engine::Ui::Canvases(world))
-    PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), canvas->referenceSize, router);
+    PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), viewport, router);
 
   // An open dropdown list lies over everything else.
   const engine::UiDropdown* dropdown = router.OpenDropdown();
   if (!dropdown || !dropdown->IsActiveAndEnabled()) return;
-  const CanvasLayout layout = InputRouter::LayoutFor(world, viewport);
+  const CanvasLayout layout = CanvasLayout::ForWorld(world, viewport);
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
-    const PixelRect rect = ToPixels(InputRouter::DropdownOptionRect(*dropdown, i), layout);
+    const PixelRect rect = ToPixels(engine::PointerRouter::DropdownOptionRect(*dropdown, i), layout);
     const bool chosen = i == dropdown->Value();
     list.AddRectFilled(rect.min, rect.max, chosen ? IM_COL32(215, 230, 255, 250) : IM_COL32(250, 250, 250, 250));
     list.AddRect(rect.min, rect.max, IM_COL32(120, 120, 140, 255));
@@ -201,13 +217,14 @@ void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport, con
   }
 }
 
-void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, engine::Vec2 canvasSize,
-                          const InputRouter& router) const {
+void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
+                          const engine::PointerRouter& router) const {
   if (!object.ActiveInHierarchy()) return;
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const auto* element = object.GetComponent<engine::UiElement>();
   if (element && element->IsActiveAndEnabled()) {
-    const PixelRect rect = ToPixels(element->Rect(), layout);
+    const engine::UiRect where = DrawnRect(*element, layout, viewport);
+    const PixelRect rect{{where.x, where.y}, {where.x + where.width, where.y + where.height}};
     const float rounding = std::min(rect.Height(), rect.Width()) * 0.18f;
     const bool pressed = router.PressedElement() == element;
     if (const auto* button = dynamic_cast<const engine::UiButton*>(element)) {
@@ -262,6 +279,8 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
       // A panel across the whole screen (a shade behind a dialog) has square corners: rounded,
       // the window's corners would show through.
       const engine::UiRect area = element->Rect();
+      const engine::UiCanvas* canvas = engine::Ui::CanvasOf(*element);
+      const engine::Vec2 canvasSize = canvas ? canvas->referenceSize : engine::Vec2{area.width, area.height};
       const bool screenWide = area.width >= canvasSize.x - 0.5f || area.height >= canvasSize.y - 0.5f;
       if (image->sprite.rfind("stadium_", 0) == 0) {
         DrawStadium(list, rect, image->sprite, image->color, rounding * 0.5f);
@@ -282,7 +301,7 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
     }
   }
   for (const engine::Transform* child : object.GetTransform().Children())
-    PaintTree(child->Object(), layout, canvasSize, router);
+    PaintTree(child->Object(), layout, viewport, router);
 }
 
 }  // namespace desktop

@@ -80,6 +80,10 @@ int DataManager::CreateDatabaseIfThereIsNoDataBase() {
   };
   if (_fullPath.empty()) return fail("the persistent data path is not set");
   if (storage::FileExists(SavePath())) return 1;
+  // A pipe, a device or a folder there is never opened (a pipe would block): the new save is
+  // written in its place where it can be.
+  if (storage::IsOtherThanRegularFile(SavePath()))
+    engine::Log::Warning(SavePath() + " is not a regular file; playing on as without a save");
   if (!storage::DirectoryExists(_fullPath))
     if (const engine::Status made = storage::CreateDirectories(_fullPath); !made) return fail(made.GetError().message);
   _userData = DefaultRecord();

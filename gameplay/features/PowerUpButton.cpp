@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/features/PowerUpController.h"
+#include "gameplay/level/TutorialManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -23,6 +24,17 @@ void PowerUpButton::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void PowerUpButton::ButtonPress() {
+  // While a power-up lesson's panel waits, the buttons answer to the lesson: the taught one's
+  // press is the panel's tap, the others do nothing until the panel is gone.
+  using Level::Tutorial::TutorialManager;
+  if (const auto* tutorial = TutorialManager::Instance())
+    if (const auto taught = tutorial->WaitingPowerUpLesson()) {
+      if (*taught != powerUpOnTile) return;
+      TutorialManager::TutorialAction.Raise();
+      Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
+      UpdateTile();
+      return;
+    }
   if (powerUpController) powerUpController->PowerUp(powerUpOnTile);
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
   UpdateTile();

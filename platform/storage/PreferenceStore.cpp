@@ -97,11 +97,19 @@ engine::Status PreferenceStore::Save() {
 void PreferenceStore::Load() {
   _entries.clear();
   std::error_code error;
-  if (!std::filesystem::exists(_filePath, error)) {
-    if (error) {
-      engine::Log::Warning("preferences unreadable, starting empty: " + _filePath + ": " + error.message());
-      _fileUnreadable = true;
-    }
+  const std::filesystem::file_status status = std::filesystem::status(_filePath, error);
+  if (status.type() == std::filesystem::file_type::not_found) return;
+  if (error) {
+    engine::Log::Warning("preferences unreadable, starting empty: " + _filePath + ": " + error.message());
+    _fileUnreadable = true;
+    return;
+  }
+  // A pipe, a device or a folder holds no settings, and is not opened (a pipe would block): play
+  // goes on as without the file, and the next Save puts one in its place. The keys count as
+  // unknown rather than never set, so the save is not discarded as a fresh install's.
+  if (!std::filesystem::is_regular_file(status)) {
+    engine::Log::Warning("preferences: " + _filePath + " is not a regular file; starting empty");
+    _fileUnreadable = true;
     return;
   }
 

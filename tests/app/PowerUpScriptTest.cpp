@@ -73,6 +73,26 @@ TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
   EXPECT_EQ(state["powerUps"]["armed"], "Shuffle");
 }
 
+// Level 4's lesson, as a newcomer goes at it: CUPID pressed before the card is the card's tap, and
+// the member tapped next turns its block into cupids.
+TEST_F(PowerUpScript, TheTaughtButtonPressedBeforeTheCardArmsItAndTheNextTapFiresIt) {
+  JumpAndPlay(0, 3);
+  app::Json state = State();
+  ASSERT_EQ(state["level"]["levelID"], 4);
+  ASSERT_EQ(state["tutorial"]["panel"], "Cupid");
+  Run("click InGame/PowerUps/CupidArrow");
+  state = State();
+  EXPECT_EQ(state["powerUps"]["armed"], "CupidArrow");
+  EXPECT_EQ(state["tutorial"]["locked"], false);
+  EXPECT_TRUE(state["tutorial"]["panel"].is_null());
+  const int target = *Find(state, "Default", "Default");
+  Run("tap " + std::to_string(target));
+  Run("frames 80");
+  state = State();
+  EXPECT_EQ(Member(state, target)["Stat"], "Cupid");
+  EXPECT_EQ(state["powerUps"]["cupidArrowCount"], 9);
+}
+
 // The settings opened over a lesson that holds the board hide its card and keep its taps; closed,
 // they give the lesson back as it was.
 TEST_F(PowerUpScript, TheSettingsOverALessonHideItsCardUntilTheyClose) {

@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "desktop/CanvasLayout.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/InterstitialAd.h"
-#include "tests/desktop/PointerRecorder.h"
 #include "tests/desktop/WindowGameTest.h"
+#include "tests/support/PointerRecorder.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class AdCardTest : public testing_support::WindowGameTest {
   engine::Vec2 PlayButton() {
     const auto* button = World().FindByPath("Canvas/Stage/PlayButton")->GetComponent<engine::UiButton>();
     const engine::UiRect rect = button->Rect();
-    return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable())
+    return desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable())
         .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
   testing_support::PointerRecorder& RecordPlayButton() {

@@ -204,6 +204,46 @@ state
     run 'boot\nstate\n'
     expect "$work/out" '"GoldAmount":1234'
     ;;
+  unchanged_files_are_not_rewritten)
+    # A boot, a pause and a quit that change nothing leave the save and the preferences as they
+    # are (same file, same time); a change still reaches the file.
+    run 'boot\nframes 2\nstate\n'
+    files() { stat -c '%n %i %y %s' "$save" "$prefs"; }
+    files >"$work/before"
+    run 'boot\nframes 2\npause on\npause off\nstate\n'
+    files >"$work/after"
+    cmp -s "$work/before" "$work/after" || { diff "$work/before" "$work/after" >&2; fail "unchanged files were rewritten"; }
+    run 'boot\nframes 2\nplay\nframes 2\npause on\nstate\n'
+    expect "$prefs" '"quitting": 1'
+    ;;
+  files_that_block)
+    # A pipe (or a link to one) in place of a file the game reads or appends to is never opened
+    # for good: the game boots, plays and quits, with one warning naming the file, as without it.
+    # The time-out only tells a hang from a failure.
+    for file in preferences.json analytics/product.jsonl analytics/game.jsonl remote_config.json \
+      gData/velmora.qz link:preferences.json folder:remote_config.json device:remote_config.json; do
+      rm -rf "$data"
+      install_save played-5-stages.qz
+      install_prefs '{"newDataManager": 1, "music": 1}'
+      mkdir -p "$data/analytics"
+      name=${file#*:}
+      rm -f "$data/$name"
+      case $file in
+        link:*) mkfifo "$work/pipe" && ln -s "$work/pipe" "$data/$name" ;;
+        folder:*) mkdir "$data/$name" ;;
+        device:*) ln -s /dev/null "$data/$name" ;;
+        *) mkfifo "$data/$name" ;;
+      esac
+      status=0
+      printf 'boot\nframes 2\nplay\nframes 30\nstate\n' |
+        timeout 20 "$velmora" --headless --script - --seed 1 --data-dir "$data" >"$work/out" 2>"$work/err" || status=$?
+      rm -f "$work/pipe"
+      [ "$status" -eq 0 ] || fail "$file: exited with status $status"
+      expect "$work/out" '"scene":1'
+      [ "$(grep -c "$data/$name.*not a regular file\|not a regular file.*$data/$name" "$work/err")" -eq 1 ] ||
+        fail "$file: not one warning naming it"
+    done
+    ;;
   *) fail "unknown case" ;;
 esac
 echo "ok: $case $fixture"

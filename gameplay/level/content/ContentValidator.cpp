@@ -384,7 +384,7 @@ class Checker {
         int group;
         std::string name;
         std::string path;
-        engine::Color colour;
+        LabColour colour;  // converted once, for every pair it stands in
       };
       std::vector<Look> looks;
       for (std::size_t i = 0; i < _round.memberGroups.size(); ++i) {
@@ -395,16 +395,17 @@ class Checker {
           if (!member || member->type != MemberType::Default || !IsUnitColor(member->lookColor)) continue;
           const std::string path = JsonPathIndex(JsonPathKey(JsonPathIndex(Field("memberGroups"), i), "MemberList"),
                                                  static_cast<std::size_t>(cell));
+          const LabColour colour = ColourDifference::ToLab(member->lookColor);
           for (const Look& other : looks) {
             if (other.group == group.MemberGroupID) continue;
-            const double difference = ColourDifference::Ciede2000(other.colour, member->lookColor);
+            const double difference = ColourDifference::Ciede2000(other.colour, colour);
             if (difference < kLeastCoupleColourDifference)
               _issues.Error(path, "the couples " + Quoted(other.name) + " and " + Quoted(name) +
                                       " look alike: their colours differ by " + Fixed(difference) +
                                       " (CIEDE2000); couples of a round need at least " +
                                       Fixed(kLeastCoupleColourDifference));
           }
-          looks.push_back({group.MemberGroupID, name, path, member->lookColor});
+          looks.push_back({group.MemberGroupID, name, path, colour});
         }
       }
     }

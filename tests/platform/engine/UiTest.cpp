@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Audio.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Pointer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "tests/support/SceneTest.h"
@@ -75,7 +75,7 @@ TEST_F(UiTest, WidgetsNotifyOnlyRealChanges) {
   toggle.SetIsOnWithoutNotify(true);
   toggle.SetIsOn(true);
   RunFrames(20);  // past the moment a new element lets presses go by
-  engine::PointerRouter::Tap(toggle.GetObject());
+  engine::PointerHandlers::Tap(toggle.GetObject());
   EXPECT_EQ(heard, (std::vector<bool>{false}));
 
   auto& slider = Add<engine::UiSlider>("Kisses", canvas->GetTransform());
@@ -97,6 +97,7 @@ struct PressCase {
   bool downReachesTheButton;
   bool reopenedBeforeRelease;
   bool clicks;
+  friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PanelPress : public UiTest, public testing::WithParamInterface<PressCase> {};
@@ -117,14 +118,14 @@ TEST_P(PanelPress, TakesOnlyPressesBegunOnItOnceItHasSettled) {
     panel.GetObject().SetActive(true);
     RunFrames(c.framesShownBeforePress);
   }
-  if (c.downReachesTheButton) engine::PointerRouter::Down(button.GetObject(), finger);
+  if (c.downReachesTheButton) engine::PointerHandlers::Down(button.GetObject(), finger);
   RunFrames(5);
   if (c.reopenedBeforeRelease) {
     panel.GetObject().SetActive(false);
     panel.GetObject().SetActive(true);
   }
-  engine::PointerRouter::Up(button.GetObject(), finger);
-  engine::PointerRouter::Click(button.GetObject(), finger);
+  engine::PointerHandlers::Up(button.GetObject(), finger);
+  engine::PointerHandlers::Click(button.GetObject(), finger);
   EXPECT_EQ(clicks, c.clicks ? 1 : 0);
 }
 
@@ -145,10 +146,10 @@ TEST_F(UiTest, ACanvasSwitchedOnSettlesBeforeItsButtonsTakePresses) {
   RunFrames(40);
   canvas->SetEnabled(false);
   canvas->SetEnabled(true);
-  engine::PointerRouter::Tap(button.GetObject());
+  engine::PointerHandlers::Tap(button.GetObject());
   EXPECT_EQ(clicks, 0);
   RunFrames(20);
-  engine::PointerRouter::Tap(button.GetObject());
+  engine::PointerHandlers::Tap(button.GetObject());
   EXPECT_EQ(clicks, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,48 @@ TEST(AtomicFile, WritersInSeveralProcessesNeverShareATemporary) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed or read a mix";
   }
   EXPECT_EQ(EntryCount(temp.Path()), 1u) << "no temporary is left";
+}
+
+struct FileIdentity {
+  ino_t inode = 0;
+  timespec modified{};
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return {info.st_ino, info.st_mtim};
+}
+
+// The same bytes again are not written: no new file, no flush. Other bytes, even as many, are.
+TEST(AtomicFile, SkipsAWriteOfWhatTheFileHoldsAlready) {
+  const TempFolder temp;
+  const std::string target = temp.File("preferences.json");
+  ASSERT_TRUE(storage::WriteFileAtomically(target, std::string_view("{\"music\": 1}")));
+  const FileIdentity first = IdentityOf(target);
+
+  ASSERT_TRUE(storage::WriteFileAtomically(target, std::string_view("{\"music\": 1}")));
+  const FileIdentity again = IdentityOf(target);
+  EXPECT_EQ(again.inode, first.inode);
+  EXPECT_EQ(again.modified.tv_sec, first.modified.tv_sec);
+  EXPECT_EQ(again.modified.tv_nsec, first.modified.tv_nsec);
+
+  for (const std::string_view changed : {"{\"music\": 0}", "{\"music\": 1}\n", "{\"music\": 1"}) {
+    ASSERT_TRUE(storage::WriteFileAtomically(target, changed));
+    EXPECT_EQ(ReadText(target), changed);
+  }
+  EXPECT_NE(IdentityOf(target).inode, first.inode);
+  EXPECT_EQ(EntryCount(temp.Path()), 1u);
+}
+
+// What stands at the path and is no regular file is replaced, without blocking on it.
+TEST(AtomicFile, ReplacesAPipeAtThePathWithoutWaitingOnIt) {
+  const TempFolder temp;
+  const std::string target = temp.File("velmora.qz");
+  ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+  ASSERT_TRUE(storage::WriteFileAtomically(target, std::string_view("")));
+  EXPECT_TRUE(storage::FileExists(target));
+  EXPECT_EQ(ReadText(target), "");
 }
 
 TEST(AtomicFile, FailsWhenTheFolderIsMissing) {

@@ -1,7 +1,10 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -180,12 +183,43 @@ TEST_F(PreferenceStoreTest, ALostKeyIsKnownAgainOnceSet) {
   EXPECT_FALSE(store.LostOnLoad("music")) << "deleted on purpose";
 }
 
-TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsUnreadable) {
-  ASSERT_TRUE(storage::CreateDirectories(StorePath()));
-  const LogCapture log;
-  const storage::PreferenceStore store(StorePath());
-  EXPECT_FALSE(store.HasKey("music"));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+// What stands at the path and is no regular file is not opened (a pipe would hold the start):
+// the store starts empty with one warning naming it, as without a file, and the next Save puts a
+// file in its place where it can.
+class NotAFileTest : public PreferenceStoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NotAFileTest, StartsEmptyWithOneWarningNamingIt) {
+  const std::string kind = GetParam();
+  if (kind == "folder") {
+    ASSERT_TRUE(storage::CreateDirectories(StorePath()));
+  } else if (kind == "pipe") {
+    ASSERT_EQ(::mkfifo(StorePath().c_str(), 0644), 0);
+  } else {
+    ASSERT_EQ(::mkfifo(temp.File("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(temp.File("pipe"), StorePath());
+  }
+  LogCapture log;
+  storage::PreferenceStore store(StorePath());
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_TRUE(store.LostOnLoad("newDataManager")) << "not taken for a fresh install";
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, StorePath() + " is not a regular file"));
+
+  store.SetInt("music", 1);
+  log.Clear();
+  if (kind == "folder") {
+    EXPECT_FALSE(store.Save());
+  } else {
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(storage::PreferenceStore(StorePath()).GetInt("music"), 1);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest, testing::Values("folder", "pipe", "link-to-pipe"),
+                         [](const testing::TestParamInfo<const char*>& kind) {
+                           std::string name = kind.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
