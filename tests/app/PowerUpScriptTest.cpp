@@ -132,8 +132,11 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   state = State();
   EXPECT_EQ(state["powerUps"]["sealCount"], 9);
   EXPECT_EQ(Member(state, ice)["Stat"], "Frozen") << "the hammer is still in the air";
+  EXPECT_TRUE(state["ui"]["InGame"].contains("InGame/Effects/Hammer"));
   Run("frames 40");
   EXPECT_EQ(Member(State(), ice)["Stat"], "Default");
+  Run("frames 6");  // the swing, its bounce and its fade are over by 0.75 s
+  EXPECT_FALSE(State()["ui"]["InGame"].contains("InGame/Effects/Hammer")) << "no hammer outlives its strike";
 
   UsePanel("PowerUps");
   state = State();

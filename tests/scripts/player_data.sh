@@ -151,6 +151,23 @@ state
 '
     expect "$work/out" '"GoldAmount":1234'
     ;;
+  unreadable_preferences_are_kept)
+    # Preferences that cannot be read at one start (over the reader's limit) cost nothing: the run
+    # plays on without them, never writes over them, and the next start reads them whole.
+    install_save played-5-stages.qz
+    settings='{"newDataManager": 1, "music": 0, "language": "tr", "colorblind": 3}'
+    install_prefs "$settings"
+    truncate -s 17M "$prefs"
+    sum=$(md5sum <"$prefs")
+    run 'boot\nframes 2\nplay\nframes 2\npause on\npause off\nstate\n'
+    expect "$work/err" 'preferences unreadable'
+    expect "$work/err" 'preferences not saved'
+    expect "$work/out" '"GoldAmount":1234'
+    [ "$(md5sum <"$prefs")" = "$sum" ] || fail "the unreadable preferences were written over"
+    truncate -s "$(printf '%s\n' "$settings" | wc -c)" "$prefs"
+    run 'boot\nstate\n'
+    expect "$work/out" '"prefs":{"colorblind":3,"language":"tr","music":0,"newDataManager":1}'
+    ;;
   one_bad_preference)
     # One malformed value costs its own key only: the other settings and the save stay.
     install_save played-5-stages.qz
