@@ -382,6 +382,7 @@ void DesktopFrontEnd::Render(float realDelta) {
   _lastDrawCalls = _scene->Draw(world, view);
   _target->ResolveScene();
   _imgui->BeginFrame(viewport, realDelta);
+  _painter->PaintWorldSprites(world, view);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _game->Pointers());
   if (const auto show = _game->Ads().CurrentShow()) _adCard.Paint(*_imgui, *show, viewport);

@@ -22,6 +22,9 @@ class UiPainter {
 
   // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
   // `size` is the height of a line in metres.
+  // Each SpriteRenderer's picture, facing the screen at its projected position, `size` metres
+  // wide. Drawn before the world texts, which label them.
+  void PaintWorldSprites(const engine::World& world, const CameraView& view) const;
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
   void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
 
