@@ -208,8 +208,8 @@ TEST_P(ManySeeds, NoRunOfDrawsBreaksTheRulesOfPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleContent, ManySeeds, testing::ValuesIn(kSampleLevels),
-                         [](const testing::TestParamInfo<SampleLevel>& info) {
-                           return "levelID" + std::to_string(info.param.levelID);
+                         [](const testing::TestParamInfo<SampleLevel>& level) {
+                           return "levelID" + std::to_string(level.param.levelID);
                          });
 
 }  // namespace
