@@ -54,10 +54,17 @@ void DebugManager::OnDropdownLevelValueChange(int) {
   Show(debugSection, true);
 }
 
+void DebugManager::OpenButtonPress() {
+  const bool open = debugSection && debugSection->ActiveSelf();
+  // A jump with nothing chosen goes where the player is.
+  if (!open) CacheDropdownLevelElements();
+  Show(debugSection, !open);
+  Show(levelSection, false);
+}
+
 void DebugManager::CloseButtonPress() { Show(debugSection, false); }
 
 void DebugManager::OpenLevelSection() {
-  CacheDropdownLevelElements();
   Show(debugSection, false);
   Show(levelSection, true);
 }
@@ -99,15 +106,16 @@ void DebugManager::OnStageChanged() {
 void DebugManager::SetLevelDetails() {
   if (!_actionsEnabled || !dropdownStage || !dropdownLevel) return;
   Data::UserSave* save = Record();
-  const auto* stages = Stages();
-  if (!save || !stages) return;
+  if (!save) return;
   auto& records = save->UserLevelData().StageData;
   const int stage = dropdownStage->Value();
   const int level = dropdownLevel->Value();
-  if (stage < 0 || stage >= static_cast<int>(stages->size()) || stage >= static_cast<int>(records.size()) ||
-      level < 0 || level >= static_cast<int>((*stages)[static_cast<std::size_t>(stage)].levelData.size())) {
+  // The lists hold the game's stages and the chosen stage's levels; empty, nothing was offered.
+  if (stage < 0 || stage >= static_cast<int>(dropdownStage->options.size()) ||
+      stage >= static_cast<int>(records.size()) || level < 0 ||
+      level >= static_cast<int>(dropdownLevel->options.size())) {
     engine::Log::Warning("level jump ignored: stage " + std::to_string(stage) + ", level " + std::to_string(level) +
-                         " is not in the game");
+                         " is not among the choices");
     return;
   }
   save->UserLevelData().CurrentStage = stage;

@@ -56,6 +56,22 @@ TEST_F(DeveloperRun, ThePaperBagToggleSetsTheModeTheEventReads) {
   EXPECT_EQ(debug["FallInLovesCanMakeOthersToo"], false);
 }
 
+// JUMP TO LEVEL with nothing chosen starts the saved level again, wherever the player is.
+TEST_F(DeveloperRun, AJumpWithNothingChosenStaysOnTheSavedLevel) {
+  for (const char* line : {"click Debug/Open", "click Debug/Panel/ChooseLevel", "select Debug/Levels/Stage 1",
+                           "select Debug/Levels/Level 1", "click Debug/Panel/Jump", "frames 120"})
+    ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str();
+  app::Json save = frontEnd.GetGame().State()["save"];
+  ASSERT_EQ(save["CurrentStage"], 1);
+  ASSERT_EQ(save["StageData"][1]["InstantLevelNumber"], 1);
+  for (const char* line : {"click Debug/Open", "click Debug/Panel/Jump", "frames 120"})
+    ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str();
+  save = frontEnd.GetGame().State()["save"];
+  EXPECT_EQ(save["CurrentStage"], 1);
+  EXPECT_EQ(save["StageData"][1]["InstantLevelNumber"], 1);
+  EXPECT_EQ(frontEnd.GetGame().World().ActiveSceneIndex(), 1) << "the jump started the game again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, DeveloperOption, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& param) {
                            return param.param ? "Developer" : "Player";
