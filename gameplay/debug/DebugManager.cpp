@@ -13,6 +13,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/StageData.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/SceneObject.h"
@@ -137,6 +138,9 @@ void DebugManager::ResetDataButtonPress() {
     data->ResetRecord();
   }
   storage::PreferenceStore::Shared().DeleteAll();
+  // The chosen language went with the preferences: the texts follow the default from now on.
+  engine::Localization::RestoreSelection();
+  engine::Localization::Apply(GetWorld());
   static_cast<void>(GetWorld().LoadSceneAsync(0));
 }
 

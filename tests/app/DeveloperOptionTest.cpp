@@ -72,6 +72,23 @@ TEST_F(DeveloperRun, AJumpWithNothingChosenStaysOnTheSavedLevel) {
   EXPECT_EQ(frontEnd.GetGame().World().ActiveSceneIndex(), 1) << "the jump started the game again";
 }
 
+// The wipe takes the chosen language with the rest of the preferences: every text is English again
+// at once, and after the restart.
+TEST_F(DeveloperRun, AWipeBringsTheTextsBackToEnglishAtOnce) {
+  ASSERT_TRUE(runner.RunLine("language tr"));
+  ASSERT_EQ(frontEnd.GetGame().State()["ui"]["Stage"]["Stage/PlayButton/Label"], "OYNA");
+  ASSERT_TRUE(runner.RunLine("click Debug/Open"));
+  ASSERT_TRUE(runner.RunLine("click Debug/Panel/ResetData")) << err.str();
+  app::Json state = frontEnd.GetGame().State();
+  EXPECT_EQ(state["settings"]["language"], "en");
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/PlayButton/Label"], "PLAY");
+  ASSERT_TRUE(runner.RunLine("frames 120"));
+  state = frontEnd.GetGame().State();
+  ASSERT_EQ(frontEnd.GetGame().World().ActiveSceneIndex(), 1);
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/PlayButton/Label"], "PLAY");
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/StageName"], "FIRST STEPS");
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, DeveloperOption, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& param) {
                            return param.param ? "Developer" : "Player";
