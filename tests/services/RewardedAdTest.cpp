@@ -30,14 +30,19 @@ class RewardedAdTest : public testing_support::AdSceneTest {
     world.Batch([&] {
       world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
       world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
-      auto& object = world.CreateObject("Ads");
-      manager = &object.AddComponent<AdPack::AdManager>();
-      manager->network = &network;
-      ad = &object.AddComponent<RewardedAd>();
-      ad->network = &network;
+      BuildAds();
     });
     Run(0.1);
     (void)productSink.Take();
+  }
+
+  // The ad manager and its rewarded unit, as a game scene holds them.
+  void BuildAds() {
+    auto& object = world.CreateObject("Ads");
+    manager = &object.AddComponent<AdPack::AdManager>();
+    manager->network = &network;
+    ad = &object.AddComponent<RewardedAd>();
+    ad->network = &network;
   }
 
   // Shows a video; every callback notes its name and the time scale it ran at.
@@ -105,6 +110,20 @@ TEST_F(RewardedAdTest, TheRewardIsPaidWhileGameTimeStandsStillAndTimeComesBackHa
   EXPECT_EQ(world.Time().TimeScale(), 0);
   Run(0.5);
   EXPECT_EQ(world.Time().TimeScale(), 1);
+}
+
+// A level jump or a data wipe builds the game scene again, its ad manager with it: an impression
+// still reaches analytics once.
+TEST_F(RewardedAdTest, AnImpressionIsReportedOnceHoweverOftenTheAdsWereRebuilt) {
+  for (int rebuild = 0; rebuild < 2; ++rebuild) {
+    world.Destroy(manager->GetObject());
+    Run(0.1);
+    BuildAds();
+    Run(0.1);
+  }
+  ShowOnce();
+  Run(4);
+  EXPECT_EQ(TakeAdReports(), (Names{"ad_request", "ad_loaded", "ad_impression", "ad_rewarded", "ad_shown"}));
 }
 
 TEST_F(RewardedAdTest, ASecondShowWhileOneShowsFailsAtOnceAndLeavesTheFirstAlone) {
