@@ -36,12 +36,14 @@ engine::Ray CameraRay(const engine::Camera& camera, engine::Vec2 pixel) {
   return {transform.Position(), glm::normalize(transform.Rotation() * local)};
 }
 
+// A point off the canvas is fine (a wide window shows more than the canvas), but not one no float
+// holds.
 engine::Result<float> ParseCoordinate(const std::string& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || !std::isfinite(value))
-    return engine::Error{"pointer needs a canvas coordinate, not '" + text + "'"};
-  return static_cast<float>(value);
+  constexpr double kFarthest = 1e6;
+  const auto value = ParseNumber(text);
+  if (!value || std::abs(*value) > kFarthest)
+    return engine::Error{"pointer needs a canvas coordinate from -1000000 to 1000000, not " + Quoted(text)};
+  return static_cast<float>(*value);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "screens/InGameCanvasController.h"
 #include "screens/StageCanvas.h"
 #include "screens/UiBuilder.h"
+#include "screens/effects/HammerSwing.h"
 
 namespace app {
 namespace {
@@ -204,11 +205,13 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
     auto& image = object.AddComponent<engine::UiImage>();
     image.sizeDelta = {90, 90};
   });
+  // The hammer turns about its grip, low in the middle of its picture.
   static const engine::Template hammer("Hammer", [](engine::SceneObject& object) {
     auto& image = object.AddComponent<engine::UiImage>();
-    image.sizeDelta = {160, 160};
-    image.color = {0.75f, 0.55f, 0.35f, 1};
+    image.sizeDelta = {200, 200};
+    image.pivot = {0.5f, 0.92f};
     image.sprite = "hammer";
+    object.AddComponent<Managers::Canvases::HammerSwing>();
   });
   inGame.kissImage = &kiss;
   inGame.missionImage = &goal;

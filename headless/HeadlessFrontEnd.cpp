@@ -39,9 +39,8 @@ int Run(const app::Options& options, std::istream& standardInput, std::ostream& 
   std::ifstream file;
   std::istream* input = &standardInput;
   if (options.scriptPath && *options.scriptPath != "-") {
-    file.open(*options.scriptPath);
-    if (!file) {
-      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, file); !opened) {
+      err << "velmora: " << opened.GetError().message << std::endl;
       return 2;
     }
     input = &file;

@@ -45,6 +45,15 @@ void UiElement::SetCanvasPosition(Vec2 canvasPoint) { anchoredPosition = canvasP
 
 void UiElement::OnEnable() { _enabledAt = Time().RealTime(); }
 
+bool UiElement::CoversCanvas() const {
+  const UiCanvas* canvas = Ui::CanvasOf(*this);
+  if (!canvas || canvas == this) return false;
+  const UiRect rect = Rect();
+  constexpr float kSlack = 0.5f;
+  return rect.x <= kSlack && rect.y <= kSlack && rect.x + rect.width >= canvas->referenceSize.x - kSlack &&
+         rect.y + rect.height >= canvas->referenceSize.y - kSlack;
+}
+
 double UiElement::ShownAt() const {
   double shown = _enabledAt;
   for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
@@ -129,7 +138,9 @@ namespace {
 void HitIn(const SceneObject& object, Vec2 point, UiElement*& top) {
   if (!object.ActiveInHierarchy()) return;
   if (auto* element = object.GetComponent<UiElement>())
-    if (element->raycastTarget && element->IsActiveAndEnabled() && element->Rect().Contains(point)) top = element;
+    if (element->raycastTarget && element->IsActiveAndEnabled() &&
+        (element->Rect().Contains(point) || element->CoversCanvas()))
+      top = element;
   for (const Transform* child : object.GetTransform().Children()) HitIn(child->Object(), point, top);
 }
 

@@ -48,6 +48,9 @@ class UiElement : public Component {
   // The real time at which the element last came on screen: it, or an element or canvas above
   // it, was last shown (activated or switched on) then.
   [[nodiscard]] double ShownAt() const;
+  // Whether the element spans its whole canvas (a shade behind a dialog): a front end draws such
+  // an element over the whole window, whatever its shape, and it takes presses anywhere in it.
+  [[nodiscard]] bool CoversCanvas() const;
 
  protected:
   void OnEnable() override;
@@ -91,6 +94,10 @@ enum class TextAlignment { Left, Center, Right };
 
 class UiText : public UiElement {
  public:
+  // The smallest size a text is drawn at, in canvas units: 16.5 pixels where the canvas is fitted
+  // into a window 720 pixels tall, 22 in the phone's 540 x 960.
+  static constexpr float kLeastFontSize = 44;
+
   std::string text;
   float fontSize = 48;
   Color color{1, 1, 1, 1};
@@ -174,7 +181,8 @@ class UiDropdown : public UiImage {
 class Ui {
  public:
   // The element drawn on top at a point of a canvas (later canvases, later children on top),
-  // among active elements that take presses.
+  // among active elements that take presses. One that covers its canvas takes points beyond the
+  // canvas's edges too, where a wider window shows it.
   [[nodiscard]] static UiElement* HitTest(const World& world, Vec2 canvasPoint);
   // Every active canvas that is switched on, lowest sorting order first.
   [[nodiscard]] static std::vector<UiCanvas*> Canvases(const World& world);

@@ -105,6 +105,22 @@ case $case in
     expect "$work/out" "$defaults"
     expect "$work/out" '"prefs":{"newDataManager":1}'
     expect_not "$prefs" '"music"'
+    # What was discarded is kept beside the new save, unless it held nothing.
+    if [ -s "$fixtures/$fixture" ]; then
+      cmp -s "$save.bad" "$fixtures/$fixture" || fail "the discarded save is not kept as velmora.qz.bad"
+      expect "$work/err" "the discarded save is kept as $save.bad"
+    else
+      [ ! -e "$save.bad" ] || fail "an empty save was kept"
+    fi
+    ;;
+  deleted_preferences)
+    # A player who deletes the preferences to reset the settings finds the progress discarded,
+    # as the marker's rule says, and kept as velmora.qz.bad.
+    install_save played-5-stages.qz
+    run 'boot\nframes 2\nstate\n'
+    expect "$work/out" '"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0'
+    cmp -s "$save.bad" "$fixtures/played-5-stages.qz" || fail "the discarded save is not kept as velmora.qz.bad"
+    expect "$work/err" '"newDataManager" reads 0'
     ;;
   pause_saves_the_record)
     # The two-stage save is completed in memory at load and reaches the file only at a save point.
@@ -150,6 +166,23 @@ state
 state
 '
     expect "$work/out" '"GoldAmount":1234'
+    ;;
+  unreadable_preferences_are_kept)
+    # Preferences that cannot be read at one start (over the reader's limit) cost nothing: the run
+    # plays on without them, never writes over them, and the next start reads them whole.
+    install_save played-5-stages.qz
+    settings='{"newDataManager": 1, "music": 0, "language": "tr", "colorblind": 3}'
+    install_prefs "$settings"
+    truncate -s 17M "$prefs"
+    sum=$(md5sum <"$prefs")
+    run 'boot\nframes 2\nplay\nframes 2\npause on\npause off\nstate\n'
+    expect "$work/err" 'preferences unreadable'
+    expect "$work/err" 'preferences not saved'
+    expect "$work/out" '"GoldAmount":1234'
+    [ "$(md5sum <"$prefs")" = "$sum" ] || fail "the unreadable preferences were written over"
+    truncate -s "$(printf '%s\n' "$settings" | wc -c)" "$prefs"
+    run 'boot\nstate\n'
+    expect "$work/out" '"prefs":{"colorblind":3,"language":"tr","music":0,"newDataManager":1}'
     ;;
   one_bad_preference)
     # One malformed value costs its own key only: the other settings and the save stay.

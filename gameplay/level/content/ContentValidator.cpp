@@ -17,6 +17,7 @@
 #include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/content/TuningReader.h"
 #include "gameplay/members/CoupleId.h"
+#include "platform/engine/SpritePictures.h"
 
 namespace Managers::Level {
 
@@ -136,6 +137,12 @@ class Checker {
     };
     colors(Cat().materials, "materials");
     colors(Cat().sprites, "sprites");
+    // Sprites are drawn in code, not loaded: one the game has no picture of would show as a
+    // plain square.
+    for (const auto& [name, sprite] : Cat().sprites)
+      if (!engine::HasSpritePicture(name))
+        issues.Error(JsonPathKey(JsonPathKey(root, "sprites"), name),
+                     "the game has no picture of the sprite " + Quoted(name));
     colors(Cat().objectTemplates, "objectTemplates");
 
     std::map<std::string, std::string> lookColors;  // "r,g,b" -> first default template with it

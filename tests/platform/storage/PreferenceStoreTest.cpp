@@ -1,6 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,7 @@ TEST_P(MalformedPreferencesTest, StartsEmptyKeepsTheFileBesideAndIsReplacedOnSav
   storage::PreferenceStore store(StorePath());
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_TRUE(store.LostOnLoad("music")) << "a key that was on file is not taken as never set";
+  EXPECT_FALSE(store.DroppedOnLoad("music")) << "no value of the file was read";
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(ReadText(StorePath() + ".bad"), GetParam().content);
@@ -158,7 +160,9 @@ TEST_P(MalformedValueTest, DropsOnlyThatKeyWithAWarningNamingIt) {
   EXPECT_EQ(store.Entries(),
             (std::map<std::string, storage::PreferenceStore::Value>{{"language", "tr"}, {"sound", 1}}));
   EXPECT_TRUE(store.LostOnLoad("music"));
+  EXPECT_TRUE(store.DroppedOnLoad("music"));
   EXPECT_FALSE(store.LostOnLoad("vibration")) << "never on file";
+  EXPECT_FALSE(store.DroppedOnLoad("vibration"));
   ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"music\""));
   EXPECT_FALSE(storage::FileExists(StorePath() + ".bad")) << "the file itself was readable";
@@ -182,6 +186,52 @@ TEST_F(PreferenceStoreTest, ALostKeyIsKnownAgainOnceSet) {
   store.DeleteAll();
   EXPECT_FALSE(store.LostOnLoad("music")) << "deleted on purpose";
 }
+
+// A file that cannot be read at load (too large for the reader, no permission) may hold the
+// player's settings behind a passing fault: it is never written over by that store, with one
+// warning however often it saves, and the next store reads it once the fault has passed.
+class UnreadablePreferencesTest : public PreferenceStoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadablePreferencesTest, AreNeverWrittenOverAndReadAgainNextTime) {
+  const std::string fault = GetParam();
+  if (fault == "NoPermission" && ::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  const std::string settings = "{\"language\": \"tr\", \"music\": 0, \"colorblind\": 3}";
+  if (fault == "TooLarge") {
+    WriteText(StorePath(), settings + std::string(storage::kMaxReadBytes, ' '));
+  } else {
+    WriteText(StorePath(), settings);
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0), 0);
+  }
+  const std::string before = fault == "TooLarge" ? ReadText(StorePath()) : settings;
+
+  LogCapture log;
+  {
+    storage::PreferenceStore store(StorePath());
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_TRUE(store.LostOnLoad("music"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    store.SetInt("music", 1);
+    EXPECT_FALSE(store.Save());
+    store.DeleteAll();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "one warning for the refused saves";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "preferences not saved: " + StorePath()));
+  }
+  if (fault == "TooLarge") {
+    EXPECT_EQ(ReadText(StorePath()), before) << "written over";
+    std::filesystem::resize_file(StorePath(), settings.size());
+  } else {
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0644), 0);
+    EXPECT_EQ(ReadText(StorePath()), before) << "written over";
+  }
+  const storage::PreferenceStore next(StorePath());
+  EXPECT_EQ(next.GetString("language"), "tr");
+  EXPECT_EQ(next.GetInt("colorblind"), 3);
+  EXPECT_EQ(next.GetInt("music", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadablePreferencesTest, testing::Values("TooLarge", "NoPermission"),
+                         [](const testing::TestParamInfo<const char*>& fault) { return std::string(fault.param); });
 
 // What stands at the path and is no regular file is not opened (a pipe would hold the start):
 // the store starts empty with one warning naming it, as without a file, and the next Save puts a
