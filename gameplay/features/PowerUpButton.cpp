@@ -52,9 +52,18 @@ void PowerUpButton::UpdateTile() {
   }
 }
 
+void PowerUpButton::ScaleText(engine::UiText* text, std::optional<float>& restFontSize, float factor) {
+  if (!text) return;
+  if (!restFontSize) restFontSize = text->fontSize;
+  text->fontSize = std::max(*restFontSize * factor, std::min(*restFontSize, engine::UiText::kLeastFontSize));
+}
+
 void PowerUpButton::ApplyScale(float scale) {
   GetTransform().SetLocalScale({scale, scale, scale});
-  if (face) face->sizeDelta = restSize * (scale / PowerUpController::kRestScale);
+  const float factor = scale / PowerUpController::kRestScale;
+  if (face) face->sizeDelta = restSize * factor;
+  ScaleText(label, _labelFontSize, factor);
+  ScaleText(countText, _countFontSize, factor);
 }
 
 void PowerUpButton::SetButtonSize(float scale) {

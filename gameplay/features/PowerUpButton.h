@@ -26,7 +26,9 @@ class PowerUpButton : public engine::Component, public engine::PointerHandler {
   PowerUpController* powerUpController = nullptr;
   PowerUpType powerUpOnTile = PowerUpType::Shuffle;
   engine::UiText* countText = nullptr;
-  // The drawn face, sized with the button's scale (its size at the resting scale).
+  engine::UiText* label = nullptr;  // the power-up's name on the face
+  // The drawn face, sized with the button's scale (its size at the resting scale); its texts grow
+  // and shrink with it, never below the least size a text is drawn at.
   engine::UiElement* face = nullptr;
   engine::Vec2 restSize{200, 200};
   bool IsActive = false;
@@ -47,7 +49,10 @@ class PowerUpButton : public engine::Component, public engine::PointerHandler {
   void ApplyScale(float scale);
   engine::Routine ButtonSizeRoutine(float scale);
   engine::RoutineHandle _buttonSizeRoutine;
+  void ScaleText(engine::UiText* text, std::optional<float>& restFontSize, float factor);
   std::optional<engine::Color> _faceColor;  // the face's own colour, kept while it is drawn faded
+  std::optional<float> _labelFontSize;      // the texts' sizes at the resting scale
+  std::optional<float> _countFontSize;
   engine::UiPressGate _pressGate;
 };
 

@@ -94,6 +94,10 @@ enum class TextAlignment { Left, Center, Right };
 
 class UiText : public UiElement {
  public:
+  // The smallest size a text is drawn at, in canvas units: 16.5 pixels where the canvas is fitted
+  // into a window 720 pixels tall, 22 in the phone's 540 x 960.
+  static constexpr float kLeastFontSize = 44;
+
   std::string text;
   float fontSize = 48;
   Color color{1, 1, 1, 1};
