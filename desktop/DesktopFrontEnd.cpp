@@ -21,6 +21,7 @@
 #include "desktop/GlApi.h"
 #include "desktop/ImGuiLayer.h"
 #include "desktop/PngFile.h"
+#include "desktop/RenderThread.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/UiPainter.h"
 #include "desktop/Window.h"
@@ -141,18 +142,11 @@ engine::Status DesktopFrontEnd::Start() {
   auto window = Window::Open(windowSettings);
   if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
   _window = std::move(*window);
-  engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-
-  _scene = std::make_unique<SceneRenderer>();
-  if (auto ready = _scene->Init(); !ready) return ready.GetError();
-  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
-  engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
-  _imgui = std::make_unique<ImGuiLayer>();
-  if (auto ready = _imgui->Init(fonts.get()); !ready) return ready.GetError();
+  // From here on every GL call is made on the render thread.
+  _gl = std::make_unique<RenderThread>(*_window);
+  if (auto ready = _gl->Call([this, &fonts] { return StartRenderer(fonts.get()); }); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
+  _sceneFrame = std::make_unique<SceneFrame>();
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : NoClips());
   if (_settings.audio) {
@@ -166,13 +160,39 @@ engine::Status DesktopFrontEnd::Start() {
   return {};
 }
 
+engine::Status DesktopFrontEnd::StartRenderer(ImGuiLayer::FontAtlas fonts) {
+  engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  _scene = std::make_unique<SceneRenderer>();
+  if (auto ready = _scene->Init(); !ready) return ready.GetError();
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
+  engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
+  _target->PrepareCopy();
+  _imgui = std::make_unique<ImGuiLayer>();
+  return _imgui->Init(std::move(fonts));
+}
+
 DesktopFrontEnd::~DesktopFrontEnd() {
-  // The order matters: GL objects go while their context lives, audio stops before its clips.
+  // The order matters: GL objects go while their context lives, on the thread that holds it;
+  // audio stops before its clips.
   _audio.reset();
-  _painter.reset();
-  _imgui.reset();
-  _target.reset();
-  _scene.reset();
+  const auto releaseGl = [this] {
+    _painter.reset();
+    _imgui.reset();
+    _target.reset();
+    _scene.reset();
+  };
+  if (_gl) {
+    try {
+      _gl->Wait();
+    } catch (...) {  // a frame that failed to draw: its objects still go
+    }
+    _gl->Call(releaseGl);
+    _gl.reset();  // the context comes back to this thread
+  }
+  releaseGl();
   _game.reset();
   _window.reset();
   if (_sdlStarted) SDL_Quit();
@@ -277,9 +297,11 @@ void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       // Uncovered while paused: show the last frame again rather than a hole.
-      if (_game->World().ApplicationPaused() && _target->Size().width > 1) {
-        _target->PresentToWindow();
-        _window->Swap();
+      if (_game->World().ApplicationPaused() && _drawn.width > 1) {
+        _gl->Post([this] {
+          _target->PresentToWindow();
+          _window->Swap();
+        });
       }
       break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -369,47 +391,74 @@ void DesktopFrontEnd::PumpEvents() {
 }
 
 void DesktopFrontEnd::Render(float realDelta) {
+  // The last frame is drawn to its end: its scene lists and ImGui's draw lists may be rebuilt.
+  _gl->Wait();
   const Viewport viewport = _window->DrawableSize();
   const engine::World& world = _game->World();
   // The game maps world points to the screen (icons that fly from a seat) at this size.
   if (engine::Camera* camera = engine::Camera::Main())
     camera->screenSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-  _target->Begin(viewport);
+  _drawn = {std::max(viewport.width, 1), std::max(viewport.height, 1)};  // as the frame target takes it
   const CameraView view = CameraView::FromWorld(world, viewport);
   // The colour filter and the stage's look apply to everything drawn, screens included.
   const engine::ColorMatrix colors = app::FrameColorMatrix(_game->Content());
-  _scene->SetColorMatrix(colors);
-  _lastDrawCalls = _scene->Draw(world, view);
-  _target->ResolveScene();
+  SceneRenderer::Prepare(world, view, *_sceneFrame);
+  // The render thread draws the scene while the UI is built here.
+  _gl->Post([this, viewport, colors] {
+    _target->Begin(viewport);
+    _scene->SetColorMatrix(colors);
+    _lastDrawCalls = _scene->Draw(*_sceneFrame);
+    _target->ResolveScene();
+  });
   _imgui->BeginFrame(viewport, realDelta);
   _painter->PaintWorldSprites(world, view);
   _painter->PaintWorldTexts(world, view);
   _painter->PaintCanvases(world, viewport, _game->Pointers());
   if (const auto show = _game->Ads().CurrentShow()) _adCard.Paint(*_imgui, *show, viewport);
-  _imgui->EndFrame(colors);
-  _target->PresentToWindow();
-  _window->Swap();
+  _imgui->FinishFrame(colors);
+  _gl->Post([this] {
+    _imgui->DrawFrame();
+    _target->PresentToWindow();
+    _window->Swap();
+  });
 }
 
-std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->ReadPixels(); }
+std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const {
+  return _gl->Call([this] { return _target->ReadPixels(); });
+}
 
-Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
+Viewport DesktopFrontEnd::Drawable() const { return _drawn; }
 
-void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
+void DesktopFrontEnd::WaitForGpu() const {
+  _gl->Call([] { glFinish(); });
+}
 
-int DesktopFrontEnd::Samples() const { return _target->Samples(); }
+int DesktopFrontEnd::Samples() const {
+  return _gl->Call([this] { return _target->Samples(); });
+}
 
-std::size_t DesktopFrontEnd::LastTriangleCount() const noexcept { return _scene->LastTriangleCount(); }
+int DesktopFrontEnd::LastDrawCalls() const {
+  _gl->Wait();
+  return _lastDrawCalls;
+}
 
-std::size_t DesktopFrontEnd::LastInstanceCount() const noexcept { return _scene->LastInstanceCount(); }
+std::size_t DesktopFrontEnd::LastTriangleCount() const {
+  return _gl->Call([this] { return _scene->LastTriangleCount(); });
+}
+
+std::size_t DesktopFrontEnd::LastInstanceCount() const {
+  return _gl->Call([this] { return _scene->LastInstanceCount(); });
+}
 
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
 engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {
   if (Drawable().width == 0) Render(0);
-  const FrameTarget& target = *_target;
-  return WritePng(path, Drawable(),
-                  [&target](int first, int count, std::uint8_t* rgba) { target.ReadRows(first, count, rgba); });
+  return _gl->Call([this, &path, size = Drawable()] {
+    const FrameTarget& target = *_target;
+    return WritePng(path, size,
+                    [&target](int first, int count, std::uint8_t* rgba) { target.ReadRows(first, count, rgba); });
+  });
 }
 
 void DesktopFrontEnd::PushMouse(PointerPhase phase, engine::Vec2 pixel) const {

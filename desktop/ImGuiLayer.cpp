@@ -116,6 +116,11 @@ void ImGuiLayer::BeginFrame(Viewport viewport, float deltaSeconds) {
 }
 
 void ImGuiLayer::EndFrame(const engine::ColorMatrix& colorMatrix) {
+  FinishFrame(colorMatrix);
+  DrawFrame();
+}
+
+void ImGuiLayer::FinishFrame(const engine::ColorMatrix& colorMatrix) {
   ImGui::Render();
   const ImDrawData* data = ImGui::GetDrawData();
   if (!IsIdentity(colorMatrix))
@@ -125,8 +130,9 @@ void ImGuiLayer::EndFrame(const engine::ColorMatrix& colorMatrix) {
         const engine::Color mixed = Mix(colorMatrix, {c.x, c.y, c.z, c.w});
         vertex.col = ImGui::ColorConvertFloat4ToU32({mixed.r, mixed.g, mixed.b, mixed.a});
       }
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+void ImGuiLayer::DrawFrame() { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData()); }
 
 ImFont* ImGuiLayer::FontFor(float pixels) const {
   for (std::size_t i = 0; i < kSizes.size(); ++i)

@@ -39,8 +39,12 @@ class ImGuiLayer {
   // With fonts built beforehand.
   [[nodiscard]] engine::Status Init(FontAtlas fonts);
   void BeginFrame(Viewport viewport, float deltaSeconds);
-  // Draws the frame's UI, its colours through `colorMatrix`.
+  // Draws the frame's UI, its colours through `colorMatrix`: FinishFrame, then DrawFrame.
   void EndFrame(const engine::ColorMatrix& colorMatrix = engine::kIdentityColorMatrix);
+  // Ends the frame's UI into draw lists, its colours through `colorMatrix` (no GL).
+  void FinishFrame(const engine::ColorMatrix& colorMatrix);
+  // Draws the lists FinishFrame left, which stay until the next BeginFrame.
+  void DrawFrame();
 
   // The loaded size nearest above `pixels` (scaled down when drawn), so text stays sharp.
   [[nodiscard]] ImFont* FontFor(float pixels) const;

@@ -105,6 +105,22 @@ case $case in
     expect "$work/out" "$defaults"
     expect "$work/out" '"prefs":{"newDataManager":1}'
     expect_not "$prefs" '"music"'
+    # What was discarded is kept beside the new save, unless it held nothing.
+    if [ -s "$fixtures/$fixture" ]; then
+      cmp -s "$save.bad" "$fixtures/$fixture" || fail "the discarded save is not kept as velmora.qz.bad"
+      expect "$work/err" "the discarded save is kept as $save.bad"
+    else
+      [ ! -e "$save.bad" ] || fail "an empty save was kept"
+    fi
+    ;;
+  deleted_preferences)
+    # A player who deletes the preferences to reset the settings finds the progress discarded,
+    # as the marker's rule says, and kept as velmora.qz.bad.
+    install_save played-5-stages.qz
+    run 'boot\nframes 2\nstate\n'
+    expect "$work/out" '"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0'
+    cmp -s "$save.bad" "$fixtures/played-5-stages.qz" || fail "the discarded save is not kept as velmora.qz.bad"
+    expect "$work/err" '"newDataManager" reads 0'
     ;;
   pause_saves_the_record)
     # The two-stage save is completed in memory at load and reaches the file only at a save point.
