@@ -77,18 +77,20 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
       auto text = value("a number");
       if (!text) return text.GetError();
       const auto seed = ParseInteger<std::uint64_t>(*text);
-      if (!seed) return engine::Error{"--seed needs a non-negative whole number, not '" + *text + "'"};
+      if (!seed) return engine::Error{"--seed needs a non-negative whole number, not " + Quoted(*text)};
       options.seed = *seed;
     } else if (argument == "--data-dir") {
       auto dir = value("a folder");
       if (!dir) return dir.GetError();
+      // An empty name would quietly fall back to the default folder, and to a player's own save.
+      if (dir->empty()) return engine::Error{"--data-dir needs a folder name, not an empty one"};
       options.dataDir = *dir;
     } else if (argument == "--fps") {
       auto text = value("a number");
       if (!text) return text.GetError();
       const auto fps = ParseInteger<int>(*text);
       if (!fps || *fps < 1 || *fps > 1000)
-        return engine::Error{"--fps needs a number from 1 to 1000, not '" + *text + "'"};
+        return engine::Error{"--fps needs a number from 1 to 1000, not " + Quoted(*text)};
       options.fps = *fps;
     } else if (argument == "--screenshot") {
       auto path = value("a file name");
@@ -99,8 +101,9 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
       auto text = value("a number");
       if (!text) return text.GetError();
       const auto frames = ParseInteger<int>(*text);
-      if (!frames || *frames < 0)
-        return engine::Error{"--frames needs a whole number of 0 or more, not '" + *text + "'"};
+      if (!frames || *frames < 0 || *frames > kMostFrames)
+        return engine::Error{"--frames needs a whole number from 0 to " + std::to_string(kMostFrames) + ", not " +
+                             Quoted(*text)};
       options.screenshotFrames = *frames;
     } else if (argument == "--loader") {
       auto text = value("intro or loading");
@@ -117,7 +120,7 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
       if (!text) return text.GetError();
       const auto seconds = ParseSeconds(*text, false);
       if (!seconds || *seconds > 3600)
-        return engine::Error{"--remote-latency needs seconds from 0 to 3600, not '" + *text + "'"};
+        return engine::Error{"--remote-latency needs seconds from 0 to 3600, not " + Quoted(*text)};
       options.boot.remoteLatencySeconds = *seconds;
     } else if (argument == "--remote-fail") {
       auto text = value("faulted, cancelled or never");

@@ -110,6 +110,8 @@ sdk::LocalRemoteConfigSettings Game::RemoteSettings() const {
   } else if (!_dataFolder.empty()) {
     const std::string inData = storage::JoinPath(_dataFolder, "remote_config.json");
     if (storage::FileExists(inData)) remote.path = inData;
+    else if (storage::IsOtherThanRegularFile(inData))
+      engine::Log::Warning(inData + " is not a regular file; the remote values keep their defaults");
   }
   remote.latencySeconds = _settings.boot.remoteLatencySeconds;
   remote.outcome = _settings.boot.remoteOutcome;

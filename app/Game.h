@@ -11,6 +11,7 @@
 #include "app/StateReport.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/AnalyticsBackends.h"
@@ -54,6 +55,9 @@ class Game {
   [[nodiscard]] storage::PreferenceStore& Preferences() noexcept { return *_preferences; }
 
   [[nodiscard]] engine::World& World() noexcept { return _world; }
+  // Where the window's mouse and touches and the script's presses are routed, one press state
+  // for them all.
+  [[nodiscard]] engine::PointerRouter& Pointers() noexcept { return _pointers; }
   [[nodiscard]] sdk::SimAdNetwork& Ads() noexcept { return _ads; }
   [[nodiscard]] StateReport& Report() noexcept { return _report; }
   // What the next state line's "log" section shows.
@@ -81,6 +85,8 @@ class Game {
   // Before the world: the ad components hold it until the world's teardown.
   sdk::SimAdNetwork _ads;
   engine::World _world;
+  // After the world: its presses hold handles to the world's objects.
+  engine::PointerRouter _pointers;
   // After the world: its workers post to the world's queue, and are joined before it goes.
   std::unique_ptr<sdk::LocalRemoteConfigClient> _remoteClient;
   std::unique_ptr<sdk::ScopedRemoteConfigClient> _currentRemoteClient;

@@ -32,6 +32,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/PostProcess.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/sdk/SimAdNetwork.h"
 #include "screens/CVDFilter.h"
 #include "screens/CameraMover.h"
@@ -67,10 +68,10 @@ constexpr engine::Vec3 kMonitorColliderSize{4.2f, 2.3f, 0.2f};
 constexpr float kGoalSlotSpacing = 1.4f;
 constexpr float kGoalRowHeight = 1.6f;
 constexpr float kGoalRowDepth = 13.5f;
-constexpr float kGoalIconScale = 0.6f;
-constexpr float kGoalCountBelowIcon = 0.55f;
-constexpr float kGoalCountTextSize = 0.4f;
-constexpr float kGoalTickScale = 0.3f;
+constexpr float kGoalIconSize = 1.0f;
+constexpr float kGoalCountBelowIcon = 0.75f;
+constexpr float kGoalCountTextSize = 0.6f;
+constexpr float kGoalTickSize = 0.5f;
 constexpr engine::Color kGoalTickColour{0.2f, 0.9f, 0.3f, 1};
 // Rings of neighbours a tap shakes, and the rooms the two picks wait in.
 constexpr int kTapShakeRings = 3;
@@ -267,7 +268,6 @@ void BuildMissions(World& world, const Managers::Level::ContentSet& content, Man
   missions.pearlObject = engine::Assets::FindTemplate(tuning.pearlObject);
   for (std::size_t c = 0; c < missions.heartObjects.size(); ++c)
     missions.heartObjects[c] = engine::Assets::FindTemplate(tuning.heartObjects[c]);
-  static const auto tick = std::make_shared<engine::Material>(engine::Material{"tick", kGoalTickColour, {}});
   const int slots = tuning.missionSections;
   for (int k = 0; k < slots; ++k) {
     auto& slot = world.CreateObject("MissionSection" + std::to_string(k), &object.GetTransform());
@@ -275,16 +275,19 @@ void BuildMissions(World& world, const Managers::Level::ContentSet& content, Man
     slot.GetTransform().SetPosition({across, kGoalRowHeight, kGoalRowDepth});
     auto& section = slot.AddComponent<MissionSection>();
     auto& icon = world.CreateObject("Icon", &slot.GetTransform());
-    icon.GetTransform().SetLocalScale({kGoalIconScale, kGoalIconScale, kGoalIconScale});
-    section.missionImage = &icon.AddComponent<engine::Renderer>();
-    section.missionImage->mesh = engine::MeshShape::Quad;
+    section.missionImage = &icon.AddComponent<engine::SpriteRenderer>();
+    section.missionImage->size = kGoalIconSize;
     auto& text = world.CreateObject("Count", &slot.GetTransform());
     text.GetTransform().SetLocalPosition({0, -kGoalCountBelowIcon, 0});
     section.missionText = &text.AddComponent<engine::TextMesh>();
     section.missionText->size = kGoalCountTextSize;
+    // A met goal's tick stands where its count was.
     auto& done = world.CreateObject("Tick", &slot.GetTransform());
-    done.GetTransform().SetLocalScale({kGoalTickScale, kGoalTickScale, kGoalTickScale});
-    done.AddComponent<engine::Renderer>().SetSharedMaterial(tick);
+    done.GetTransform().SetLocalPosition({0, -kGoalCountBelowIcon, 0});
+    auto& tick = done.AddComponent<engine::SpriteRenderer>();
+    tick.sprite = "tick";
+    tick.color = kGoalTickColour;
+    tick.size = kGoalTickSize;
     done.SetActive(false);
     section.completeIndicatorObject = &done;
     section.goalAnimator = &slot.AddComponent<engine::Animator>();
@@ -368,7 +371,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
       engine::Transform& slot = slots[k]->GetTransform();
       slot.SetParent(&monitor.GetTransform(), false);
       slot.SetLocalPosition(
-          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * 0.95f, 0.42f, -0.05f});
+          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * 0.95f, 0.5f, -0.05f});
       slot.SetLocalRotation(engine::QuatIdentity());
       slot.SetLocalScale({0.62f, 0.62f, 0.62f});
       slots[k]->SetMissionToSection("", "");  // a slot no goal uses shows nothing

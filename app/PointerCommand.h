@@ -1,14 +1,27 @@
 #pragma once
 
 #include "app/Script.h"
+#include "platform/engine/PointerRouter.h"
+
+namespace engine {
+class World;
+}
 
 namespace app {
 
-// Adds `pointer down|move|up X Y [ID]`: a finger (or the mouse, id 0) at a point of the canvas, in
-// canvas units from the top left. It is routed as the window routes the mouse: a press goes to
-// the UI element on top under it, and only when none takes it does a ray from the camera pick a
-// collider of the scene; moves, drags and the release go to what took the press, and a release
-// over that same object is also a click.
+class Game;
+
+// The router's sample for a canvas point a script names (canvas units from the top left): the
+// camera's screen pixel under it, with the canvas fitted whole to the screen and centred as the
+// window draws it, and the camera's ray through that pixel.
+[[nodiscard]] engine::PointerSample CanvasPointerSample(const engine::World& world, engine::PointerPhase phase,
+                                                        engine::Vec2 canvasPoint, int pointerId = 0);
+
+// A press and a release of the mouse at a canvas point, through the game's pointer router.
+void PressAtCanvasPoint(Game& game, engine::Vec2 canvasPoint);
+
+// Adds `pointer down|move|up X Y [ID]`: a finger (or the mouse, id 0) at a point of the canvas,
+// handed to the game's pointer router, which the window feeds its mouse and touches to.
 void AddPointerCommand(ScriptCommands& commands);
 
 }  // namespace app

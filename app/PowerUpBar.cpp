@@ -36,7 +36,14 @@ constexpr ButtonLook kButtons[] = {
     {PowerUpType::CupidArrow, "CUPID", "TAP A MEMBER: CUPIDS ALL AROUND", {0.95f, 0.40f, 0.65f, 1}, "powerup.cupid"},
     {PowerUpType::Seal, "SEAL", "TAP ICE, HONEY OR AN OBSTACLE", {0.95f, 0.70f, 0.20f, 1}, "powerup.seal"},
 };
-constexpr engine::Vec2 kRestSize{260, 260};
+// The row the buttons stand in, along the bottom left of the screen up to the settings button:
+// three cells, each as large as an armed button, so an armed one grows over nothing.
+constexpr engine::Vec2 kRowSize{946, 295};
+constexpr engine::Vec2 kRowPosition{-47, -10};  // from the bottom middle of the screen
+constexpr engine::Vec2 kRestSize{210, 210};     // an armed button: 280, the others 140
+// The hints, on a strip under the front row of seats, over the row.
+constexpr engine::Vec2 kHintSize{1040, 96};
+constexpr float kHintY = 1556;
 
 }  // namespace
 
@@ -44,11 +51,15 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
   auto* inGame = FindAnywhere<Managers::Canvases::InGameCanvasController>(world);
   if (!inGame) return;
   auto& bar = world.CreateObject("PowerUps", &inGame->GetTransform()).AddComponent<engine::UiElement>();
-  bar.Stretch();
+  bar.anchorMin = bar.anchorMax = bar.pivot = {0.5f, 1};
+  bar.sizeDelta = kRowSize;
+  bar.anchoredPosition = kRowPosition;
   engine::Transform& t = bar.GetTransform();
+  auto& hints = world.CreateObject("PowerUpHints", &inGame->GetTransform()).AddComponent<engine::UiElement>();
+  hints.Stretch();
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     const ButtonLook& look = kButtons[i];
-    const engine::Vec2 anchor{0.22f + 0.28f * static_cast<float>(i), 0.9f};
+    const engine::Vec2 anchor{(1 + 2 * static_cast<float>(i)) / 6, 0.5f};
     const std::string name(Managers::EnumName(look.type));
     auto& face = world.CreateObject(name, &t).AddComponent<engine::UiImage>();
     face.anchorMin = face.anchorMax = anchor;
@@ -60,25 +71,27 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     button.powerUpOnTile = look.type;
     button.face = &face;
     button.restSize = kRestSize;
-    UiBuilder::Text(face.GetTransform(), "Label", look.label, {0.5f, 0.35f}, {0, 0}, {260, 70}, 44).localizationKey =
-        look.key;
-    button.countText = &UiBuilder::Text(face.GetTransform(), "Count", "0", {0.5f, 0.68f}, {0, 0}, {260, 90}, 72);
+    const float cell = kRowSize.x / 3;
+    button.label = &UiBuilder::Text(face.GetTransform(), "Label", look.label, {0.5f, 0.3f}, {0, 0}, {cell, 60}, 44);
+    button.label->localizationKey = look.key;
+    button.countText = &UiBuilder::Text(face.GetTransform(), "Count", "0", {0.5f, 0.68f}, {0, 0}, {cell, 90}, 72);
     controller.powerUpButtons.push_back(&button);
 
     auto& lock = world.CreateObject(name + "Lock", &t).AddComponent<engine::UiImage>();
     lock.anchorMin = lock.anchorMax = anchor;
     lock.sizeDelta = kRestSize * 0.8f;
     lock.color = {0.3f, 0.3f, 0.35f, 0.9f};
-    UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {240, 70}, 40).localizationKey =
+    UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {cell, 70}, 44).localizationKey =
         "powerup.locked";
     lock.GetObject().SetActive(false);
 
-    // The hint sits on a dark strip above the bar, readable over the stands.
-    auto& hint = world.CreateObject(name + "Hint", &t).AddComponent<engine::UiImage>();
-    hint.anchorMin = hint.anchorMax = {0.5f, 0.8f};
-    hint.sizeDelta = {1040, 100};
+    auto& hint = world.CreateObject(name + "Hint", &hints.GetTransform()).AddComponent<engine::UiImage>();
+    hint.anchorMin = hint.anchorMax = {0.5f, 0};
+    hint.anchoredPosition = {0, kHintY};
+    hint.sizeDelta = kHintSize;
     hint.color = {0.06f, 0.05f, 0.14f, 0.8f};
-    auto& hintText = UiBuilder::Text(hint.GetTransform(), "Text", look.hint, {0.5f, 0.5f}, {0, 0}, {1000, 90}, 50);
+    auto& hintText = UiBuilder::Text(hint.GetTransform(), "Text", look.hint, {0.5f, 0.5f}, {0, 0},
+                                     kHintSize - engine::Vec2{40, 6}, 44);
     hintText.color = look.color;
     hintText.localizationKey = std::string(look.key) + ".hint";
     hint.GetObject().SetActive(false);

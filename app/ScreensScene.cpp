@@ -16,6 +16,7 @@
 #include "screens/InGameCanvasController.h"
 #include "screens/StageCanvas.h"
 #include "screens/UiBuilder.h"
+#include "screens/effects/HammerSwing.h"
 
 namespace app {
 namespace {
@@ -204,11 +205,13 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
     auto& image = object.AddComponent<engine::UiImage>();
     image.sizeDelta = {90, 90};
   });
+  // The hammer turns about its grip, low in the middle of its picture.
   static const engine::Template hammer("Hammer", [](engine::SceneObject& object) {
     auto& image = object.AddComponent<engine::UiImage>();
-    image.sizeDelta = {160, 160};
-    image.color = {0.75f, 0.55f, 0.35f, 1};
+    image.sizeDelta = {200, 200};
+    image.pivot = {0.5f, 0.92f};
     image.sprite = "hammer";
+    object.AddComponent<Managers::Canvases::HammerSwing>();
   });
   inGame.kissImage = &kiss;
   inGame.missionImage = &goal;
@@ -250,7 +253,7 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   auto& moves = Dialog(t, "ExtraMoveUI", {900, 900});
   auto& m = moves.GetTransform();
   Caption(m, "Title", "end.outOfMoves", {0.5f, 0.11f}, {860, 120}, 80).color = kPink;
-  Caption(m, "Detail", "end.outOfMoves.detail", {0.5f, 0.25f}, {820, 110}, 44);
+  end.extraMoveDetailText = &Caption(m, "Detail", "end.outOfMoves.detail", {0.5f, 0.25f}, {820, 110}, 44);
   end.extraMoveAmountText = &UiBuilder::Text(m, "Amount", "", {0.42f, 0.42f}, {0, 0}, {300, 150}, 130);
   Caption(m, "AmountUnit", "end.moves", {0.64f, 0.43f}, {300, 80}, 56);
   auto& forGold = UiBuilder::Button(m, "MovesForGold", "", {0.28f, 0.64f}, {0, 0}, {380, 170}, kGold);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +29,19 @@ class ScriptHost {
 // values, so this gives up after half a minute; false then.
 [[nodiscard]] bool RunUntilGameScene(ScriptHost& host);
 
+// The most frames one `frames` or `wait` line (or --frames) runs: 19 days at 60 frames a second.
+inline constexpr int kMostFrames = 100'000'000;
+// How far the `clock` lines of one run may move the wall clock, all together, either way: 100
+// years. Beyond that the countdowns that read the clock would overflow.
+inline constexpr double kMostClockShiftSeconds = 100 * 365.2425 * 86'400;
+// The longest script line read, in bytes; a longer one is an error, read no further.
+inline constexpr std::size_t kLongestScriptLine = 64 * 1024;
+
 struct ScriptContext {
   ScriptHost& host;
   std::ostream& out;
   bool quit = false;
+  double clockShift = 0;  // seconds the clock lines moved the wall clock so far
 };
 
 // One script command: `name ARG...`, taking between minArgs and maxArgs arguments.
@@ -77,7 +88,17 @@ class ScriptRunner {
 // Splits a line into words, dropping a '#' comment.
 [[nodiscard]] std::vector<std::string> SplitScriptLine(std::string_view line);
 // Parsers for command arguments; the error says what was expected.
+// A whole number from 0 to kMostFrames.
 [[nodiscard]] engine::Result<int> ParseCount(const std::string& text, const char* what);
+// A finite number of seconds: with a sign when `signRequired`, else 0 or more.
 [[nodiscard]] engine::Result<double> ParseSeconds(const std::string& text, bool signRequired);
+// The whole text as a finite decimal number, a sign allowed before it; nothing otherwise.
+[[nodiscard]] std::optional<double> ParseNumber(std::string_view text);
+// A text as an error message quotes it: in quotes, cut after 80 characters.
+[[nodiscard]] std::string Quoted(std::string_view text);
+
+// Opens the script file a run reads. Only a regular file will do: a folder reads nothing, a device
+// reads forever and a pipe blocks the start (standard input, "-", is the way to pipe a script in).
+[[nodiscard]] engine::Status OpenScriptFile(const std::string& path, std::ifstream& file);
 
 }  // namespace app

@@ -1,6 +1,5 @@
 // The script commands every front end understands.
 #include <cmath>
-#include <cstdlib>
 #include <ostream>
 
 #include "app/Game.h"
@@ -39,7 +38,12 @@ engine::Status Frames(ScriptContext& context, const std::vector<std::string>& ar
 engine::Status Wait(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], false);
   if (!seconds) return seconds.GetError();
-  const double frames = std::ceil(*seconds / context.host.FrameStep() - engine::kTimeEpsilon);
+  const double step = context.host.FrameStep();
+  const double frames = std::ceil(*seconds / step - engine::kTimeEpsilon);
+  if (frames > kMostFrames)
+    return engine::Error{"wait covers at most " + std::to_string(kMostFrames) + " frames (" +
+                         std::to_string(static_cast<long long>(kMostFrames * step)) + " s at this frame rate), not " +
+                         Quoted(args[0])};
   context.host.RunFrames(static_cast<int>(std::max(frames, 0.0)));
   return {};
 }
@@ -52,6 +56,12 @@ engine::Status Boot(ScriptContext& context, const std::vector<std::string>&) {
 engine::Status Clock(ScriptContext& context, const std::vector<std::string>& args) {
   auto seconds = ParseSeconds(args[0], true);
   if (!seconds) return seconds.GetError();
+  const double shift = context.clockShift + *seconds;
+  if (std::abs(shift) > kMostClockShiftSeconds)
+    return engine::Error{"clock moves the wall clock at most 100 years (" +
+                         std::to_string(static_cast<long long>(kMostClockShiftSeconds)) +
+                         " s) either way, all clock lines together; " + Quoted(args[0]) + " would take it past that"};
+  context.clockShift = shift;
   context.host.GetGame().World().Wall().Advance(*seconds);
   return {};
 }
@@ -157,14 +167,15 @@ engine::Status Gyro(ScriptContext&, const std::vector<std::string>& args) {
     engine::Gyroscope::SetRate({0, 0, 0});
     return {};
   }
+  // A phone's gyroscope reads up to about 35 rad/s.
+  constexpr double kFastestRate = 100;
   float rate[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
-    char* end = nullptr;
     const std::string& text = args[static_cast<std::size_t>(i)];
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value))
-      return engine::Error{"gyro needs a rate in radians per second, not '" + text + "'"};
-    rate[i] = static_cast<float>(value);
+    const auto value = ParseNumber(text);
+    if (!value || std::abs(*value) > kFastestRate)
+      return engine::Error{"gyro needs a rate in radians per second from -100 to 100, not " + Quoted(text)};
+    rate[i] = static_cast<float>(*value);
   }
   engine::Gyroscope::SetRate({rate[0], rate[1], 0});
   return {};

@@ -9,7 +9,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/match/MonitorClickListener.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Pointer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
@@ -56,7 +56,7 @@ bool TakenByAScreen(engine::World& world, const std::string& tap, StateLog& log)
   const engine::UiElement* cover = ScreenOverTheStadium(world);
   if (!cover) return false;
   log.Note(tap + PathOf(cover->GetObject()) + ", a screen over the stadium, takes the press");
-  engine::PointerRouter::Tap(cover->GetObject());
+  engine::PointerHandlers::Tap(cover->GetObject());
   return true;
 }
 
@@ -71,7 +71,7 @@ void TapChair(engine::World& world, int chairID, StateLog& log) {
   if (TakenByAScreen(world, tap, log)) return;
   Managers::Chair& chair = *chairs->FullChairs[static_cast<std::size_t>(chairID)];
   const std::optional<std::string> ignored = WhyTheChairIgnoresIt(chair);
-  engine::PointerRouter::Tap(chair.GetObject());
+  engine::PointerHandlers::Tap(chair.GetObject());
   if (ignored) log.Note(tap + *ignored);
 }
 
@@ -92,7 +92,7 @@ void PostMonitorTap(engine::World& world, StateLog& log) {
   world.Post([&world, &log] {
     if (TakenByAScreen(world, "tap-monitor: ", log)) return;
     if (auto* monitor = world.FindFirst<Managers::MonitorClickListener>())
-      engine::PointerRouter::Tap(monitor->GetObject());
+      engine::PointerHandlers::Tap(monitor->GetObject());
     else log.Note("tap-monitor: no monitor in the scene any more");
   });
 }

@@ -1,9 +1,13 @@
 #include "app/UiScriptCommands.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/Game.h"
-#include "platform/engine/Physics.h"
+#include "app/PointerCommand.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Pointer.h"
+#include "platform/engine/UiPressGate.h"
 #include "platform/engine/World.h"
 
 namespace app {
@@ -53,8 +57,22 @@ engine::Result<Element*> FindPressable(const engine::World& world, const std::st
   return element;
 }
 
+// An element that has just come on screen lets presses go by (UiPressGate): the script waits, as
+// a player would, until the element takes one.
+void WaitUntilSettled(ScriptContext& context, const engine::UiElement& element) {
+  const engine::Clock& clock = context.host.GetGame().World().Time();
+  const double due = element.ShownAt() + engine::UiPressGate::kSettleSeconds;
+  const double step = context.host.FrameStep();
+  const int most = step > 0 ? static_cast<int>(std::ceil(engine::UiPressGate::kSettleSeconds / step)) + 1 : 0;
+  for (int frame = 0; frame < most && clock.RealTime() < due - engine::kTimeEpsilon; ++frame) context.host.RunFrames(1);
+}
+
 engine::Status Click(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
   auto element = FindPressableUi(context.host.GetGame().World(), args[0]);
+  if (!element) return element.GetError();
+  WaitUntilSettled(context, **element);
+  // The frames waited may have changed the screen: find the element again.
+  element = FindPressableUi(context.host.GetGame().World(), args[0]);
   if (!element) return element.GetError();
   return presser.click(context, **element, UiCentre(**element));
 }
@@ -75,10 +93,23 @@ engine::Status Toggle(ScriptContext& context, const std::vector<std::string>& ar
   auto toggle = FindPressable<engine::UiToggle>(context.host.GetGame().World(), args[0], "a toggle");
   if (!toggle) return toggle.GetError();
   if ((*toggle)->IsOn() == (args[1] == "on")) return {};  // already so: a press would turn it back
+  WaitUntilSettled(context, **toggle);
+  toggle = FindPressable<engine::UiToggle>(context.host.GetGame().World(), args[0], "a toggle");
+  if (!toggle) return toggle.GetError();
   return presser.click(context, **toggle, UiCentre(**toggle));
 }
 
 }  // namespace
+
+std::string UiPath(const engine::SceneObject& object) {
+  std::string path = object.Name();
+  for (const engine::Transform* node = &object.GetTransform(); node; node = node->Parent()) {
+    const engine::SceneObject& holder = node->Object();
+    if (holder.GetComponent<engine::UiCanvas>()) return path;
+    if (const engine::Transform* parent = node->Parent()) path = parent->Object().Name() + "/" + path;
+  }
+  return object.Name();
+}
 
 engine::Vec2 UiCentre(const engine::UiElement& element) {
   const engine::UiRect rect = element.Rect();
@@ -137,15 +168,20 @@ void AddUiCommands(ScriptCommands& commands, UiPresser presser) {
 
 UiPresser DirectUiPresser() {
   UiPresser presser;
-  // The events go to the element on top at the point, as the window's router sends them.
   presser.click = [](ScriptContext& context, engine::UiElement&, engine::Vec2 canvasPoint) -> engine::Status {
-    engine::UiElement* top = engine::Ui::HitTest(context.host.GetGame().World(), canvasPoint);
-    if (!top) return engine::Error{"nothing takes a press there"};
-    engine::PointerRouter::Tap(top->GetObject());
+    Game& game = context.host.GetGame();
+    if (!engine::Ui::HitTest(game.World(), canvasPoint)) return engine::Error{"nothing takes a press there"};
+    PressAtCanvasPoint(game, canvasPoint);
     return {};
   };
-  presser.pick = [](ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
-    dropdown.SetValue(index);
+  // As a player picks: a press opens the list, a press on the option picks it.
+  presser.pick = [](ScriptContext& context, engine::UiDropdown& dropdown, int index) -> engine::Status {
+    Game& game = context.host.GetGame();
+    PressAtCanvasPoint(game, UiCentre(dropdown));
+    if (game.Pointers().OpenDropdown() != &dropdown)
+      return engine::Error{"'" + dropdown.GetObject().Path() + "' opened no list"};
+    const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
+    PressAtCanvasPoint(game, {option.x + option.width / 2, option.y + option.height / 2});
     return {};
   };
   return presser;

@@ -38,6 +38,7 @@ void PersonModel(engine::World& world, int index) {
   head.AddComponent<engine::Animator>().SetController(app::BlinkController());
 }
 
+// No goal of its own: a part of the level's time, beside the build before a change.
 void IdleBoardAnimationFrame(benchmark::State& state) {
   engine::WorldSettings settings;
   settings.clock.maxDeltaTime = 0;

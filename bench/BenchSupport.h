@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -22,15 +21,21 @@ extern char** environ;
 
 namespace bench {
 
-// A data folder of the run's own: a benchmark never touches a player's saves. It lives in memory
-// where the machine has a tmpfs, so a figure measures the game and not the disk's flushes.
+// Where a scratch data folder lives.
+enum class Place {
+  Memory,  // a tmpfs where the machine has one: a figure of the game, not of the disk's flushes
+  Disk,    // the build's own folder, on a disk as a player's data folder is
+};
+
+// A data folder of the run's own: a benchmark never touches a player's saves.
 class ScratchDataFolder {
  public:
-  ScratchDataFolder() {
+  explicit ScratchDataFolder(Place place = Place::Memory) {
     std::error_code error;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
+    std::filesystem::path base = VELMORA_BENCH_DISK_DIR;
+    if (place == Place::Memory)
+      base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                              : std::filesystem::temp_directory_path();
     std::string pattern = (base / "velmora-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data())) _path = pattern;
     ::unsetenv("VELMORA_DATA_DIR");  // it would win over the folder given
@@ -85,29 +90,42 @@ struct ProcessRun {
   double peakMiB = 0;
 };
 
-// Runs the shipped binary with these arguments, its output thrown away; the time is from the
-// spawn to the exit, the memory the process's peak resident set.
+// Runs a program with these arguments, its output thrown away, through velmora_process_meter: the
+// time is from the spawn to the exit, the memory the program's own peak resident set, the same
+// whatever this process holds (spawned from here, a program would report at least this
+// process's memory as its peak).
 inline ProcessRun RunProcess(std::vector<std::string> args) {
+  args.insert(args.begin(), VELMORA_PROCESS_METER_BINARY);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
+  ProcessRun run;
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  ProcessRun run;
-  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  ::close(report[1]);
+  std::string text;
+  if (spawned == 0) {
+    char buffer[128];
+    for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(report[0]);
   if (spawned != 0) return run;
   int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return run;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+  int exitStatus = -1;
+  long peakKiB = 0;
+  if (std::sscanf(text.c_str(), "%d %lf %ld", &exitStatus, &run.seconds, &peakKiB) != 3) return run;
+  run.ok = exitStatus == 0;
+  run.peakMiB = static_cast<double>(peakKiB) / 1024.0;
   return run;
 }
 

@@ -1,4 +1,5 @@
-// Judging a content file of the largest size the loader reads, made of nothing but keys given
+// Loading the shipped content, as every boot does before the first screen (read, parsed, checked),
+// and judging a content file of the largest size the loader reads, made of nothing but keys given
 // twice: the worst an author's typo or a hostile file can cost the start of the game or the
 // level tool.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,16 @@
 namespace {
 
 using namespace Managers::Level;
+
+// No goal of its own: the largest part of the boot's own work, beside the build before a change.
+void LoadShippedContent(benchmark::State& state) {
+  for (auto _ : state) {
+    auto content = ContentLoader::Load(VELMORA_DEFAULT_CONTENT_DIR);
+    if (!content) return state.SkipWithError(content.GetError().message.c_str());
+    benchmark::DoNotOptimize(content);
+  }
+}
+BENCHMARK(LoadShippedContent)->Unit(benchmark::kMicrosecond);
 
 // Objects nested as deep as the size allows, each giving its key twice.
 std::string NestedDuplicates() {
@@ -29,6 +40,7 @@ std::string FlatDuplicates() {
   return text + R"("moveCount":1})";
 }
 
+// No goal of its own: what the worst file costs, beside the build before a change.
 void JudgeFile(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     ContentIssues issues;

@@ -20,6 +20,7 @@ app::GameSettings Settings(const bench::ScratchDataFolder& data) {
   return settings;
 }
 
+// No goal of its own: the figure beside the build before a change.
 void IdleStageScreenFrame(benchmark::State& state) {
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   bench::ScratchDataFolder data;
@@ -30,6 +31,7 @@ void IdleStageScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(IdleStageScreenFrame)->Unit(benchmark::kMicrosecond);
 
+// No goal of its own: the figure beside the build before a change.
 void LargestRoundInPlayFrame(benchmark::State& state) {
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   bench::ScratchDataFolder data;

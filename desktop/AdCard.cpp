@@ -62,7 +62,7 @@ AdCard::Layout AdCard::LayoutFor(Viewport viewport) {
   return layout;
 }
 
-bool AdCard::Route(const PointerSample& sample, Viewport viewport, sdk::SimAdNetwork& network) {
+bool AdCard::Route(const PixelSample& sample, Viewport viewport, sdk::SimAdNetwork& network) {
   if (!network.CurrentShow()) {
     _closePointer.reset();
     return false;

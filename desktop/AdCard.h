@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "desktop/CameraView.h"
-#include "desktop/InputRouter.h"
+#include "desktop/PixelSample.h"
 #include "platform/engine/Math.h"
 #include "platform/sdk/SimAdNetwork.h"
 
@@ -45,7 +45,7 @@ class AdCard {
 
   // Takes a pointer sample when `network` has an ad on screen and answers true: nothing of it
   // may reach the game. Run it in the world's input phase, where the game's own input runs.
-  bool Route(const PointerSample& sample, Viewport viewport, sdk::SimAdNetwork& network);
+  bool Route(const PixelSample& sample, Viewport viewport, sdk::SimAdNetwork& network);
   // Draws the card over everything drawn this frame (between ImGuiLayer::BeginFrame and EndFrame).
   void Paint(const ImGuiLayer& layer, const sdk::SimAdNetwork::Showing& show, Viewport viewport) const;
 

@@ -1,6 +1,7 @@
 #include "desktop/DesktopFrontEnd.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,14 +11,17 @@
 
 #include <SDL.h>
 
+#include "app/DataFolderClaim.h"
 #include "app/FrameLook.h"
 #include "app/SystemClock.h"
 #include "app/UiScriptCommands.h"
 #include "desktop/AudioDevice.h"
+#include "desktop/CanvasLayout.h"
 #include "desktop/FrameTarget.h"
 #include "desktop/GlApi.h"
 #include "desktop/ImGuiLayer.h"
 #include "desktop/PngFile.h"
+#include "desktop/RenderThread.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/UiPainter.h"
 #include "desktop/Window.h"
@@ -40,6 +44,14 @@ bool SoftwareRenderer(const std::string& name) {
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// A player who started the game from a menu sees no standard error: the refusal is shown in a
+// small window of its own too, until the player closes it.
+void ShowRefusal(std::string message) {
+  if (!HasDisplay()) return;
+  if (!message.empty()) message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmora", (message + ".").c_str(), nullptr);
+}
 
 // The content folder: $VELMORA_CONTENT_DIR, else beside the build folder holding the binary,
 // else the working folder's, else the source tree the binary was built from.
@@ -104,6 +116,8 @@ engine::Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Open(app::Game
 }
 
 engine::Status DesktopFrontEnd::Start() {
+  // The UI font is rasterised while the window and its renderer start.
+  std::future<ImGuiLayer::FontAtlas> fonts = std::async(std::launch::async, &ImGuiLayer::BuildFonts);
   // Explicit, rather than SDL's own fallback after failed probes: with no display, screenshots
   // and tests render off screen (same pixels, through EGL); a player needs a display.
   if (!std::getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
@@ -128,18 +142,11 @@ engine::Status DesktopFrontEnd::Start() {
   auto window = Window::Open(windowSettings);
   if (!window) return engine::Error{"no video driver works here: " + window.GetError().message};
   _window = std::move(*window);
-  engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-
-  _scene = std::make_unique<SceneRenderer>();
-  if (auto ready = _scene->Init(); !ready) return ready.GetError();
-  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
-  engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
-  _imgui = std::make_unique<ImGuiLayer>();
-  if (auto ready = _imgui->Init(); !ready) return ready.GetError();
+  // From here on every GL call is made on the render thread.
+  _gl = std::make_unique<RenderThread>(*_window);
+  if (auto ready = _gl->Call([this, &fonts] { return StartRenderer(fonts.get()); }); !ready) return ready.GetError();
   _painter = std::make_unique<UiPainter>(*_imgui);
+  _sceneFrame = std::make_unique<SceneFrame>();
 
   _audio = std::make_unique<AudioDevice>(_settings.audio ? LoadClips() : NoClips());
   if (_settings.audio) {
@@ -153,13 +160,39 @@ engine::Status DesktopFrontEnd::Start() {
   return {};
 }
 
+engine::Status DesktopFrontEnd::StartRenderer(ImGuiLayer::FontAtlas fonts) {
+  engine::Log::Info(std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  _scene = std::make_unique<SceneRenderer>();
+  if (auto ready = _scene->Init(); !ready) return ready.GetError();
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _target = std::make_unique<FrameTarget>(_settings.samples.value_or(SoftwareRenderer(renderer) ? 1 : 4));
+  engine::Log::Info("frames drawn with " + std::to_string(_target->Samples()) + " samples per pixel");
+  _target->PrepareCopy();
+  _imgui = std::make_unique<ImGuiLayer>();
+  return _imgui->Init(std::move(fonts));
+}
+
 DesktopFrontEnd::~DesktopFrontEnd() {
-  // The order matters: GL objects go while their context lives, audio stops before its clips.
+  // The order matters: GL objects go while their context lives, on the thread that holds it;
+  // audio stops before its clips.
   _audio.reset();
-  _painter.reset();
-  _imgui.reset();
-  _target.reset();
-  _scene.reset();
+  const auto releaseGl = [this] {
+    _painter.reset();
+    _imgui.reset();
+    _target.reset();
+    _scene.reset();
+  };
+  if (_gl) {
+    try {
+      _gl->Wait();
+    } catch (...) {  // a frame that failed to draw: its objects still go
+    }
+    _gl->Call(releaseGl);
+    _gl.reset();  // the context comes back to this thread
+  }
+  releaseGl();
   _game.reset();
   _window.reset();
   if (_sdlStarted) SDL_Quit();
@@ -208,15 +241,15 @@ void DesktopFrontEnd::Frame(double realDelta) {
   Render(static_cast<float>(realDelta));
 }
 
-void DesktopFrontEnd::Post(const PointerSample& sample) {
+void DesktopFrontEnd::Post(const PixelSample& sample) {
   const Viewport viewport = _window->DrawableSize();
   engine::World& world = _game->World();
   world.Post([this, &world, sample, viewport] {
     if (_adCard.Route(sample, viewport, _game->Ads())) {
-      if (sample.phase == PointerPhase::Up) _router.Cancel(sample, viewport);
+      if (sample.phase == PointerPhase::Up) _game->Pointers().Cancel(RouterSample(world, sample, viewport));
       return;
     }
-    _router.Route(world, sample, viewport);
+    _game->Pointers().Route(world, RouterSample(world, sample, viewport));
   });
 }
 
@@ -264,9 +297,11 @@ void DesktopFrontEnd::OnWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       // Uncovered while paused: show the last frame again rather than a hole.
-      if (_game->World().ApplicationPaused() && _target->Size().width > 1) {
-        _target->PresentToWindow();
-        _window->Swap();
+      if (_game->World().ApplicationPaused() && _drawn.width > 1) {
+        _gl->Post([this] {
+          _target->PresentToWindow();
+          _window->Swap();
+        });
       }
       break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -283,7 +318,7 @@ void DesktopFrontEnd::PumpEvents() {
   // earlier in the queue applies to the events after it.
   engine::Vec2 scale = _window->PixelScale();
   Viewport drawable = _window->DrawableSize();
-  std::optional<PointerSample> pendingMove;  // mouse moves between other events collapse to the last
+  std::optional<PixelSample> pendingMove;  // mouse moves between other events collapse to the last
   const auto flushMove = [&] {
     if (pendingMove) Post(*pendingMove);
     pendingMove.reset();
@@ -311,9 +346,9 @@ void DesktopFrontEnd::PumpEvents() {
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
         pendingMove =
-            PointerSample{PointerPhase::Move,
-                          0,
-                          {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
+            PixelSample{PointerPhase::Move,
+                        0,
+                        {static_cast<float>(event.motion.x) * scale.x, static_cast<float>(event.motion.y) * scale.y}};
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -356,6 +391,8 @@ void DesktopFrontEnd::PumpEvents() {
 }
 
 void DesktopFrontEnd::Render(float realDelta) {
+  // The last frame is drawn to its end: its scene lists and ImGui's draw lists may be rebuilt.
+  _gl->Wait();
   const Viewport viewport = _window->DrawableSize();
   // Animators hold their poses back until someone looks: the frame is about to be drawn.
   _game->World().Poses().SettleAll();
@@ -363,41 +400,67 @@ void DesktopFrontEnd::Render(float realDelta) {
   // The game maps world points to the screen (icons that fly from a seat) at this size.
   if (engine::Camera* camera = engine::Camera::Main())
     camera->screenSize = {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-  _target->Begin(viewport);
+  _drawn = {std::max(viewport.width, 1), std::max(viewport.height, 1)};  // as the frame target takes it
   const CameraView view = CameraView::FromWorld(world, viewport);
   // The colour filter and the stage's look apply to everything drawn, screens included.
   const engine::ColorMatrix colors = app::FrameColorMatrix(_game->Content());
-  _scene->SetColorMatrix(colors);
-  _lastDrawCalls = _scene->Draw(world, view);
-  _target->ResolveScene();
+  SceneRenderer::Prepare(world, view, *_sceneFrame);
+  // The render thread draws the scene while the UI is built here.
+  _gl->Post([this, viewport, colors] {
+    _target->Begin(viewport);
+    _scene->SetColorMatrix(colors);
+    _lastDrawCalls = _scene->Draw(*_sceneFrame);
+    _target->ResolveScene();
+  });
   _imgui->BeginFrame(viewport, realDelta);
+  _painter->PaintWorldSprites(world, view);
   _painter->PaintWorldTexts(world, view);
-  _painter->PaintCanvases(world, viewport, _router);
+  _painter->PaintCanvases(world, viewport, _game->Pointers());
   if (const auto show = _game->Ads().CurrentShow()) _adCard.Paint(*_imgui, *show, viewport);
-  _imgui->EndFrame(colors);
-  _target->PresentToWindow();
-  _window->Swap();
+  _imgui->FinishFrame(colors);
+  _gl->Post([this] {
+    _imgui->DrawFrame();
+    _target->PresentToWindow();
+    _window->Swap();
+  });
 }
 
-std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const { return _target->ReadPixels(); }
+std::vector<std::uint8_t> DesktopFrontEnd::Pixels() const {
+  return _gl->Call([this] { return _target->ReadPixels(); });
+}
 
-Viewport DesktopFrontEnd::Drawable() const { return _target->Size(); }
+Viewport DesktopFrontEnd::Drawable() const { return _drawn; }
 
-void DesktopFrontEnd::WaitForGpu() const { glFinish(); }
+void DesktopFrontEnd::WaitForGpu() const {
+  _gl->Call([] { glFinish(); });
+}
 
-int DesktopFrontEnd::Samples() const { return _target->Samples(); }
+int DesktopFrontEnd::Samples() const {
+  return _gl->Call([this] { return _target->Samples(); });
+}
 
-std::size_t DesktopFrontEnd::LastTriangleCount() const noexcept { return _scene->LastTriangleCount(); }
+int DesktopFrontEnd::LastDrawCalls() const {
+  _gl->Wait();
+  return _lastDrawCalls;
+}
 
-std::size_t DesktopFrontEnd::LastInstanceCount() const noexcept { return _scene->LastInstanceCount(); }
+std::size_t DesktopFrontEnd::LastTriangleCount() const {
+  return _gl->Call([this] { return _scene->LastTriangleCount(); });
+}
+
+std::size_t DesktopFrontEnd::LastInstanceCount() const {
+  return _gl->Call([this] { return _scene->LastInstanceCount(); });
+}
 
 bool DesktopFrontEnd::FontHasGlyphs(const std::string& utf8) const { return _imgui->HasGlyphs(utf8); }
 
 engine::Status DesktopFrontEnd::WriteScreenshot(const std::string& path) {
   if (Drawable().width == 0) Render(0);
-  const FrameTarget& target = *_target;
-  return WritePng(path, Drawable(),
-                  [&target](int first, int count, std::uint8_t* rgba) { target.ReadRows(first, count, rgba); });
+  return _gl->Call([this, &path, size = Drawable()] {
+    const FrameTarget& target = *_target;
+    return WritePng(path, size,
+                    [&target](int first, int count, std::uint8_t* rgba) { target.ReadRows(first, count, rgba); });
+  });
 }
 
 void DesktopFrontEnd::PushMouse(PointerPhase phase, engine::Vec2 pixel) const {
@@ -509,7 +572,7 @@ engine::Status ClickAtCanvasPoint(DesktopFrontEnd& desktop, engine::Vec2 canvasP
     return engine::Error{"an ad covers the window: wait for its end, or close it with 'ad close'"};
   if (desktop.Drawable().width == 0) desktop.RunFrames(1);  // the canvas fits the window once one is drawn
   const Viewport size = desktop.Drawable();
-  const engine::Vec2 pixel = InputRouter::LayoutFor(desktop.GetGame().World(), size).ToPixels(canvasPoint);
+  const engine::Vec2 pixel = CanvasLayout::ForWorld(desktop.GetGame().World(), size).ToPixels(canvasPoint);
   if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(size.width) ||
       pixel.y >= static_cast<float>(size.height))
     return engine::Error{"the point to press lies outside the window"};
@@ -526,7 +589,7 @@ app::UiPresser WindowUiPresser(DesktopFrontEnd& desktop) {
   };
   // As a player picks: a click opens the list, a click on the option picks it.
   presser.pick = [&desktop](app::ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
-    const engine::UiRect option = InputRouter::DropdownOptionRect(dropdown, index);
+    const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
     if (auto opened = ClickAtCanvasPoint(desktop, app::UiCentre(dropdown)); !opened) return opened;
     if (auto picked = ClickAtCanvasPoint(desktop, {option.x + option.width / 2, option.y + option.height / 2}); !picked)
       return picked;
@@ -591,15 +654,16 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
 
   std::ifstream script;
   if (options.scriptPath && *options.scriptPath != "-") {
-    script.open(*options.scriptPath);
-    if (!script) {
-      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, script); !opened) {
+      err << "velmora: " << opened.GetError().message << std::endl;
       return 2;
     }
   }
 
   DesktopSettings settings;
   settings.fixedStep = screenshot;
+  // A screenshot plays no sound: no device is opened and nothing is synthesised for it.
+  settings.audio = !screenshot;
   settings.fps = options.fps;
   // VELMORA_WINDOW_SIZE=WxH (window points): other shapes than the phone's, for trying layouts.
   if (const char* size = std::getenv("VELMORA_WINDOW_SIZE")) {
@@ -620,6 +684,13 @@ int Run(const app::Options& options, std::ostream& out, std::ostream& err) {
     if (std::sscanf(samples, "%d", &count) == 1 && count >= 1 && count <= 16) settings.samples = count;
     else
       engine::Log::Warning(std::string("VELMORA_SAMPLES '") + samples + "' is not 1 to 16; the renderer's own choice");
+  }
+  // Held until the process ends, after the quit hooks' last writes.
+  const auto dataFolder = app::ClaimDataFolder(game.dataDir);
+  if (!dataFolder) {
+    err << "velmora: " << dataFolder.GetError().message << std::endl;
+    if (!screenshot) ShowRefusal(dataFolder.GetError().message);
+    return app::kDataFolderInUse;
   }
   auto frontEnd = DesktopFrontEnd::Open(std::move(game), settings);
   if (!frontEnd) {

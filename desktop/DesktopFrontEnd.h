@@ -13,7 +13,8 @@
 #include "app/Script.h"
 #include "desktop/AdCard.h"
 #include "desktop/CameraView.h"
-#include "desktop/InputRouter.h"
+#include "desktop/ImGuiLayer.h"
+#include "desktop/PixelSample.h"
 #include "platform/engine/Result.h"
 
 struct SDL_WindowEvent;
@@ -22,8 +23,9 @@ namespace desktop {
 
 class AudioDevice;
 class FrameTarget;
-class ImGuiLayer;
+class RenderThread;
 class SceneRenderer;
+struct SceneFrame;
 class UiPainter;
 class Window;
 
@@ -72,10 +74,10 @@ class DesktopFrontEnd final : public app::ScriptHost {
   [[nodiscard]] Viewport Drawable() const;
   // Draws a frame first when none has been drawn (a screenshot after 0 frames).
   [[nodiscard]] engine::Status WriteScreenshot(const std::string& path);
-  [[nodiscard]] int LastDrawCalls() const noexcept { return _lastDrawCalls; }
+  [[nodiscard]] int LastDrawCalls() const;
   // The scene's triangles in the last frame, and its drawn copies of shapes.
-  [[nodiscard]] std::size_t LastTriangleCount() const noexcept;
-  [[nodiscard]] std::size_t LastInstanceCount() const noexcept;
+  [[nodiscard]] std::size_t LastTriangleCount() const;
+  [[nodiscard]] std::size_t LastInstanceCount() const;
   // The samples per pixel the frame is drawn with (1: none).
   [[nodiscard]] int Samples() const;
   // Waits until the GPU has finished the frames drawn (timings: an off-screen swap does not).
@@ -106,9 +108,11 @@ class DesktopFrontEnd final : public app::ScriptHost {
  private:
   DesktopFrontEnd(app::GameSettings game, DesktopSettings settings);
   [[nodiscard]] engine::Status Start();
+  // The renderer's part of the start, on the render thread.
+  [[nodiscard]] engine::Status StartRenderer(ImGuiLayer::FontAtlas fonts);
   void Frame(double realDelta);
   void PumpEvents();
-  void Post(const PointerSample& sample);
+  void Post(const PixelSample& sample);
   void Render(float realDelta);
   void OnWindowEvent(const SDL_WindowEvent& event);
   // Sends the application to the background, or brings it back, when the window's state says so.
@@ -118,12 +122,13 @@ class DesktopFrontEnd final : public app::ScriptHost {
   DesktopSettings _settings;
   std::unique_ptr<app::Game> _game;
   std::unique_ptr<Window> _window;
+  std::unique_ptr<RenderThread> _gl;        // makes every GL call once the window is open
+  std::unique_ptr<SceneFrame> _sceneFrame;  // what the render thread draws the scene from
   std::unique_ptr<SceneRenderer> _scene;
   std::unique_ptr<FrameTarget> _target;
   std::unique_ptr<ImGuiLayer> _imgui;
   std::unique_ptr<UiPainter> _painter;
   std::unique_ptr<AudioDevice> _audio;
-  InputRouter _router;
   AdCard _adCard;                        // over the game while an ad shows, taking the pointer
   std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
   bool _sdlStarted = false;
@@ -133,6 +138,7 @@ class DesktopFrontEnd final : public app::ScriptHost {
   bool _inBackground = false;  // what the window's state last told the game
   bool _quit = false;
   int _lastDrawCalls = 0;
+  Viewport _drawn{0, 0};  // the last frame's size in pixels; none before the first
 };
 
 // The game's script commands, with `tap` also taking a pixel: "tap X Y" clicks the mouse at a

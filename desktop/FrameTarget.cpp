@@ -81,7 +81,7 @@ void FrameTarget::ResolveScene() {
   glViewport(0, 0, _size.width, _size.height);
 }
 
-void FrameTarget::PresentToWindow() {
+void FrameTarget::PrepareCopy() {
   if (!_presentProgram) {
     // One triangle over the window, its corners from the vertex index, each pixel fetched from
     // the frame as it is: a copy, through a shader far smaller than the driver's blits.
@@ -100,6 +100,10 @@ void FrameTarget::PresentToWindow() {
       engine::Log::Error("The frame cannot be copied to the window: " + built.GetError().message);
     glGenVertexArrays(1, &_presentVertexArray);
   }
+}
+
+void FrameTarget::PresentToWindow() {
+  PrepareCopy();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, _size.width, _size.height);
   glDisable(GL_BLEND);

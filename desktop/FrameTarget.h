@@ -30,6 +30,9 @@ class FrameTarget {
   void ResolveScene();
   // Copies the finished frame to the window's back buffer.
   void PresentToWindow();
+  // Makes the copy's shader now rather than at the first present, so that a failure is told on
+  // this thread.
+  void PrepareCopy();
   // The frame's pixels, RGBA, rows from the top.
   [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
   // `count` rows of them into `rgba`, starting `first` rows from the top (a screenshot is written
@@ -50,7 +53,7 @@ class FrameTarget {
   GLuint _multisampleColor = 0;
   GLuint _multisampleDepth = 0;
   Viewport _size{0, 0};
-  std::unique_ptr<ShaderProgram> _presentProgram;  // made at the first present
+  std::unique_ptr<ShaderProgram> _presentProgram;  // made at the first present, or before
   GLuint _presentVertexArray = 0;
 };
 

@@ -30,6 +30,22 @@ bool FileReadable(const char* path) {
 
 }  // namespace
 
+void ImGuiLayer::FontAtlasDeleter::operator()(ImFontAtlas* atlas) const { IM_DELETE(atlas); }
+
+ImGuiLayer::FontAtlas ImGuiLayer::BuildFonts() {
+  FontAtlas atlas(IM_NEW(ImFontAtlas)());
+  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2013, 0x2026, 0};
+  if (FileReadable(kFontPath)) {
+    ImFontConfig config;
+    config.OversampleH = 1;  // sizes are loaded close to their use: the atlas stays small
+    for (const float size : kSizes) atlas->AddFontFromFileTTF(kFontPath, size, &config, kRanges);
+  } else {
+    for (std::size_t i = 0; i < kSizes.size(); ++i) atlas->AddFontDefault();
+  }
+  atlas->Build();
+  return atlas;
+}
+
 ImGuiLayer::~ImGuiLayer() {
   if (!_context) return;
   ImGui::SetCurrentContext(_context);
@@ -68,24 +84,18 @@ void ImGuiLayer::UploadFontAtlas() {
   io.Fonts->ClearInputData();
 }
 
-engine::Status ImGuiLayer::Init() {
+engine::Status ImGuiLayer::Init(FontAtlas fonts) {
   IMGUI_CHECKVERSION();
-  _context = ImGui::CreateContext();
+  _atlas = std::move(fonts);
+  _context = ImGui::CreateContext(_atlas.get());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no imgui.ini in the player's folder
   io.LogFilename = nullptr;
 
-  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2013, 0x2026, 0};
-  if (FileReadable(kFontPath)) {
-    ImFontConfig config;
-    config.OversampleH = 1;  // sizes are loaded close to their use: the atlas stays small
-    for (std::size_t i = 0; i < kSizes.size(); ++i)
-      _fonts[i] = io.Fonts->AddFontFromFileTTF(kFontPath, kSizes[i], &config, kRanges);
-  } else {
+  if (!FileReadable(kFontPath))
     engine::Log::Warning(std::string("UI font ") + kFontPath +
                          " is missing (package fonts-dejavu-core); Turkish letters will not show");
-    for (auto& font : _fonts) font = io.Fonts->AddFontDefault();
-  }
+  for (std::size_t i = 0; i < _fonts.size(); ++i) _fonts[i] = _atlas->Fonts[static_cast<int>(i)];
   if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) return engine::Error{"the ImGui OpenGL renderer did not start"};
   _backend = true;
   // The backend makes its shader and its own atlas texture here; the atlas is replaced at once.
@@ -106,6 +116,11 @@ void ImGuiLayer::BeginFrame(Viewport viewport, float deltaSeconds) {
 }
 
 void ImGuiLayer::EndFrame(const engine::ColorMatrix& colorMatrix) {
+  FinishFrame(colorMatrix);
+  DrawFrame();
+}
+
+void ImGuiLayer::FinishFrame(const engine::ColorMatrix& colorMatrix) {
   ImGui::Render();
   const ImDrawData* data = ImGui::GetDrawData();
   if (!IsIdentity(colorMatrix))
@@ -115,8 +130,9 @@ void ImGuiLayer::EndFrame(const engine::ColorMatrix& colorMatrix) {
         const engine::Color mixed = Mix(colorMatrix, {c.x, c.y, c.z, c.w});
         vertex.col = ImGui::ColorConvertFloat4ToU32({mixed.r, mixed.g, mixed.b, mixed.a});
       }
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
+
+void ImGuiLayer::DrawFrame() { ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData()); }
 
 ImFont* ImGuiLayer::FontFor(float pixels) const {
   for (std::size_t i = 0; i < kSizes.size(); ++i)

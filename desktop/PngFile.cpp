@@ -37,6 +37,10 @@ bool WriteRows(std::FILE* file, Viewport size, const PixelRows& rows, std::vecto
     return false;
   }
   png_init_io(png, file);
+  // A screenshot is written once and read back rarely: the fastest deflate level with each row
+  // taken from the one above costs a quarter of the default's time for a file a fifth larger.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_IHDR(png, info, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

@@ -174,6 +174,14 @@ SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
 
 SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection) {
   SceneBatch batch;
+  Collect(world, eye, viewProjection, batch);
+  return batch;
+}
+
+void SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection,
+                         SceneBatch& batch) {
+  for (auto* lists : {&batch.opaque, &batch.transparent, &batch.onTopOpaque, &batch.onTopTransparent})
+    for (auto& list : *lists) list.clear();
   std::vector<const engine::Transform*> onTopRoots;
   for (const engine::DrawOnTop* onTop : world.FindAll<engine::DrawOnTop>())
     if (onTop->IsActiveAndEnabled() && onTop->root) onTopRoots.push_back(onTop->root);
@@ -226,7 +234,6 @@ SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, con
         return glm::distance(engine::Vec3(a.model[3]), eye) > glm::distance(engine::Vec3(b.model[3]), eye);
       });
     }
-  return batch;
 }
 
 }  // namespace desktop

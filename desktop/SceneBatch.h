@@ -52,6 +52,8 @@ struct SceneBatch {
   // The same, leaving out the renderers wholly outside the view of `viewProjection`.
   [[nodiscard]] static SceneBatch Collect(const engine::World& world, engine::Vec3 eye,
                                           const glm::mat4& viewProjection);
+  // The same into `batch`, whose lists keep the room they had.
+  static void Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection, SceneBatch& batch);
   [[nodiscard]] static std::size_t ShapeIndex(engine::MeshShape shape) noexcept;
   // The list a renderer's sphere goes to by its size in the world (its widest axis, in metres):
   // the facets of a small sphere would be finer than the pixels it covers.

@@ -96,26 +96,33 @@ void SceneRenderer::SetColorMatrix(const engine::ColorMatrix& matrix) {
   glUniformMatrix3fv(_solidMixerUniform, 1, GL_FALSE, columns);
 }
 
-int SceneRenderer::Draw(const engine::World& world, const CameraView& view) {
-  const engine::Color background = Mix(_colorMatrix, view.Background());
+void SceneRenderer::Prepare(const engine::World& world, const CameraView& view, SceneFrame& frame) {
+  frame.viewProjection = view.ViewProjection();
+  frame.background = view.Background();
+  SceneBatch::Collect(world, view.Eye(), frame.viewProjection, frame.batch);
+  // Light from above and in front when the scene has none.
+  frame.toLight = glm::normalize(engine::Vec3{-0.35f, 1, -0.6f});
+  frame.lightColor = {1, 1, 1};
+  if (const auto* light = world.FindFirst<engine::Light>(); light && light->IsActiveAndEnabled()) {
+    frame.toLight = -light->GetTransform().Forward();
+    // Bright lights would wash colours out: the light tints, it does not overexpose.
+    frame.lightColor =
+        glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
+  }
+}
+
+int SceneRenderer::Draw(const SceneFrame& frame) {
+  const engine::Color background = Mix(_colorMatrix, frame.background);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const SceneBatch batch = SceneBatch::Collect(world, view.Eye(), view.ViewProjection());
+  const SceneBatch& batch = frame.batch;
   _lastInstances = batch.InstanceCount();
   _lastTriangles = 0;
 
-  // Light from above and in front when the scene has none.
-  engine::Vec3 toLight = glm::normalize(engine::Vec3{-0.35f, 1, -0.6f});
-  engine::Vec3 lightColor{1, 1, 1};
-  if (const auto* light = world.FindFirst<engine::Light>(); light && light->IsActiveAndEnabled()) {
-    toLight = -light->GetTransform().Forward();
-    // Bright lights would wash colours out: the light tints, it does not overexpose.
-    lightColor =
-        glm::clamp(engine::Vec3{light->color.r, light->color.g, light->color.b} * light->intensity, 0.0f, 1.0f);
-  }
-
-  const glm::mat4 viewProjection = view.ViewProjection();
+  const glm::mat4& viewProjection = frame.viewProjection;
+  const engine::Vec3& toLight = frame.toLight;
+  const engine::Vec3& lightColor = frame.lightColor;
   _solid.Use();
   glUniformMatrix4fv(_solidViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(_solidToLight, 1, glm::value_ptr(toLight));

@@ -16,14 +16,26 @@ class World;
 
 namespace desktop {
 
+// What a frame of the scene is drawn from, read from the world: it needs no GL, and the world
+// may change once it is taken.
+struct SceneFrame {
+  SceneBatch batch;
+  glm::mat4 viewProjection{1};
+  engine::Color background;
+  engine::Vec3 toLight{0, 1, 0};
+  engine::Vec3 lightColor{1, 1, 1};
+};
+
 // Draws the world's renderers and particle bursts from its camera, lit by its directional light.
 // The lighting is deliberately mild (a wrapped diffuse over a strong ambient term, no
 // highlights), so a member's material colour reads as itself on every side.
 class SceneRenderer {
  public:
   [[nodiscard]] engine::Status Init();
+  // Takes what `view` shows of the world into `frame` (its lists keep their room).
+  static void Prepare(const engine::World& world, const CameraView& view, SceneFrame& frame);
   // Clears to the camera's background and draws; returns the draw calls made.
-  int Draw(const engine::World& world, const CameraView& view);
+  int Draw(const SceneFrame& frame);
   // Every colour drawn from now on goes through `matrix` (out = matrix × (r, g, b)).
   void SetColorMatrix(const engine::ColorMatrix& matrix);
   [[nodiscard]] std::size_t LastInstanceCount() const noexcept { return _lastInstances; }

@@ -3,7 +3,8 @@
 #include "desktop/CameraView.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/ImGuiLayer.h"
-#include "desktop/InputRouter.h"
+#include "platform/engine/PointerRouter.h"
+#include "platform/engine/Ui.h"
 
 namespace engine {
 class SceneObject;
@@ -21,13 +22,21 @@ class UiPainter {
 
   // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
   // `size` is the height of a line in metres.
+  // Each SpriteRenderer's picture, facing the screen at its projected position, `size` metres
+  // wide. Drawn before the world texts, which label them.
+  void PaintWorldSprites(const engine::World& world, const CameraView& view) const;
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
-  void PaintCanvases(const engine::World& world, Viewport viewport, const InputRouter& router) const;
+  void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
+
+  // Where an element is drawn, in window pixels: its rectangle through the canvas's layout, or the
+  // whole window for a picture that covers its canvas (a shade behind a dialog), so that a window
+  // of another shape than the canvas is shaded to its edges too.
+  [[nodiscard]] static engine::UiRect DrawnRect(const engine::UiElement& element, const CanvasLayout& layout,
+                                                Viewport viewport);
 
  private:
-  // `canvasSize`: the canvas's reference size, in the units of its elements' rectangles.
-  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, engine::Vec2 canvasSize,
-                 const InputRouter& router) const;
+  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
+                 const engine::PointerRouter& router) const;
 
   const ImGuiLayer& _layer;
 };

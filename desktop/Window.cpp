@@ -83,6 +83,10 @@ engine::Vec2 Window::PixelScale() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(_window); }
 
+void Window::ReleaseContext() { SDL_GL_MakeCurrent(_window, nullptr); }
+
+bool Window::MakeContextCurrent() { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+
 void Window::TakeFocus() { SDL_SetWindowInputFocus(_window); }
 
 bool Window::Fullscreen() const {

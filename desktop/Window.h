@@ -39,6 +39,9 @@ class Window {
   // Drawable pixels per window point (2 on a high-density screen).
   [[nodiscard]] engine::Vec2 PixelScale() const;
   void Swap();
+  // The GL context moves between threads: released on one, then made current on another.
+  void ReleaseContext();
+  [[nodiscard]] bool MakeContextCurrent();
   // Full screen on the window's display, or back to the window it was. Through the window
   // manager where one runs; with none (a bare X server), by covering the display with the window
   // itself, since a request to no manager would leave the window as it was.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/DataFolderClaim.h"
 #include "app/SystemClock.h"
 #include "platform/engine/Gyroscope.h"
 #include "platform/engine/Log.h"
@@ -38,14 +39,19 @@ int Run(const app::Options& options, std::istream& standardInput, std::ostream& 
   std::ifstream file;
   std::istream* input = &standardInput;
   if (options.scriptPath && *options.scriptPath != "-") {
-    file.open(*options.scriptPath);
-    if (!file) {
-      err << "velmora: cannot read script '" << *options.scriptPath << "'" << std::endl;
+    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, file); !opened) {
+      err << "velmora: " << opened.GetError().message << std::endl;
       return 2;
     }
     input = &file;
   }
 
+  // Held until the process ends, after the quit hooks' last writes.
+  const auto dataFolder = app::ClaimDataFolder(settings.dataDir);
+  if (!dataFolder) {
+    err << "velmora: " << dataFolder.GetError().message << std::endl;
+    return app::kDataFolderInUse;
+  }
   HeadlessFrontEnd frontEnd(std::move(settings), options.fps);
   if (const engine::Status booted = frontEnd.Boot(); !booted) {
     err << "velmora: the game cannot start: " << booted.GetError().message << std::endl;

@@ -18,11 +18,13 @@
 #include "platform/engine/World.h"
 #include "screens/CanvasManager.h"
 #include "screens/SFXManager.h"
+#include "screens/effects/HammerSwing.h"
 
 namespace Managers::Canvases {
 namespace {
 
 constexpr const char* kOrigin = "_origin";
+constexpr float kMissionCardGap = 30;  // between two goal cards on the strip, in canvas units
 
 float FrameTime(const engine::Component& component) {
   return static_cast<float>(component.GetWorld().Time().DeltaTime());
@@ -281,11 +283,17 @@ engine::Routine InGameCanvasController::MissionSectionRoutines(
   _missionUIShows.clear();
   std::erase_if(_destinationImages, [](const auto& icon) { return !icon || icon->GetObject().IsPendingDestroy(); });
   if (missionUI && missionShowSection)
-    for (const Mission::MissionOnPlayData& goal : missionOnPlayData) {
+    for (std::size_t i = 0; i < missionOnPlayData.size(); ++i) {
+      const Mission::MissionOnPlayData& goal = missionOnPlayData[i];
       engine::SceneObject& copy = GetWorld().Instantiate(*missionUI, &missionShowSection->GetTransform());
       auto* card = copy.GetComponent<Mission::MissionUIShow>();
       if (!card) continue;
-      if (auto* image = copy.GetComponent<engine::UiElement>()) _destinationImages.emplace_back(image);
+      // The cards stand side by side, centred on the strip.
+      if (auto* image = copy.GetComponent<engine::UiElement>()) {
+        const float across = static_cast<float>(i) - static_cast<float>(missionOnPlayData.size() - 1) * 0.5f;
+        image->anchoredPosition = {across * (image->sizeDelta.x + kMissionCardGap), 0};
+        _destinationImages.emplace_back(image);
+      }
       const Mission::MissionSection* section = goal.GetMissionSection();
       card->SetData(section ? section->Sprite() : std::string(), std::to_string(goal.Counter()));
       _missionUIShows.emplace_back(card);
@@ -382,8 +390,11 @@ void InGameCanvasController::InstantiateHammer(engine::Vec3 pos) {
   if (!hammerObject || !parent) return;
   engine::SceneObject& copy = GetWorld().Instantiate(*hammerObject, parent);
   const auto* canvas = GetObject().GetComponent<engine::UiCanvas>();
-  if (auto* element = copy.GetComponent<engine::UiElement>(); element && canvas && cam)
-    element->SetCanvasPosition(canvas->ScreenToCanvasPoint({pos.x, pos.y}, cam->screenSize));
+  if (auto* element = copy.GetComponent<engine::UiElement>(); element && canvas && cam) {
+    const engine::Vec2 point = canvas->ScreenToCanvasPoint({pos.x, pos.y}, cam->screenSize);
+    if (auto* swing = copy.GetComponent<HammerSwing>()) swing->StrikeAt(point);
+    else element->SetCanvasPosition(point);
+  }
   copy.SetActive(true);
   _hammers.emplace_back(&copy);
 }

@@ -83,10 +83,11 @@ class InGameCanvasController : public CanvasController {
   void CloseMissionSections();
   // Removes every flying icon, card and hammer.
   void ClearDestinationImages();
-  // A hammer copy at a screen point, for the seal; copies go at the level's end.
+  // A hammer copy at a screen point, for the seal. A copy that swings (HammerSwing) removes
+  // itself once its swing ends; the round's and the level's ends clear any left.
   void InstantiateHammer(engine::Vec3 pos);
   void ClearHammers();
-  // The screen points the hammers of this level struck at, oldest first.
+  // The screen points the hammers struck at since the round began, oldest first.
   [[nodiscard]] const std::vector<engine::Vec3>& Hammers() const noexcept { return _hammerPoints; }
   // Hides the settings button, and shows it again after 5 s.
   [[nodiscard]] engine::Routine SettingsButtonActivator();

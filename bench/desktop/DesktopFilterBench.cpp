@@ -14,6 +14,7 @@
 
 namespace {
 
+// No goal of its own: the filter's cost is this frame's beside DesktopFrameLargestRound's.
 void DesktopFrameLargestRoundFiltered(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   bench::ScratchDataFolder data;

@@ -19,6 +19,8 @@
 
 namespace {
 
+// Goal: the CPU column (the main thread's time a frame) at most half of 0944329's at 1280x720,
+// measured in the same run.
 void DesktopFrameLargestRound(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   bench::ScratchDataFolder data;
@@ -72,6 +74,7 @@ void DesktopFrameLargestRound(benchmark::State& state) {
 
 // The window's first frame as a player's launch has it: the process from its start to one frame
 // drawn and written as a picture, and out (SDL's off-screen driver where there is no display).
+// Goal: at most 0.75 of 0944329's time, measured in the same run.
 void DesktopFirstFrameProcess(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   bench::ScratchDataFolder data;
@@ -79,7 +82,7 @@ void DesktopFirstFrameProcess(benchmark::State& state) {
   double peak = 0;
   for (auto _ : state) {
     const bench::ProcessRun run =
-        bench::RunProcess({VELMORA_BINARY, "--screenshot", picture, "--frames", "1", "--data-dir", data.Path()});
+        bench::RunProcess({bench::Binary(), "--screenshot", picture, "--frames", "1", "--data-dir", data.Path()});
     if (!run.ok) return state.SkipWithError("velmora --screenshot failed (no video driver?)");
     state.SetIterationTime(run.seconds);
     peak = run.peakMiB;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFrames = 120;
 
+// Goal: the game at most 24 MiB over the empty window (over_MiB).
 void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   bench::ScratchDataFolder data;
@@ -32,7 +33,7 @@ void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
   double pipeline = 0;
   for (auto _ : state) {
     setenv("VELMORA_WINDOW_SIZE", "1280x720", 1);
-    const bench::ProcessRun played = bench::RunProcess({VELMORA_BINARY, "--screenshot", picture, "--frames", "1",
+    const bench::ProcessRun played = bench::RunProcess({bench::Binary(), "--screenshot", picture, "--frames", "1",
                                                         "--script", script, "--data-dir", data.Path(), "--seed", "1"});
     unsetenv("VELMORA_WINDOW_SIZE");
     if (!played.ok) return state.SkipWithError("velmora --screenshot failed (no video driver?)");
@@ -53,9 +54,11 @@ void DesktopPeakMemoryOverEmptyWindow(benchmark::State& state) {
   }
   state.counters["game_MiB"] = game;
   state.counters["empty_window_MiB"] = empty;
-  state.counters["over_MiB"] = game - empty;  // the goal: at most 24
-  // The same window drawing one triangle with a shader: the software renderer's compiler alone.
+  state.counters["over_MiB"] = game - empty;
+  // The same window drawing one triangle with a shader: the software renderer's compiler alone,
+  // a fairer floor, since any game that draws pays it.
   state.counters["one_triangle_MiB"] = triangle;
+  state.counters["over_one_triangle_MiB"] = game - triangle;
   // The renderer's floor for the game's pipeline, over the empty window: what the game adds
   // beyond it is its own.
   state.counters["pipeline_over_MiB"] = pipeline - empty;

@@ -1,6 +1,7 @@
 #include "core/save/DataManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/lives/MyHeartManager.h"
 #include "core/prefs/PlayerPrefSetting.h"
@@ -80,10 +81,16 @@ int DataManager::CreateDatabaseIfThereIsNoDataBase() {
   };
   if (_fullPath.empty()) return fail("the persistent data path is not set");
   if (storage::FileExists(SavePath())) return 1;
+  // A pipe, a device or a folder there is never opened (a pipe would block): the new save is
+  // written in its place where it can be.
+  if (storage::IsOtherThanRegularFile(SavePath()))
+    engine::Log::Warning(SavePath() + " is not a regular file; playing on as without a save");
   if (!storage::DirectoryExists(_fullPath))
     if (const engine::Status made = storage::CreateDirectories(_fullPath); !made) return fail(made.GetError().message);
   _userData = DefaultRecord();
-  return Save() ? 2 : 0;
+  if (!Save()) return 0;
+  _madeThisRun = true;
+  return 2;
 }
 
 void DataManager::Load() {
@@ -99,6 +106,9 @@ void DataManager::Load() {
   }
   const bool freshInstall = PlayerPrefSetting::IsNewDataManager() == 0 && !PlayerPrefSetting::IsNewDataManagerLost();
   if (bytes->empty() && !freshInstall) LogReset("an empty save");
+  // An empty file holds nothing to keep, and one this run made holds only the defaults.
+  if (!bytes->empty() && freshInstall && !_madeThisRun)
+    KeepDiscardedSave("\"newDataManager\" reads 0 in the preferences");
   if (bytes->empty() || freshInstall) {
     ReplaceWithDefaults();
     return;
@@ -106,6 +116,7 @@ void DataManager::Load() {
   auto save = DecodeUserSave(*bytes);
   if (!save) {
     LogReset(save.GetError().message);
+    KeepDiscardedSave("it cannot be read: " + save.GetError().message);
     ReplaceWithDefaults();
     return;
   }
@@ -116,8 +127,10 @@ void DataManager::Load() {
 void DataManager::UpdateDatabase() {
   if (_userData->Version() == Version) return;
   if (_userData->Version() <= kLastDiscardedVersion) {
-    LogReset("a save of data version " + std::to_string(_userData->Version()) + ", " +
-             std::to_string(kLastDiscardedVersion) + " or older");
+    const std::string why = "a save of data version " + std::to_string(_userData->Version()) + ", " +
+                            std::to_string(kLastDiscardedVersion) + " or older";
+    LogReset(why);
+    KeepDiscardedSave(why);
     ReplaceWithDefaults();
   }
   _userData->SetVersion(Version);
@@ -128,6 +141,21 @@ void DataManager::UpdateDatabase() {
 // can be traced in the log.
 void DataManager::LogReset(const std::string& why) const {
   engine::Log::Info(SavePath() + ": " + why + "; the save and the preferences are reset to their defaults");
+}
+
+// A save the rules replace by defaults (too old, unreadable, without its marker) may still hold
+// the player's progress: it is moved aside first, over the one discarded before, so that nothing
+// is lost for good.
+void DataManager::KeepDiscardedSave(const std::string& why) const {
+  const std::string kept = SavePath() + std::string(DiscardedSuffix);
+  std::error_code error;
+  std::filesystem::rename(SavePath(), kept, error);
+  if (error) {
+    engine::Log::Warning(SavePath() + " is replaced by defaults (" + why +
+                         ") and could not be kept: " + error.message());
+    return;
+  }
+  engine::Log::Warning(SavePath() + " is replaced by defaults (" + why + "); the discarded save is kept as " + kept);
 }
 
 // The default record goes into memory before the file is touched, so a file that cannot be

@@ -14,7 +14,8 @@ namespace Managers::Data {
 
 // Owns the save record: creates the save file with defaults when there is none, loads it when
 // the component is created, discards it when it is empty or unreadable, when "newDataManager"
-// reads 0 or when its data version is 21 or below, and writes the whole record back on Save.
+// reads 0 or when its data version is 21 or below (keeping the file as "velmora.qz.bad"), and
+// writes the whole record back on Save.
 // Everything else reads and changes UserData in place; nothing reaches the file until Save.
 // A save file that exists but cannot be read (an I/O error, too large) is left alone for the
 // whole run: play goes on from a default record in memory, and the next launch tries again.
@@ -27,6 +28,9 @@ class DataManager : public engine::Component {
   static constexpr int kLastDiscardedVersion = 21;
   static constexpr std::string_view Directory = kSaveFolderName;
   static constexpr std::string_view File = kSaveFileName;
+  // A save replaced by defaults as too old, unreadable, or without its "newDataManager" marker is
+  // kept beside the new one under this suffix ("velmora.qz.bad"), the last one discarded.
+  static constexpr std::string_view DiscardedSuffix = ".bad";
 
   // The first DataManager created.
   [[nodiscard]] static DataManager* Instance() noexcept { return _instance.Get(); }
@@ -74,6 +78,7 @@ class DataManager : public engine::Component {
   [[nodiscard]] std::string SavePath() const;
   [[nodiscard]] UserSave DefaultRecord() const;
   void ReplaceWithDefaults();
+  void KeepDiscardedSave(const std::string& why) const;
   void Reconcile(UserSave& save) const;
 
   static inline engine::Ref<DataManager> _instance;
@@ -84,6 +89,8 @@ class DataManager : public engine::Component {
   // to what may be a passing fault.
   bool _keepUnreadFile = false;
   bool _warnedKeptFile = false;
+  // Set once this run has made a default save file: discarding that one loses nothing.
+  bool _madeThisRun = false;
 };
 
 }  // namespace Managers::Data

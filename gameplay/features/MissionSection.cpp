@@ -26,7 +26,11 @@ void MissionSection::SetMissionToSection(const std::string& newImage, const std:
   Show(missionImage, true);
   Show(missionText, true);
   _sprite = newImage;
-  if (missionImage) missionImage->SetSharedMaterial(engine::Assets::FindMaterial("sprite:" + newImage));
+  if (missionImage) {
+    missionImage->sprite = newImage;
+    const auto look = engine::Assets::FindMaterial("sprite:" + newImage);
+    missionImage->color = look ? look->color : engine::Color{1, 1, 1, 1};
+  }
   if (missionText) missionText->text = newText;
 }
 

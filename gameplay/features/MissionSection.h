@@ -5,13 +5,14 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/SpriteRenderer.h"
 
 namespace Managers::Mission {
 
 // One goal slot of the playing field: the goal's icon, the count still needed, and a tick.
 class MissionSection : public engine::Component {
  public:
-  engine::Renderer* missionImage = nullptr;  // the icon, drawn in the sprite's colour
+  engine::SpriteRenderer* missionImage = nullptr;  // the icon, in the colour the catalogue gives its sprite
   engine::TextMesh* missionText = nullptr;
   engine::SceneObject* completeIndicatorObject = nullptr;
   engine::Animator* goalAnimator = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/features/PowerUpController.h"
+#include "gameplay/level/TutorialManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -12,7 +13,28 @@
 
 namespace Managers::PowerUp {
 
+void PowerUpButton::OnPointerDown(const engine::PointerEvent& event) {
+  if (const auto* element = GetObject().GetComponent<engine::UiElement>()) _pressGate.Down(*element, event);
+}
+
+void PowerUpButton::OnPointerUp(const engine::PointerEvent& event) {
+  const auto* element = GetObject().GetComponent<engine::UiElement>();
+  if (element && !_pressGate.Takes(*element, event)) return;
+  if (IsActive) ButtonPress();
+}
+
 void PowerUpButton::ButtonPress() {
+  // While a power-up lesson's panel waits, the buttons answer to the lesson: the taught one's
+  // press is the panel's tap, the others do nothing until the panel is gone.
+  using Level::Tutorial::TutorialManager;
+  if (const auto* tutorial = TutorialManager::Instance())
+    if (const auto taught = tutorial->WaitingPowerUpLesson()) {
+      if (*taught != powerUpOnTile) return;
+      TutorialManager::TutorialAction.Raise();
+      Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
+      UpdateTile();
+      return;
+    }
   if (powerUpController) powerUpController->PowerUp(powerUpOnTile);
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
   UpdateTile();
@@ -30,9 +52,18 @@ void PowerUpButton::UpdateTile() {
   }
 }
 
+void PowerUpButton::ScaleText(engine::UiText* text, std::optional<float>& restFontSize, float factor) {
+  if (!text) return;
+  if (!restFontSize) restFontSize = text->fontSize;
+  text->fontSize = std::max(*restFontSize * factor, std::min(*restFontSize, engine::UiText::kLeastFontSize));
+}
+
 void PowerUpButton::ApplyScale(float scale) {
   GetTransform().SetLocalScale({scale, scale, scale});
-  if (face) face->sizeDelta = restSize * (scale / PowerUpController::kRestScale);
+  const float factor = scale / PowerUpController::kRestScale;
+  if (face) face->sizeDelta = restSize * factor;
+  ScaleText(label, _labelFontSize, factor);
+  ScaleText(countText, _countFontSize, factor);
 }
 
 void PowerUpButton::SetButtonSize(float scale) {

@@ -185,7 +185,9 @@ void PowerUpController::OnDestroy() {
 void PowerUpController::UpdatePowerUps() {
   for (PowerUpButton* button : powerUpButtons)
     if (button) button->UpdateTile();
-  ResetPowerUpSizes();
+  // A refresh while one is armed (a gift of stock) keeps it looking armed.
+  if (_powerUpIsLocked) SetPowerUpSizes(ButtonIndex(_activePowerUpType));
+  else ResetPowerUpSizes();
 }
 
 void PowerUpController::SetPowerUpSizes(int index) {

@@ -60,7 +60,8 @@ class PowerUpController : public engine::Component {
   void PowerUp(PowerUpType powerUpType);
   void SetPowerUps();
   void ResetPowerUps();
-  // Every button's stock and usable flag, then every button to its resting scale.
+  // Every button's stock and usable flag, then every button to its resting scale, or, with one
+  // armed, to the armed look.
   void UpdatePowerUps();
 
   void Shuffling(Managers::Chair* thisChair);

@@ -21,7 +21,9 @@ namespace Managers {
 void GameManager::OnCreate() {
   _instance = this;
   const auto* store = storage::PreferenceStore::Current();
-  _isFirstLog = !store || !store->HasKey("music");
+  // A "music" value dropped as malformed was set once: taking that for a first launch would write
+  // the defaults over the player's other settings. A file lost whole leaves none to write over.
+  _isFirstLog = !store || (!store->HasKey("music") && !store->DroppedOnLoad("music"));
 }
 
 int GameManager::CurrentStageNumber() const {

@@ -188,6 +188,8 @@ engine::Routine RoundController::EndRoundRoutine(bool isSuccess, bool forced) {
   }
   if (auto* missions = Mission::MissionManager::Instance()) missions->DeactivateMissions();
   if (powerUpController) powerUpController->ResetPowerUps();
+  // A hammer still swinging has nothing left to strike.
+  if (auto* inGame = CanvasManager::InGame()) inGame->ClearHammers();
   if (chairs) chairs->DeleteChairs();
   if (auto* events = LevelEvent::EventManager::Instance()) events->EndEvent();
   if (level) level->SetMatchedCharacterCount(0);

@@ -32,6 +32,19 @@ void Show(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+std::optional<PowerUpType> TaughtBy(TutorialType type) {
+  switch (type) {
+    case TutorialType::Shuffle:
+      return PowerUpType::Shuffle;
+    case TutorialType::Cupid:
+      return PowerUpType::CupidArrow;
+    case TutorialType::Seal:
+      return PowerUpType::Seal;
+    default:
+      return std::nullopt;
+  }
+}
+
 void StepAnalytics(int step) {
   if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->StepTutorial(step);
 }
@@ -44,6 +57,7 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::OnDestroy() {
+  _powerUpLessonWaits = false;
   RoundMemberDataListForFallInLove.clear();
   TutorialAction.Clear();
   _activeTutorialType = TutorialType::None;
@@ -104,10 +118,9 @@ void TutorialManager::StartTutorial(TutorialType tutorialType) {
     case TutorialType::Cupid:
     case TutorialType::Seal: {
       InteractivityLockedByTutorial = true;
+      _powerUpLessonWaits = true;
       TutorialAction.Add(this, &TutorialManager::PowerUpActions);
-      const PowerUpType taught = tutorialType == TutorialType::Shuffle ? PowerUpType::Shuffle
-                                 : tutorialType == TutorialType::Cupid ? PowerUpType::CupidArrow
-                                                                       : PowerUpType::Seal;
+      const PowerUpType taught = *TaughtBy(tutorialType);
       auto* data = Data::DataManager::Instance();
       if (data && data->UserData()) {
         auto& stock = data->UserData()->UserPowerUpData();
@@ -166,23 +179,25 @@ void TutorialManager::MissionAction() {
 
 void TutorialManager::PowerUpActions() {
   InteractivityLockedByTutorial = false;
+  _powerUpLessonWaits = false;
   HideActiveSection();
-  if (powerUpController) {
-    switch (_activeTutorialType) {
-      case TutorialType::Shuffle:
-        powerUpController->PowerUp(PowerUpType::Shuffle);
-        break;
-      case TutorialType::Cupid:
-        powerUpController->PowerUp(PowerUpType::CupidArrow);
-        break;
-      case TutorialType::Seal:
-        powerUpController->PowerUp(PowerUpType::Seal);
-        break;
-      default:
-        break;
-    }
-  }
+  if (const auto taught = TaughtBy(_activeTutorialType)) ArmTaughtPowerUp(*taught);
   TutorialAction.Clear();
+}
+
+// The lesson ends with its power-up armed, ready for the tap it teaches, whatever the player had
+// armed meanwhile: a press of the power-up would disarm it when it is armed already.
+void TutorialManager::ArmTaughtPowerUp(PowerUpType taught) {
+  if (!powerUpController) return;
+  if (powerUpController->IsArmed()) {
+    if (powerUpController->ActivePowerUpType() == taught) return;
+    powerUpController->PowerUp(taught);  // disarms the other one
+  }
+  powerUpController->PowerUp(taught);
+}
+
+std::optional<PowerUpType> TutorialManager::WaitingPowerUpLesson() const noexcept {
+  return _powerUpLessonWaits ? TaughtBy(_activeTutorialType) : std::nullopt;
 }
 
 engine::Routine TutorialManager::SlideRoutine() {
@@ -211,6 +226,7 @@ void TutorialManager::StopTutorial() {
   RoundMemberDataListForFallInLove.clear();
   SameMembersForFallInLove = false;
   TutorialAction.Clear();
+  _powerUpLessonWaits = false;
   if (powerUpCupidHided) ShowAll(powerUpCupid, true);
   if (powerUpSealHided) ShowAll(powerUpSeal, true);
   if (powerUpShuffleHided) ShowAll(powerUpShuffle, true);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <optional>
+
+#include "gameplay/features/PowerUpType.h"
 #include "gameplay/level/RoundMemberData.h"
 #include "gameplay/level/TutorialType.h"
 #include "platform/engine/Component.h"
@@ -26,7 +29,8 @@ class TutorialSectionController;
 // The per-round lessons. At a round's start it hides what the round locks (power-ups, the moves
 // and goals); once the members sit it shows the lesson's panel; each raise of `TutorialAction`
 // (a match, the round's end, a tap on a panel) moves the lesson on. While a power-up lesson
-// waits for its panel to be tapped, chairs ignore taps.
+// waits for its panel to be tapped, chairs ignore taps, and the power-up buttons answer to the
+// lesson: the taught one's press is the panel's tap, the others do nothing.
 class TutorialManager : public engine::Component {
  public:
   [[nodiscard]] static TutorialManager* Instance() noexcept { return _instance.Get(); }
@@ -73,6 +77,9 @@ class TutorialManager : public engine::Component {
   void MissionAction();
   void PowerUpActions();
 
+  // The power-up that the lesson waiting for its panel's tap teaches; nothing when none waits.
+  [[nodiscard]] std::optional<PowerUp::PowerUpType> WaitingPowerUpLesson() const noexcept;
+
   [[nodiscard]] TutorialType RunningTutorial() const noexcept { return _activeTutorialType; }
   [[nodiscard]] const TutorialSectionController* ActiveSection() const noexcept { return _activeSection; }
   [[nodiscard]] static bool LockedByTutorial() noexcept {
@@ -85,6 +92,7 @@ class TutorialManager : public engine::Component {
 
  private:
   void HideActiveSection();
+  void ArmTaughtPowerUp(PowerUp::PowerUpType taught);
   void SetGuidePosition(engine::Vec3 position);
   engine::Routine SlideRoutine();
 
@@ -92,6 +100,7 @@ class TutorialManager : public engine::Component {
   TutorialType _activeTutorialType = TutorialType::None;
   TutorialSectionController* _activeSection = nullptr;
   engine::Vec2 _firstPosRect{0, 0};
+  bool _powerUpLessonWaits = false;  // a power-up lesson's panel waits for its tap
   std::vector<engine::Ref<engine::SceneObject>> _clones;
 };
 

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kTriggerLogSize = 64;
 const std::string kNoName;
 
 constexpr std::array<float, kAnimatedPropertyCount> kRest = [] {
@@ -129,10 +128,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 // a condition or selector names without declaring), states, clips, transitions and the objects
 // the tracks move. The first animator to play a controller does the work; the others share it.
 void Animator::Resolve() {
+  // The log's triggers keep the names they were set under, whatever the next controller declares.
+  std::unordered_map<int, std::string> logged;
+  const std::size_t kept = std::min(_triggersSet, kTriggerLogSize);
+  for (std::size_t i = 0; i < kept; ++i) logged.try_emplace(_triggerLog[i], NameOf(_triggerLog[i]));
+  _spokenNames = std::move(logged);
   _resolved.reset();
   _values.clear();
   _undeclared.clear();
-  _spokenNames.clear();
   _targets.clear();
   _fadeFrom.clear();
   _samplers.clear();
@@ -337,8 +340,17 @@ std::string Animator::NameOf(int id) const {
 
 void Animator::SetTrigger(int id) {
   Set(id, {ParameterKind::Trigger, 1.0f});
-  _triggerLog.push_back(NameOf(id));
-  if (_triggerLog.size() > kTriggerLogSize) _triggerLog.erase(_triggerLog.begin());
+  _triggerLog[_triggersSet % kTriggerLogSize] = id;
+  ++_triggersSet;
+}
+
+std::vector<std::string> Animator::TriggerLog() const {
+  const std::size_t kept = std::min(_triggersSet, kTriggerLogSize);
+  std::vector<std::string> names;
+  names.reserve(kept);
+  for (std::size_t i = _triggersSet - kept; i < _triggersSet; ++i)
+    names.push_back(NameOf(_triggerLog[i % kTriggerLogSize]));
+  return names;
 }
 
 void Animator::ResetTrigger(int id) { Set(id, {ParameterKind::Trigger, 0.0f}); }

@@ -142,7 +142,7 @@ class Animator : public Component, public PendingPose {
   void SetTrigger(int id);
   // By name: the trigger log shows the name even when no controller declares it.
   void SetTrigger(std::string_view name) {
-    _spokenNames.emplace(StringToHash(name), std::string(name));
+    _spokenNames.try_emplace(StringToHash(name), name);
     SetTrigger(StringToHash(name));
   }
   void ResetTrigger(int id);
@@ -171,7 +171,7 @@ class Animator : public Component, public PendingPose {
   // Seconds into the current state's clip.
   [[nodiscard]] double StateTime() const noexcept { return _time; }
   // The triggers set so far, by name, oldest first (the last 64): what the model was asked to do.
-  [[nodiscard]] const std::vector<std::string>& TriggerLog() const noexcept { return _triggerLog; }
+  [[nodiscard]] std::vector<std::string> TriggerLog() const;
 
   // Advances the timeline and poses the tracks' targets (holding the pose back for a look); the
   // world calls it once per frame with the game-time step.
@@ -285,7 +285,11 @@ class Animator : public Component, public PendingPose {
   std::vector<Value> _values;                         // per slot
   std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
   std::unordered_map<int, std::string> _spokenNames;  // triggers set by a name the controller lacks
-  std::vector<std::string> _triggerLog;
+  // The ids of the last triggers set, named when the log is read: kept in the animator itself, so
+  // a model that lives for the whole game costs no more after its thousandth level than its first.
+  static constexpr std::size_t kTriggerLogSize = 64;
+  std::array<int, kTriggerLogSize> _triggerLog{};
+  std::size_t _triggersSet = 0;  // in all; once the ring is full, the oldest is at this modulo its size
   int _state = -1;
   int _clip = -1;
   // What the current state plays, looked up once as it is entered.

@@ -37,16 +37,6 @@ std::optional<float> HitBox(const BoxCollider& box, const Ray& ray) {
   return glm::length(worldPoint - ray.origin);
 }
 
-// Handlers are collected first: a handler may add components to its object.
-template <typename Call>
-void ForHandlers(SceneObject& target, Call call) {
-  std::vector<PointerHandler*> handlers;
-  for (const auto& component : target.Components())
-    if (component->IsActiveAndEnabled())
-      if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) handlers.push_back(handler);
-  for (PointerHandler* handler : handlers) call(*handler);
-}
-
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, float maxDistance) {
@@ -59,21 +49,6 @@ std::optional<RaycastHit> Physics::Raycast(const World& world, const Ray& ray, f
       best = RaycastHit{collider, ray.origin + ray.direction * *distance, *distance};
   }
   return best;
-}
-
-void PointerRouter::Down(SceneObject& target, const PointerEvent& event) {
-  ForHandlers(target, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
-}
-void PointerRouter::Up(SceneObject& target, const PointerEvent& event) {
-  ForHandlers(target, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
-}
-void PointerRouter::Click(SceneObject& target, const PointerEvent& event) {
-  ForHandlers(target, [&](PointerHandler& handler) { handler.OnPointerClick(event); });
-}
-void PointerRouter::Tap(SceneObject& target, const PointerEvent& event) {
-  Down(target, event);
-  Up(target, event);
-  Click(target, event);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 // Where and how the pointer acted: a mouse button or a finger.
 struct PointerEvent {
   Vec2 screenPosition{0, 0};
@@ -23,6 +25,19 @@ class PointerHandler {
   virtual void OnPointerClick(const PointerEvent&) {}
   virtual void OnPointerMove(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
+};
+
+// Hands one event to every active handler on one object, as it is: no hit test and no click
+// rule (the router applies those). For a script or a test that aims at an object directly.
+class PointerHandlers {
+ public:
+  static void Down(SceneObject& target, const PointerEvent& event);
+  static void Up(SceneObject& target, const PointerEvent& event);
+  static void Click(SceneObject& target, const PointerEvent& event);
+  static void Move(SceneObject& target, const PointerEvent& event);
+  static void Drag(SceneObject& target, const PointerEvent& event);
+  // A tap: press, release and click on the object, as a quick touch on it gives them.
+  static void Tap(SceneObject& target, const PointerEvent& event = {});
 };
 
 // The pointers held down now (fingers, or the mouse button), in canvas units, first pressed

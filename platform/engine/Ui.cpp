@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -41,6 +42,24 @@ Vec2 UiElement::CanvasPosition() const {
 }
 
 void UiElement::SetCanvasPosition(Vec2 canvasPoint) { anchoredPosition = canvasPoint - AnchorPoint(); }
+
+void UiElement::OnEnable() { _enabledAt = Time().RealTime(); }
+
+bool UiElement::CoversCanvas() const {
+  const UiCanvas* canvas = Ui::CanvasOf(*this);
+  if (!canvas || canvas == this) return false;
+  const UiRect rect = Rect();
+  constexpr float kSlack = 0.5f;
+  return rect.x <= kSlack && rect.y <= kSlack && rect.x + rect.width >= canvas->referenceSize.x - kSlack &&
+         rect.y + rect.height >= canvas->referenceSize.y - kSlack;
+}
+
+double UiElement::ShownAt() const {
+  double shown = _enabledAt;
+  for (const Transform* node = GetTransform().Parent(); node; node = node->Parent())
+    if (const auto* element = node->Object().GetComponent<UiElement>()) shown = std::max(shown, element->_enabledAt);
+  return shown;
+}
 
 Vec2 UiCanvas::ScreenToCanvasPoint(Vec2 pixel, Vec2 screenSize) const {
   if (referenceSize.x <= 0 || referenceSize.y <= 0) return pixel;
@@ -119,7 +138,9 @@ namespace {
 void HitIn(const SceneObject& object, Vec2 point, UiElement*& top) {
   if (!object.ActiveInHierarchy()) return;
   if (auto* element = object.GetComponent<UiElement>())
-    if (element->raycastTarget && element->IsActiveAndEnabled() && element->Rect().Contains(point)) top = element;
+    if (element->raycastTarget && element->IsActiveAndEnabled() &&
+        (element->Rect().Contains(point) || element->CoversCanvas()))
+      top = element;
   for (const Transform* child : object.GetTransform().Children()) HitIn(child->Object(), point, top);
 }
 

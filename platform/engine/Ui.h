@@ -9,6 +9,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/UiPressGate.h"
 
 namespace engine {
 
@@ -44,12 +45,23 @@ class UiElement : public Component {
   // point (how a flying icon keeps its place when it changes parent).
   [[nodiscard]] Vec2 CanvasPosition() const;
   void SetCanvasPosition(Vec2 canvasPoint);
+  // The real time at which the element last came on screen: it, or an element or canvas above
+  // it, was last shown (activated or switched on) then.
+  [[nodiscard]] double ShownAt() const;
+  // Whether the element spans its whole canvas (a shade behind a dialog): a front end draws such
+  // an element over the whole window, whatever its shape, and it takes presses anywhere in it.
+  [[nodiscard]] bool CoversCanvas() const;
+
+ protected:
+  void OnEnable() override;
 
  private:
   [[nodiscard]] UiRect ParentRect() const;
   // Where the pivot sits before the anchored position moves it, in the parent's rectangle.
   [[nodiscard]] Vec2 AnchorPoint() const { return AnchorPoint(ParentRect()); }
   [[nodiscard]] Vec2 AnchorPoint(const UiRect& parent) const;
+
+  double _enabledAt = 0;
 };
 
 // The root of a UI tree, a screen-sized rectangle of reference units that a front end scales to
@@ -82,13 +94,19 @@ enum class TextAlignment { Left, Center, Right };
 
 class UiText : public UiElement {
  public:
+  // The smallest size a text is drawn at, in canvas units: 16.5 pixels where the canvas is fitted
+  // into a window 720 pixels tall, 22 in the phone's 540 x 960.
+  static constexpr float kLeastFontSize = 44;
+
   std::string text;
   float fontSize = 48;
   Color color{1, 1, 1, 1};
   TextAlignment alignment = TextAlignment::Center;
   std::string fontMaterial;  // the look a stage gives its texts; empty for the default
-  // With a key, the text is the selected language's entry for it (see Localization::Apply).
+  // With a key, the text is the selected language's entry for it (see Localization::Apply), with
+  // `localizationValue` in place of the entry's "{0}" (a number the sentence carries).
   std::string localizationKey;
+  std::string localizationValue;
 };
 
 class UiButton : public UiImage, public PointerHandler {
@@ -99,7 +117,13 @@ class UiButton : public UiImage, public PointerHandler {
 
   // What a press and release on the button do; false when it was not pressable.
   bool Click();
-  void OnPointerClick(const PointerEvent&) override { Click(); }
+  void OnPointerDown(const PointerEvent& event) override { _pressGate.Down(*this, event); }
+  void OnPointerClick(const PointerEvent& event) override {
+    if (_pressGate.Takes(*this, event)) Click();
+  }
+
+ private:
+  UiPressGate _pressGate;
 };
 
 class UiToggle : public UiImage, public PointerHandler {
@@ -113,12 +137,14 @@ class UiToggle : public UiImage, public PointerHandler {
   void SetIsOn(bool isOn);
   // Sets the value without telling anyone (a screen showing a stored setting).
   void SetIsOnWithoutNotify(bool isOn) noexcept { _isOn = isOn; }
-  void OnPointerClick(const PointerEvent&) override {
-    if (interactable) SetIsOn(!_isOn);
+  void OnPointerDown(const PointerEvent& event) override { _pressGate.Down(*this, event); }
+  void OnPointerClick(const PointerEvent& event) override {
+    if (interactable && _pressGate.Takes(*this, event)) SetIsOn(!_isOn);
   }
 
  private:
   bool _isOn = false;
+  UiPressGate _pressGate;
 };
 
 class UiSlider : public UiImage {
@@ -157,7 +183,8 @@ class UiDropdown : public UiImage {
 class Ui {
  public:
   // The element drawn on top at a point of a canvas (later canvases, later children on top),
-  // among active elements that take presses.
+  // among active elements that take presses. One that covers its canvas takes points beyond the
+  // canvas's edges too, where a wider window shows it.
   [[nodiscard]] static UiElement* HitTest(const World& world, Vec2 canvasPoint);
   // Every active canvas that is switched on, lowest sorting order first.
   [[nodiscard]] static std::vector<UiCanvas*> Canvases(const World& world);

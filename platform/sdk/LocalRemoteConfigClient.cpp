@@ -1,16 +1,14 @@
 #include "platform/sdk/LocalRemoteConfigClient.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
 
 namespace sdk {
 namespace {
 
 // A configuration is a handful of keys; anything far larger is not one.
-constexpr std::streamsize kLargestFile = 1 << 20;
+constexpr std::size_t kLargestFile = 1 << 20;
 // Values nest a few levels at most. Writing a value back to text recurses once a level, so a
 // file nested far deeper (a megabyte of "[") must be refused before that, not crash the game.
 constexpr int kDeepestNesting = 64;
@@ -35,19 +33,11 @@ LocalRemoteConfigClient::~LocalRemoteConfigClient() {
 }
 
 engine::Result<RemoteValues> LocalRemoteConfigClient::ReadValues(const std::string& path) {
-  // Only a plain file: opening a pipe would hold the worker (and the exit that joins it) until
-  // someone writes to it.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error))
-    return engine::Error{"cannot read the remote configuration file " + path + ": not a file"};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return engine::Error{"cannot read the remote configuration file " + path};
-  std::string text;
-  text.resize(static_cast<std::size_t>(kLargestFile) + 1);
-  file.read(text.data(), kLargestFile + 1);
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  if (static_cast<std::streamsize>(text.size()) > kLargestFile)
-    return engine::Error{"the remote configuration file " + path + " is larger than 1 MiB"};
+  // Only a plain file, opened without blocking: a pipe would hold the worker (and the exit that
+  // joins it) until someone writes to it.
+  auto bytes = storage::ReadFile(path, kLargestFile);
+  if (!bytes) return engine::Error{"cannot read the remote configuration file: " + bytes.GetError().message};
+  const std::string text(bytes->begin(), bytes->end());
   bool tooDeep = false;
   const nlohmann::json document = nlohmann::json::parse(
       text,

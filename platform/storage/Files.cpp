@@ -57,8 +57,16 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool IsOtherThanRegularFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 engine::Result<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking: opening a pipe would wait for a writer, forever. Nothing but a regular file
+  // is read past the fstat below, and for one the flag changes nothing.
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) return SystemError("cannot open", path, errno);
 
   struct stat info {};

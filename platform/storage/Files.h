@@ -22,7 +22,11 @@ inline constexpr std::size_t kMaxReadBytes = 16u * 1024u * 1024u;
 [[nodiscard]] engine::Status CreateDirectories(const std::string& path);
 // True for a regular file (or a link to one).
 [[nodiscard]] bool FileExists(const std::string& path);
-// The whole content of a regular file, refused when it is larger than `maxBytes`.
+// True when something is at the path (a link is followed) but no regular file: a folder, a pipe,
+// a device. What the game reads or writes there is taken as missing, with a warning.
+[[nodiscard]] bool IsOtherThanRegularFile(const std::string& path);
+// The whole content of a regular file, refused when it is larger than `maxBytes`. Never blocks on
+// what is not a regular file (a pipe, a device): that is refused as "not a regular file".
 [[nodiscard]] engine::Result<std::vector<std::uint8_t>> ReadFile(const std::string& path,
                                                                  std::size_t maxBytes = kMaxReadBytes);
 // Removes a file; succeeds when there was none.

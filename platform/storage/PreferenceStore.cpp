@@ -75,7 +75,17 @@ bool PreferenceStore::LostOnLoad(const std::string& key) const {
   return !_entries.contains(key) && (_fileUnreadable || _droppedKeys.contains(key));
 }
 
+bool PreferenceStore::DroppedOnLoad(const std::string& key) const {
+  return !_entries.contains(key) && _droppedKeys.contains(key);
+}
+
 engine::Status PreferenceStore::Save() {
+  if (_keepUnreadFile) {
+    const engine::Error kept{_filePath + " could not be read at start-up and is kept as it is"};
+    if (!_warnedKeptFile) engine::Log::Warning("preferences not saved: " + kept.message);
+    _warnedKeptFile = true;
+    return kept;
+  }
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, entry] : _entries) {
     // clang before 16 cannot capture a structured binding in a lambda: name the key.
@@ -97,18 +107,30 @@ engine::Status PreferenceStore::Save() {
 void PreferenceStore::Load() {
   _entries.clear();
   std::error_code error;
-  if (!std::filesystem::exists(_filePath, error)) {
-    if (error) {
-      engine::Log::Warning("preferences unreadable, starting empty: " + _filePath + ": " + error.message());
-      _fileUnreadable = true;
-    }
+  const std::filesystem::file_status status = std::filesystem::status(_filePath, error);
+  if (status.type() == std::filesystem::file_type::not_found) return;
+  if (error) {
+    engine::Log::Warning("preferences unreadable, starting empty; the file is kept for the next start: " + _filePath +
+                         ": " + error.message());
+    _fileUnreadable = true;
+    _keepUnreadFile = true;
+    return;
+  }
+  // A pipe, a device or a folder holds no settings, and is not opened (a pipe would block): play
+  // goes on as without the file, and the next Save puts one in its place. The keys count as
+  // unknown rather than never set, so the save is not discarded as a fresh install's.
+  if (!std::filesystem::is_regular_file(status)) {
+    engine::Log::Warning("preferences: " + _filePath + " is not a regular file; starting empty");
+    _fileUnreadable = true;
     return;
   }
 
   auto bytes = ReadFile(_filePath);
   if (!bytes) {
-    engine::Log::Warning("preferences unreadable, starting empty: " + bytes.GetError().message);
+    engine::Log::Warning("preferences unreadable, starting empty; the file is kept for the next start: " +
+                         bytes.GetError().message);
     _fileUnreadable = true;
+    _keepUnreadFile = true;
     return;
   }
   const nlohmann::json document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);

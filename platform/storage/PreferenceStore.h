@@ -33,14 +33,19 @@ class PreferenceStore {
 
   // Loads the store kept at `filePath`. A missing file gives an empty store. A value that is not
   // an integer or a string is dropped with a warning naming its key; the other keys load. A file
-  // that cannot be read, or parsed at all, gives an empty store and a warning, and is replaced at
-  // the next Save; one that cannot be parsed is first copied beside it, with ".bad" appended.
+  // that cannot be parsed at all gives an empty store and a warning, is copied beside it with
+  // ".bad" appended, and is replaced at the next Save. A file that cannot be read (no permission,
+  // a disk error, too large) gives an empty store and a warning, and is never written over while
+  // this store lives: the fault may pass, and the next start reads the player's settings again.
   explicit PreferenceStore(std::string filePath);
 
   // True when the key is not set now but may have been on file: its stored value was dropped as
   // malformed, or the file could not be read or parsed. A caller that takes a missing key to mean
   // "never set" can tell the two apart.
   [[nodiscard]] bool LostOnLoad(const std::string& key) const;
+  // True when the key is not set now and the file, read whole, held a value for it that was
+  // dropped as malformed: the key was set once, although none of its value is left.
+  [[nodiscard]] bool DroppedOnLoad(const std::string& key) const;
 
   [[nodiscard]] bool HasKey(const std::string& key) const;
   // The stored integer, or `defaultValue` when the key is missing or holds a string.
@@ -53,7 +58,8 @@ class PreferenceStore {
   void DeleteAll();
 
   // Writes the store to its file, creating the folder when needed. A failure is logged as a
-  // warning too, since most callers have nothing better to do with it.
+  // warning too, since most callers have nothing better to do with it. Refused, with one warning
+  // for the store's life, while the file on disk is one that could not be read at load.
   engine::Status Save();
 
   [[nodiscard]] const std::string& FilePath() const { return _filePath; }
@@ -67,6 +73,10 @@ class PreferenceStore {
   std::map<std::string, Value> _entries;
   std::set<std::string> _droppedKeys;
   bool _fileUnreadable = false;
+  // Set when the file could not be read: writing over it would lose the player's settings to
+  // what may be a passing fault.
+  bool _keepUnreadFile = false;
+  bool _warnedKeptFile = false;
 };
 
 // Makes a store the current one for its own lifetime, then puts back the one before.

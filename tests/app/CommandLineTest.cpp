@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NegativeLatency", {"--remote-latency", "-1"}, false, RunMode::Window, "--remote-latency needs"},
         ParseCase{"LatencyNotANumber", {"--remote-latency", "soon"}, false, RunMode::Window, "'soon'"},
         ParseCase{"FailWithOk", {"--remote-fail", "ok"}, false, RunMode::Window, "faulted, cancelled or never"},
-        ParseCase{"RemoteWithoutFile", {"--remote"}, false, RunMode::Window, "--remote needs"}),
+        ParseCase{"RemoteWithoutFile", {"--remote"}, false, RunMode::Window, "--remote needs"},
+        ParseCase{"FramesPastTheMost", {"--frames", "100000001"}, false, RunMode::Window, "from 0 to 100000000"},
+        ParseCase{"FramesPastAnInt", {"--frames", "9223372036854775808"}, false, RunMode::Window, "--frames needs"},
+        ParseCase{"LatencyNotFinite", {"--remote-latency", "nan"}, false, RunMode::Window, "'nan'"},
+        ParseCase{"EmptyDataFolder", {"--headless", "--data-dir", ""}, false, RunMode::Window, "--data-dir needs"}),
     [](const testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.name); });
 
 TEST(ParseCommandLineValues, KeepsTheGivenValues) {

@@ -13,7 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
 #include "tests/app/TestDataFolder.h"
-#include "tests/desktop/PointerRecorder.h"
+#include "tests/support/PointerRecorder.h"
 
 namespace {
 

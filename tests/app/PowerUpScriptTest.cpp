@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
@@ -60,17 +62,37 @@ TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
   JumpAndPlay(0, 2);
   app::Json state = State();
   ASSERT_EQ(state["level"]["levelID"], 3);
-  EXPECT_EQ(state["tutorial"], (app::Json{{"type", "Shuffle"}, {"panel", "Shuffle"}, {"locked", true}}));
+  EXPECT_EQ(state["tutorial"], (app::Json{{"type", "Shuffle"}, {"panel", "Tutorial/Shuffle"}, {"locked", true}}));
   EXPECT_EQ(state["powerUps"]["shuffleCount"], 10) << "the taught stock is topped up";
   const int chair = *Find(state, "Default", "Default");
   Run("tap " + std::to_string(chair));
   Run("frames 1");  // the tap is taken in the next frame's input phase
   EXPECT_EQ(State()["level"]["rooms"], app::Json::array({nullptr, nullptr})) << "the board takes no taps";
-  Run("click Tutorial/Shuffle");
+  Run("click " + state["tutorial"]["panel"].get<std::string>());  // the state names what click takes
   state = State();
   EXPECT_EQ(state["tutorial"]["locked"], false);
   EXPECT_TRUE(state["tutorial"]["panel"].is_null());
   EXPECT_EQ(state["powerUps"]["armed"], "Shuffle");
+}
+
+// Level 4's lesson, as a newcomer goes at it: CUPID pressed before the card is the card's tap, and
+// the member tapped next turns its block into cupids.
+TEST_F(PowerUpScript, TheTaughtButtonPressedBeforeTheCardArmsItAndTheNextTapFiresIt) {
+  JumpAndPlay(0, 3);
+  app::Json state = State();
+  ASSERT_EQ(state["level"]["levelID"], 4);
+  ASSERT_EQ(state["tutorial"]["panel"], "Tutorial/Cupid");
+  Run("click InGame/PowerUps/CupidArrow");
+  state = State();
+  EXPECT_EQ(state["powerUps"]["armed"], "CupidArrow");
+  EXPECT_EQ(state["tutorial"]["locked"], false);
+  EXPECT_TRUE(state["tutorial"]["panel"].is_null());
+  const int target = *Find(state, "Default", "Default");
+  Run("tap " + std::to_string(target));
+  Run("frames 80");
+  state = State();
+  EXPECT_EQ(Member(state, target)["Stat"], "Cupid");
+  EXPECT_EQ(state["powerUps"]["cupidArrowCount"], 9);
 }
 
 // The settings opened over a lesson that holds the board hide its card and keep its taps; closed,
@@ -78,7 +100,7 @@ TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
 TEST_F(PowerUpScript, TheSettingsOverALessonHideItsCardUntilTheyClose) {
   JumpAndPlay(0, 2);
   const app::Json lesson = State()["tutorial"];
-  ASSERT_EQ(lesson["panel"], "Shuffle");
+  ASSERT_EQ(lesson["panel"], "Tutorial/Shuffle");
   engine::World& world = frontEnd.GetGame().World();
   const auto& card = *world.FindByPath("Canvas/Tutorial/Shuffle")->GetComponent<engine::UiElement>();
   Run("click InGame/SettingsButton");
@@ -110,8 +132,11 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   state = State();
   EXPECT_EQ(state["powerUps"]["sealCount"], 9);
   EXPECT_EQ(Member(state, ice)["Stat"], "Frozen") << "the hammer is still in the air";
+  EXPECT_TRUE(state["ui"]["InGame"].contains("InGame/Effects/Hammer"));
   Run("frames 40");
   EXPECT_EQ(Member(State(), ice)["Stat"], "Default");
+  Run("frames 6");  // the swing, its bounce and its fade are over by 0.75 s
+  EXPECT_FALSE(State()["ui"]["InGame"].contains("InGame/Effects/Hammer")) << "no hammer outlives its strike";
 
   UsePanel("PowerUps");
   state = State();
@@ -164,6 +189,57 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
   EXPECT_EQ(state["powerUps"]["sealCount"], seals);
   EXPECT_EQ(state["powerUps"]["armed"], "Seal");
   EXPECT_EQ(state["log"], app::Json::array());
+}
+
+// An armed button grows inside its own place in the row, over no other control (the settings
+// button, its neighbours, the hint it shows), and a gift of stock while it is armed keeps its look.
+TEST_F(PowerUpScript, AnArmedButtonStaysInsideTheRowAndAGiftOfStockKeepsItsLook) {
+  JumpAndPlay(1, 0);
+  Run("click Tutorial/Seal");
+  Run("click InGame/PowerUps/Seal");  // disarms: every button at rest
+  UsePanel("PowerUps");               // stock for the two not taught yet
+  Run("frames 30");
+  engine::World& world = frontEnd.GetGame().World();
+  const auto rect = [&](const std::string& path) {
+    const engine::SceneObject* object = world.FindByPath("Canvas/" + path);
+    const auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
+    EXPECT_NE(element, nullptr) << path;
+    return element ? element->Rect() : engine::UiRect{};
+  };
+  const auto inside = [](const engine::UiRect& inner, const engine::UiRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  const auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const std::vector<std::string> types{"Shuffle", "CupidArrow", "Seal"};
+  const float rest = rect("InGame/PowerUps/Shuffle").width;
+  const engine::UiRect row = rect("InGame/PowerUps");
+  for (const std::string& type : types) {
+    SCOPED_TRACE(type);
+    const std::string armed = "InGame/PowerUps/" + type;
+    Run("click " + armed);
+    Run("frames 30");  // the resize takes a third of a second
+    ASSERT_EQ(State()["powerUps"]["armed"], type);
+    const auto check = [&] {
+      const engine::UiRect face = rect(armed);
+      EXPECT_GT(face.width, rest) << "it looks armed";
+      EXPECT_TRUE(inside(face, row));
+      std::vector<std::string> others{"InGame/SettingsButton", "InGame/MovesPlate", "InGame/KissPlate",
+                                      "InGame/LevelPlate", "InGame/PowerUpHints/" + type + "Hint"};
+      for (const std::string& other : types)
+        if (other != type) others.push_back("InGame/PowerUps/" + other);
+      for (const std::string& other : others) EXPECT_FALSE(overlap(face, rect(other))) << other;
+    };
+    check();
+    UsePanel("PowerUps");  // +10 of each: the buttons refresh
+    Run("frames 30");
+    ASSERT_EQ(State()["powerUps"]["armed"], type);
+    check();
+    Run("click " + armed);  // disarm for the next
+    Run("frames 30");
+  }
 }
 
 // A jump in the middle of a round rebuilds the scene: nothing of the old controllers stays on the

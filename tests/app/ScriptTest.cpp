@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "headless/HeadlessFrontEnd.h"
@@ -75,20 +78,90 @@ TEST_P(ScriptErrors, NameTheLineAndFail) {
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors,
-                         testing::Values(BadLine{"UnknownCommand", "frames 1\nfly 3\n",
-                                                 "script line 2: unknown command 'fly'"},
-                                         BadLine{"MissingArgument", "frames\n", "script line 1: usage: frames N"},
-                                         BadLine{"ExtraArgument", "state now\n", "usage: state"},
-                                         BadLine{"NegativeFrames", "frames -2\n", "whole number"},
-                                         BadLine{"WordForFrames", "frames many\n", "'many'"},
-                                         BadLine{"ClockWithoutSign", "clock 600\n", "with a sign"},
-                                         BadLine{"ClockNotANumber", "clock +soon\n", "'+soon'"},
-                                         BadLine{"NegativeWait", "wait -1\n", "seconds"},
-                                         BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"},
-                                         BadLine{"GyroWord", "gyro fast\n", "X Y or off"},
-                                         BadLine{"GyroNotANumber", "gyro 0.5 up\n", "'up'"}),
-                         [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrors,
+    testing::Values(
+        BadLine{"UnknownCommand", "frames 1\nfly 3\n", "script line 2: unknown command 'fly'"},
+        BadLine{"MissingArgument", "frames\n", "script line 1: usage: frames N"},
+        BadLine{"ExtraArgument", "state now\n", "usage: state"},
+        BadLine{"NegativeFrames", "frames -2\n", "whole number"}, BadLine{"WordForFrames", "frames many\n", "'many'"},
+        BadLine{"ClockWithoutSign", "clock 600\n", "with a sign"},
+        BadLine{"ClockNotANumber", "clock +soon\n", "'+soon'"}, BadLine{"NegativeWait", "wait -1\n", "seconds"},
+        BadLine{"PauseWithoutOnOrOff", "pause yes\n", "on or off"}, BadLine{"GyroWord", "gyro fast\n", "X Y or off"},
+        BadLine{"GyroNotANumber", "gyro 0.5 up\n", "'up'"},
+        BadLine{"FramesPastTheMost", "frames 100000001\n", "from 0 to 100000000"},
+        BadLine{"WaitPastTheMostFrames", "wait 1666667\n", "at most 100000000 frames"},
+        BadLine{"WaitPastALong", "wait 9223372036854775808\n", "at most 100000000"},
+        BadLine{"WaitPastADouble", "wait 1e400\n", "'1e400'"}, BadLine{"WaitNotANumber", "wait nan\n", "'nan'"},
+        BadLine{"WaitForever", "wait inf\n", "'inf'"},
+        BadLine{"ClockPastACentury", "clock +1e15\n", "script line 1: clock moves"},
+        BadLine{"ClockFarBack", "clock -1e308\n", "at most 100 years"},
+        BadLine{"ClockCenturiesInSteps", "clock +3e9\nclock -1\nclock +2e8\n",
+                "script line 3: clock moves the wall clock at most 100 years"},
+        BadLine{"ClockNotFinite", "clock -inf\n", "'-inf'"},
+        BadLine{"GyroPastAnyPhone", "gyro 1e300 0\n", "from -100 to 100"},
+        BadLine{"PointerPastAFloat", "pointer move 0 -1e300\n", "'-1e300'"},
+        BadLine{"PointerIdPastTheMost", "pointer down 1 1 4294967296\n",
+                "a pointer id (a whole number from 0 to 100000000)"},
+        BadLine{"ChairPastALong", "tap 99999999999999999999\n", "a chair number"}),
+    [](const testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
+
+// A line longer than the most is refused by its first bytes: an endless line (a device, a runaway
+// generator) costs neither memory nor an error as long as itself.
+TEST(Script, ALineTooLongIsRefusedUnreadWithAShortQuote) {
+  const std::string longest(app::kLongestScriptLine - 2, ' ');
+  const ScriptRun fits = RunScript("#" + longest + "#\nframes 1\n");
+  EXPECT_EQ(fits.code, 0) << fits.err;
+
+  class EndlessLine : public std::streambuf {
+   public:
+    std::size_t read = 0;
+
+   protected:
+    int_type underflow() override { return 'x'; }
+    int_type uflow() override { return ++read, 'x'; }
+  };
+  const TestDataFolder data;
+  app::GameSettings settings;
+  settings.dataDir = data.Path();
+  headless::HeadlessFrontEnd frontEnd(settings, 60);
+  std::ostringstream out, err;
+  app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
+  EndlessLine endless;
+  std::istream input(&endless);
+  EXPECT_EQ(runner.Run(input), 1);
+  EXPECT_LE(endless.read, app::kLongestScriptLine + 1) << "read no further than the most";
+  EXPECT_EQ(err.str(), "script line 1: the line is longer than 65536 bytes: '" + std::string(80, 'x') + "...'\n");
+}
+
+// Only a regular file is a script; anything else would read nothing, forever, or block the start.
+TEST(Script, AScriptThatIsNoRegularFileIsRefusedBeforeTheStart) {
+  const TestDataFolder data;
+  const std::string pipe = data.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {data.Path(), std::string("/dev/zero"), pipe, data.File("missing.txt")}) {
+    app::Options options;
+    options.mode = app::RunMode::Headless;
+    options.seed = 1;
+    options.dataDir = data.Path();
+    options.scriptPath = path;
+    std::istringstream input;
+    std::ostringstream out, err;
+    EXPECT_EQ(headless::Run(options, input, out, err), 2) << path;
+    EXPECT_NE(err.str().find("'" + path + "'"), std::string::npos) << err.str();
+  }
+  const std::string script = data.File("play.txt");
+  testing_support::WriteText(script, "frames 2\nstate\n");
+  app::Options options;
+  options.mode = app::RunMode::Headless;
+  options.seed = 1;
+  options.dataDir = data.Path();
+  options.scriptPath = script;
+  std::istringstream input;
+  std::ostringstream out, err;
+  EXPECT_EQ(headless::Run(options, input, out, err), 0) << err.str();
+  EXPECT_EQ(nlohmann::json::parse(out.str())["frame"], 2);
+}
 
 TEST(Script, ClockMovesTheWallClockBothWays) {
   const TestDataFolder data;

@@ -8,7 +8,7 @@
 
 #include "headless/HeadlessFrontEnd.h"
 #include "tests/app/TestDataFolder.h"
-#include "tests/desktop/PointerRecorder.h"
+#include "tests/support/PointerRecorder.h"
 
 namespace {
 

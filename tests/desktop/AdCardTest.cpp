@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "desktop/CanvasLayout.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "services/RewardedAd.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/InterstitialAd.h"
-#include "tests/desktop/PointerRecorder.h"
 #include "tests/desktop/WindowGameTest.h"
+#include "tests/support/PointerRecorder.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class AdCardTest : public testing_support::WindowGameTest {
   engine::Vec2 PlayButton() {
     const auto* button = World().FindByPath("Canvas/Stage/PlayButton")->GetComponent<engine::UiButton>();
     const engine::UiRect rect = button->Rect();
-    return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable())
+    return desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable())
         .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
   testing_support::PointerRecorder& RecordPlayButton() {
@@ -134,9 +135,12 @@ TEST_F(AdCardTest, AClickOnCloseEndsTheVideoEarlyWithoutTheReward) {
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(failures, 0);
 
-  // The game takes clicks again once the ad has let go of it.
+  // The game takes clicks again once the ad has let go of it (and the stage screen, which came up
+  // with the game a moment ago, has settled).
   ASSERT_TRUE(RunUntil([] { return !AdPack::AdManager::Instance()->FocusHeld(); }));
-  frontEnd->RunFrames(1);
+  const auto& play = *World().FindByPath("Canvas/Stage/PlayButton")->GetComponent<engine::UiButton>();
+  ASSERT_TRUE(
+      RunUntil([&] { return World().Time().RealTime() - play.ShownAt() >= engine::UiPressGate::kSettleSeconds; }));
   Click(PlayButton());
   EXPECT_TRUE(RunUntil([&] { return LevelStarted(); }, 10)) << "PLAY started the level";
 }

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "desktop/CameraView.h"
+#include "desktop/CanvasLayout.h"
 #include "desktop/SceneBatch.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
@@ -29,9 +30,9 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
-#include "tests/desktop/PointerRecorder.h"
 #include "tests/desktop/WindowGameTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PointerRecorder.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ class DesktopSmokeTest : public testing_support::WindowGameTest {
   std::optional<engine::Vec2> PixelShowing(const engine::SceneObject& object) {
     const desktop::Viewport size = frontEnd->Drawable();
     const auto view = desktop::CameraView::FromWorld(World(), size);
-    const auto layout = desktop::InputRouter::LayoutFor(World(), size);
+    const auto layout = desktop::CanvasLayout::ForWorld(World(), size);
     for (int y = 2; y < size.height; y += 4)
       for (int x = 2; x < size.width; x += 4) {
         const engine::Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
@@ -196,7 +197,7 @@ class DesktopSmokeTest : public testing_support::WindowGameTest {
     const auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
     if (!element) return {};
     const engine::UiRect rect = element->Rect();
-    return desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable())
+    return desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable())
         .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
 };
@@ -542,7 +543,7 @@ TEST_F(DesktopSmokeTest, PressOnTheUiDoesNotReachTheSceneBehind) {
   const engine::SceneObject* play = World().FindByPath("Canvas/Stage/PlayButton");
   ASSERT_NE(play, nullptr);
   const engine::UiRect rect = play->GetComponent<engine::UiButton>()->Rect();
-  const auto layout = desktop::InputRouter::LayoutFor(World(), frontEnd->Drawable());
+  const auto layout = desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable());
   const auto view = desktop::CameraView::FromWorld(World(), frontEnd->Drawable());
   // A point of the button with a seat drawn behind it.
   std::optional<engine::RaycastHit> behind;

@@ -9,6 +9,8 @@
 #include "gameplay/features/MissionSection.h"
 #include "gameplay/level/RoundController.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Ui.h"
 #include "screens/CanvasManager.h"
 #include "screens/InGameCanvasController.h"
 #include "tests/gameplay/flow/PlayFixture.h"
@@ -138,6 +140,14 @@ TEST_F(InGameDisplay, GoalCardsWaitOnTheStripThenFlyToTheirSlotsAsTheSlotsShow) 
   EXPECT_EQ(Screen().MissionCardCount(), 3);
   EXPECT_TRUE(Screen().missionShowSection->GetObject().ActiveSelf());
   EXPECT_EQ(Screen().DestinationImageCount(), 3);
+  // Side by side on the strip, none over another, the row centred.
+  std::vector<engine::UiRect> cards;
+  for (const engine::Transform* child : Screen().missionShowSection->GetTransform().Children())
+    if (!child->Object().IsPendingDestroy()) cards.push_back(child->Object().GetComponent<engine::UiElement>()->Rect());
+  ASSERT_EQ(cards.size(), 3u);
+  for (std::size_t i = 1; i < cards.size(); ++i) EXPECT_GE(cards[i].x, cards[i - 1].x + cards[i - 1].width);
+  const engine::UiRect strip = Screen().missionShowSection->Rect();
+  EXPECT_NEAR(cards.front().x - strip.x, strip.x + strip.width - (cards.back().x + cards.back().width), 1e-3f);
   // The four slots at 1.375, 1.625, 1.875 and 2.125 s; cards leave at 1, 1.25 and 1.5 s and fly
   // for 1 s.
   struct Sample {
@@ -208,14 +218,64 @@ TEST_F(InGameDisplay, KissIconsLeaveFifthOfASecondApartAndLandOnTheCounter) {
   EXPECT_TRUE(Screen().parent->Children().empty());
 }
 
-TEST_F(InGameDisplay, HammersGoAtTheLevelsEnd) {
+// The seal waits 0.5 s after the hammer appears, then acts: the hammer comes down through that
+// wait, lies flat on the point as it ends, and is gone soon after.
+TEST_F(InGameDisplay, AHammerComesDownOnItsPointAsTheSealActsAndThenGoes) {
   StartLevel({Round()});
+  const engine::Vec2 screen = Screen().cam->screenSize;
+  const engine::Vec3 point{screen.x * 0.4f, screen.y * 0.7f, 0};
+  Screen().InstantiateHammer(point);
+  ASSERT_EQ(Screen().HammerCount(), 1);
+  const auto& hammer = *Screen().parent->Children().back()->Object().GetComponent<engine::UiImage>();
+  const auto turn = [&] {  // counter-clockwise as seen, from -180 to 180
+    const float z = hammer.GetTransform().LocalEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  const engine::Vec2 target =
+      CanvasManager::InGame()->GetObject().GetComponent<engine::UiCanvas>()->ScreenToCanvasPoint({point.x, point.y},
+                                                                                                 screen);
+  // Raised upright, grip to the right of the point, head up.
+  EXPECT_NEAR(turn(), 0, 1e-3f);
+  EXPECT_GT(hammer.CanvasPosition().x, target.x + hammer.sizeDelta.y * 0.5f);
+  float last = turn();
+  bool windUp = false;
+  for (int frame = 1; frame < 32; ++frame) {  // 0.5 s at 64 frames a second
+    RunFrames(1);
+    windUp = windUp || turn() < 0;
+    if (frame > 16) {
+      EXPECT_GT(turn(), last) << "coming down at frame " << frame;
+    }
+    last = turn();
+  }
+  EXPECT_TRUE(windUp) << "it swings back before it strikes";
+  RunFrames(1);
+  EXPECT_NEAR(turn(), 90, 0.5f) << "flat on the point as the wait ends";
+  EXPECT_EQ(hammer.color.a, 1);
+  RunSeconds(0.25);
+  EXPECT_EQ(Screen().HammerCount(), 0) << "no hammer outlives its strike";
+  EXPECT_TRUE(Screen().parent->Children().empty());
+}
+
+// A hammer that does not end by itself (one left in mid-swing, or another picture's) goes with
+// the round and the level it struck in.
+TEST_F(InGameDisplay, HammersStillThereGoAtTheRoundsAndTheLevelsEnd) {
+  static const engine::Template still(
+      "StillHammer", [](engine::SceneObject& object) { object.AddComponent<engine::UiImage>().sprite = "hammer"; });
+  Screen().hammerObject = &still;
+  StartLevel({Round(), Round()});
   Screen().InstantiateHammer({300, 900, 0});
   Screen().InstantiateHammer({500, 900, 0});
   EXPECT_EQ(Screen().HammerCount(), 2);
+  Managers::Level::RoundController::Instance()->EndRound(true, false);
+  for (int i = 0; i < 600 && Screen().HammerCount() > 0; ++i) RunFrames(1);
+  EXPECT_EQ(Screen().HammerCount(), 0) << "the round's end";
+  EXPECT_TRUE(Screen().Hammers().empty());
+
+  RunUntilUnlocked();
+  Screen().InstantiateHammer({300, 900, 0});
   Manager().LevelFailed();
   RunFrames(1);
-  EXPECT_EQ(Screen().HammerCount(), 0);
+  EXPECT_EQ(Screen().HammerCount(), 0) << "the level's end";
   EXPECT_TRUE(Screen().Hammers().empty());
 }
 

@@ -10,7 +10,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/members/MemberController.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Pointer.h"
 #include "platform/engine/Ui.h"
 #include "screens/CanvasManager.h"
 #include "screens/StageCanvas.h"
@@ -85,7 +85,7 @@ std::optional<std::pair<int, int>> CouplePlayer::FindMismatch() const {
 void CouplePlayer::Tap(int chairID) {
   const auto* chairs = Managers::ChairManager::Instance();
   if (!chairs || chairID < 0 || chairID >= static_cast<int>(chairs->FullChairs.size())) return;
-  engine::PointerRouter::Tap(chairs->FullChairs[static_cast<std::size_t>(chairID)]->GetObject());
+  engine::PointerHandlers::Tap(chairs->FullChairs[static_cast<std::size_t>(chairID)]->GetObject());
 }
 
 LevelOutcome CouplePlayer::PlayLevel(bool toLose, int maxFrames) {

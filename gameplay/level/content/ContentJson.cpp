@@ -1,6 +1,5 @@
 #include "gameplay/level/content/ContentJson.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,45 +11,59 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Follows the parser's events to know the path of the object being read, so a duplicate key can
-// be reported where it is. The path of the open containers is kept as one string that grows and
-// shrinks with them, so no event walks the stack; and only the first few duplicates of a file are
-// reported, so a file of nothing else costs no more than its size to judge.
-class DuplicateKeyFinder {
+// Builds the document from the parser's events, as the library's own builder does, and checks
+// each key against the keys its object already holds, so a key given twice costs one lookup. The
+// path of a value is spelt out only for a message; and only the first few duplicates of a file
+// are reported, so a file of nothing else costs no more than its size to judge. A key given
+// twice keeps its last value, as the library has it.
+class DocumentBuilder {
  public:
   static constexpr std::size_t kReportedDuplicates = 20;
 
-  explicit DuplicateKeyFinder(FileIssues& issues) : _issues(issues) {}
+  explicit DocumentBuilder(FileIssues& issues) : _issues(issues) {}
 
-  bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-        Open(false);
-        break;
-      case Json::parse_event_t::array_start:
-        Open(true);
-        break;
-      case Json::parse_event_t::key:
-        OnKey(parsed.get<std::string>());
-        break;
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end:
-        Close();
-        ElementDone();
-        break;
-      case Json::parse_event_t::value:
-        ElementDone();
-        break;
-    }
+  [[nodiscard]] Json TakeDocument() { return std::move(_document); }
+
+  // The parser's events.
+  bool null() { return Add(nullptr) != nullptr; }
+  bool boolean(bool value) { return Add(value) != nullptr; }
+  bool number_integer(Json::number_integer_t value) { return Add(value) != nullptr; }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(value) != nullptr; }
+  bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Add(value) != nullptr; }
+  bool string(Json::string_t& value) { return Add(std::move(value)) != nullptr; }
+  bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))) != nullptr; }
+  bool start_object(std::size_t /*size*/) {
+    _frames.push_back({Add(Json::object()), nullptr});
     return true;
+  }
+  bool start_array(std::size_t /*size*/) {
+    _frames.push_back({Add(Json::array()), nullptr});
+    return true;
+  }
+  bool end_object() {
+    _frames.pop_back();
+    return true;
+  }
+  bool end_array() {
+    _frames.pop_back();
+    return true;
+  }
+  bool key(Json::string_t& key) {
+    Frame& object = _frames.back();
+    // The key is moved only when the object does not hold it yet.
+    auto [entry, added] = object.container->get_ptr<Json::object_t*>()->try_emplace(std::move(key));
+    if (!added) ReportDuplicate(entry->first);
+    object.key = &entry->first;
+    _slot = &entry->second;
+    return true;
+  }
+  template <typename Exception>
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+    throw error;
   }
 
   // The path of the value being read: the field after the last key, or the next array element.
-  [[nodiscard]] std::string PathOfCurrent() const {
-    if (_frames.empty()) return _path;
-    const Frame& top = _frames.back();
-    return top.isArray ? JsonPathIndex(_path, top.index) : JsonPathKey(_path, top.key);
-  }
+  [[nodiscard]] std::string PathOfCurrent() const { return PathThrough(_frames.size(), false); }
 
   // Says how many duplicates went unreported, once the whole file has been read.
   void Finish() {
@@ -62,51 +75,53 @@ class DuplicateKeyFinder {
 
  private:
   struct Frame {
-    bool isArray;
-    std::size_t index;
-    std::string key;
-    std::set<std::string> keys;
-    std::size_t parentPathLength;
+    Json* container;
+    const std::string* key;  // the object's last key, kept in the object itself
   };
 
-  // A container opens where its parent stands: after the parent's last key, or at its next index.
-  void Open(bool isArray) {
-    const std::size_t parentPathLength = _path.size();
-    if (!_frames.empty()) {
-      const Frame& parent = _frames.back();
-      _path += parent.isArray ? JsonPathIndex("", parent.index) : JsonPathKey("", parent.key);
+  // Puts a value where the document stands: the whole document, the next element of the open
+  // array, or the field of the open object's last key. Returns where it went.
+  Json* Add(Json value) {
+    if (_frames.empty()) {
+      _document = std::move(value);
+      return &_document;
     }
-    _frames.push_back({isArray, 0, {}, {}, parentPathLength});
+    Json& container = *_frames.back().container;
+    if (container.is_array()) return &container.get_ptr<Json::array_t*>()->emplace_back(std::move(value));
+    *_slot = std::move(value);
+    return _slot;
   }
 
-  void Close() {
-    if (_frames.empty()) return;
-    _path.resize(_frames.back().parentPathLength);
-    _frames.pop_back();
-  }
-
-  void OnKey(std::string key) {
-    if (_frames.empty()) return;
-    Frame& object = _frames.back();
-    if (!object.keys.insert(key).second) {
-      if (_reported < kReportedDuplicates) {
-        ++_reported;
-        _issues.Error(JsonPathKey(_path, key), "the key \"" + key + "\" is given twice in one object");
+  // The path through the first `depth` open containers, each one's place named by its parent;
+  // `lastHoldsChild`: the innermost one already holds what the path ends at (an open container).
+  [[nodiscard]] std::string PathThrough(std::size_t depth, bool lastHoldsChild) const {
+    std::string path(kJsonRoot);
+    for (std::size_t i = 0; i < depth; ++i) {
+      const Frame& frame = _frames[i];
+      if (frame.container->is_array()) {
+        const bool holdsChild = i + 1 < depth || lastHoldsChild;
+        path = JsonPathIndex(path, frame.container->size() - (holdsChild ? 1 : 0));
       } else {
-        ++_unreported;
+        path = JsonPathKey(path, frame.key ? *frame.key : std::string());
       }
     }
-    object.key = std::move(key);
+    return path;
   }
 
-  void ElementDone() {
-    if (!_frames.empty() && _frames.back().isArray) ++_frames.back().index;
+  void ReportDuplicate(const std::string& key) {
+    if (_reported < kReportedDuplicates) {
+      ++_reported;
+      const std::string objectPath = PathThrough(_frames.size() - 1, true);
+      _issues.Error(JsonPathKey(objectPath, key), "the key \"" + key + "\" is given twice in one object");
+    } else {
+      ++_unreported;
+    }
   }
 
   FileIssues& _issues;
+  Json _document;
   std::vector<Frame> _frames;
-  // The path of the innermost open container.
-  std::string _path{kJsonRoot};
+  Json* _slot = nullptr;  // the field of the open object's last key
   std::size_t _reported = 0;
   std::size_t _unreported = 0;
 };
@@ -121,21 +136,17 @@ std::string WithoutLibraryTag(std::string message) {
 }  // namespace
 
 std::optional<Json> ParseContentJson(std::string_view text, FileIssues& issues) {
-  // The parser copies its callback, so the finder is handed over by reference.
-  DuplicateKeyFinder finder(issues);
-  const auto callback = [&finder](int depth, Json::parse_event_t event, Json& parsed) {
-    return finder(depth, event, parsed);
-  };
+  DocumentBuilder builder(issues);
   try {
-    Json parsed = Json::parse(text, callback, true, true);
-    finder.Finish();
-    return parsed;
+    Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, true);
+    builder.Finish();
+    return builder.TakeDocument();
   } catch (const Json::parse_error& error) {
     issues.Error(std::string(kJsonRoot), "not valid JSON: " + WithoutLibraryTag(error.what()));
   } catch (const Json::exception& error) {
     // A number past the range of a double (1e400, a 400-digit integer): the text is JSON, so the
     // value is named where it stands.
-    issues.Error(finder.PathOfCurrent(), "a number out of range: " + WithoutLibraryTag(error.what()));
+    issues.Error(builder.PathOfCurrent(), "a number out of range: " + WithoutLibraryTag(error.what()));
   }
   return std::nullopt;
 }

@@ -73,11 +73,16 @@ ContentFileReader ContentLoader::FolderReader(std::filesystem::path folder) {
     const std::filesystem::path file = folder / relative;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return engine::Error{"missing file"};
-    if (std::filesystem::file_size(file, error) > kLargestFile || error)
-      return engine::Error{"too large for a content file (over 8 MiB)"};
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (size > kLargestFile || error) return engine::Error{"too large for a content file (over 8 MiB)"};
     std::ifstream stream(file, std::ios::binary);
     if (!stream.is_open()) return engine::Error{"could not be read"};
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    // The size it had in one read, then whatever it has grown by since.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (stream) text.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    return text;
   };
 }
 

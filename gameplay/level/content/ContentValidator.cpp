@@ -17,6 +17,7 @@
 #include "gameplay/level/content/JsonPath.h"
 #include "gameplay/level/content/TuningReader.h"
 #include "gameplay/members/CoupleId.h"
+#include "platform/engine/SpritePictures.h"
 
 namespace Managers::Level {
 
@@ -136,6 +137,12 @@ class Checker {
     };
     colors(Cat().materials, "materials");
     colors(Cat().sprites, "sprites");
+    // Sprites are drawn in code, not loaded: one the game has no picture of would show as a
+    // plain square.
+    for (const auto& [name, sprite] : Cat().sprites)
+      if (!engine::HasSpritePicture(name))
+        issues.Error(JsonPathKey(JsonPathKey(root, "sprites"), name),
+                     "the game has no picture of the sprite " + Quoted(name));
     colors(Cat().objectTemplates, "objectTemplates");
 
     std::map<std::string, std::string> lookColors;  // "r,g,b" -> first default template with it
@@ -384,7 +391,7 @@ class Checker {
         int group;
         std::string name;
         std::string path;
-        engine::Color colour;
+        LabColour colour;  // converted once, for every pair it stands in
       };
       std::vector<Look> looks;
       for (std::size_t i = 0; i < _round.memberGroups.size(); ++i) {
@@ -395,16 +402,17 @@ class Checker {
           if (!member || member->type != MemberType::Default || !IsUnitColor(member->lookColor)) continue;
           const std::string path = JsonPathIndex(JsonPathKey(JsonPathIndex(Field("memberGroups"), i), "MemberList"),
                                                  static_cast<std::size_t>(cell));
+          const LabColour colour = ColourDifference::ToLab(member->lookColor);
           for (const Look& other : looks) {
             if (other.group == group.MemberGroupID) continue;
-            const double difference = ColourDifference::Ciede2000(other.colour, member->lookColor);
+            const double difference = ColourDifference::Ciede2000(other.colour, colour);
             if (difference < kLeastCoupleColourDifference)
               _issues.Error(path, "the couples " + Quoted(other.name) + " and " + Quoted(name) +
                                       " look alike: their colours differ by " + Fixed(difference) +
                                       " (CIEDE2000); couples of a round need at least " +
                                       Fixed(kLeastCoupleColourDifference));
           }
-          looks.push_back({group.MemberGroupID, name, path, member->lookColor});
+          looks.push_back({group.MemberGroupID, name, path, colour});
         }
       }
     }

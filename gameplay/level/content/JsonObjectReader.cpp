@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -22,9 +23,10 @@ bool JsonObjectReader::Has(std::string_view key) const { return _object && _obje
 
 const Json* JsonObjectReader::Field(std::string_view key) {
   if (!_object) return nullptr;
-  _read.emplace(key);
   const auto found = _object->find(key);
-  return found == _object->end() ? nullptr : &*found;
+  if (found == _object->end()) return nullptr;
+  _read.push_back(&*found);
+  return &*found;
 }
 
 const Json* JsonObjectReader::RequiredField(std::string_view key) {
@@ -172,8 +174,10 @@ const Json* JsonObjectReader::Object(std::string_view key, bool required) {
 
 void JsonObjectReader::RejectUnknownFields() {
   if (!_object) return;
+  std::sort(_read.begin(), _read.end(), std::less<>());
   for (const auto& [key, value] : _object->items()) {
-    if (!_read.contains(key)) _issues.Error(PathOf(key), "unknown field");
+    if (!std::binary_search(_read.begin(), _read.end(), &value, std::less<>()))
+      _issues.Error(PathOf(key), "unknown field");
   }
 }
 

@@ -3,9 +3,9 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gameplay/EnumNames.h"
 #include "gameplay/level/content/ContentIssue.h"
@@ -93,7 +93,8 @@ class JsonObjectReader {
   const nlohmann::json* _object = nullptr;
   std::string _path;
   FileIssues& _issues;
-  std::set<std::string, std::less<>> _read;
+  // The fields a read found, by where they stand in the object: no key is copied.
+  std::vector<const nlohmann::json*> _read;
 };
 
 }  // namespace Managers::Level

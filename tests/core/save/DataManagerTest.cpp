@@ -86,7 +86,11 @@ struct StartupCase {
   const char* infoLine;     // logged at info level
   // Why the save was reset, logged at info level with the file's path; null when it was not.
   const char* resetReason = nullptr;
+  // The discarded file is kept as "velmora.qz.bad", with a warning.
+  bool keptAsBad = false;
 };
+
+void PrintTo(const StartupCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class Startup : public DataManagerTest, public testing::WithParamInterface<StartupCase> {};
 
@@ -109,7 +113,7 @@ const StartupCase kStartupCases[] = {
        WriteSaveTo(t.data.SavePath(), PlayedAt(21));
        t.SetPreferences(kPlayedPreferences);
      },
-     22, Defaults(22), true, kOnlyTheMarker, "already have", "a save of data version 21, 21 or older"},
+     22, Defaults(22), true, kOnlyTheMarker, "already have", "a save of data version 21, 21 or older", true},
     {"Version23UnderBuild25",
      [](DataManagerTest& t) {
        WriteSaveTo(t.data.SavePath(), PlayedAt(23));
@@ -133,13 +137,13 @@ const StartupCase kStartupCases[] = {
        t.CopyFixture("other-class.qz");
        t.SetPreferences(kPlayedPreferences);
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have", "unreadable save"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", "unreadable save", true},
     {"ValidSaveWithoutTheMarker",
      [](DataManagerTest& t) {
        t.CopyFixture("played-5-stages.qz");
        t.SetPreferences({{"music", 1}});
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", nullptr, true},
     // A bad preference is no fresh install: the save stays whatever the preferences hold.
     {"OneMalformedPreferenceKeepsTheSave",
      [](DataManagerTest& t) {
@@ -177,7 +181,7 @@ const StartupCase kStartupCases[] = {
        t.CopyFixture("played-5-stages.qz");
        t.WritePreferencesFile(R"({"newDataManager": 0, "music": 1})");
      },
-     25, Defaults(25), true, kOnlyTheMarker, "already have"},
+     25, Defaults(25), true, kOnlyTheMarker, "already have", nullptr, true},
 };
 
 TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
@@ -185,6 +189,7 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   c.arrange(*this);
   const FileStamp before = StampOf(data.SavePath());
   const FileStamp preferencesBefore = StampOf(data.PreferencePath());
+  const std::string bytesBefore = testing_support::ReadText(data.SavePath());
 
   LogCapture log;
   DataManager& manager = Create(c.buildVersion);
@@ -204,10 +209,39 @@ TEST_P(Startup, LoadsUpgradesOrReplacesTheSave) {
   EXPECT_EQ(resetLogged, c.resetReason != nullptr) << "the reset is logged when, and only when, a save was reset";
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(StampOf(data.PreferencePath()), preferencesBefore) << "start-up leaves flushing to the level start";
+  const std::string kept = data.SavePath() + ".bad";
+  EXPECT_EQ(std::filesystem::exists(kept), c.keptAsBad);
+  if (c.keptAsBad) {
+    EXPECT_EQ(testing_support::ReadText(kept), bytesBefore) << "the discarded save is kept whole";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the discarded save is kept as " + kept));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Startup, testing::ValuesIn(kStartupCases),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// The last save discarded is the one kept.
+TEST_F(DataManagerTest, ADiscardedSaveReplacesTheOneKeptBefore) {
+  ASSERT_TRUE(storage::CreateDirectories(data.SaveFolder()));
+  testing_support::WriteText(data.SavePath() + ".bad", "an earlier discarded save");
+  CopyFixture("other-class.qz");
+  SetPreferences(kOnlyTheMarker);
+  LogCapture log;
+  Create();
+  EXPECT_EQ(testing_support::ReadText(data.SavePath() + ".bad"),
+            testing_support::ReadText(testing_support::SaveFixturePath("other-class.qz")));
+}
+
+TEST_F(DataManagerTest, ASaveThatCannotBeKeptIsStillReplacedWithAWarning) {
+  ASSERT_TRUE(storage::CreateDirectories(data.SavePath() + ".bad/inside"));
+  CopyFixture("other-class.qz");
+  SetPreferences(kOnlyTheMarker);
+  LogCapture log;
+  const DataManager& manager = Create();
+  EXPECT_EQ(*manager.UserData(), Defaults(DataManager::kBuildVersion));
+  EXPECT_EQ(ReadSaveBack(data.SavePath()), Defaults(DataManager::kBuildVersion));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not be kept"));
+}
 
 TEST_F(DataManagerTest, UnreadableSaveLogsWhyAtInfoLevel) {
   CopyFixture("other-class.qz");

@@ -1,5 +1,8 @@
 #include "core/save/SaveFile.h"
 
+#include <filesystem>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "platform/storage/AtomicFile.h"
@@ -60,7 +63,9 @@ TEST_F(SaveFileTest, WrittenSaveReadsBack) {
   const SaveReadResult read = ReadSaveFile(Path());
   ASSERT_EQ(read.outcome, SaveReadOutcome::Loaded) << read.error;
   EXPECT_EQ(*read.save, save);
-  EXPECT_FALSE(storage::FileExists(storage::TemporaryPathFor(Path())));
+  const std::string folder = SaveFolderPath(temp.Path());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+      << "no temporary is left";
 }
 
 TEST_F(SaveFileTest, FailedWriteKeepsThePreviousSave) {

@@ -10,7 +10,7 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/members/Member.h"
 #include "gameplay/members/MemberController.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Pointer.h"
 #include "tests/support/BoardWorld.h"
 
 namespace {
@@ -123,7 +123,7 @@ class Taps : public testing_support::BoardTest {
     Managers::LevelEvent::EventManager::OnUnSelection.Add(
         engine::Callback<Chair*>::Bind(this, 1, [this](Chair* c) { unselected.push_back(c); }));
   }
-  void Tap(int chairID) { engine::PointerRouter::Tap(ChairAt(chairID).GetObject()); }
+  void Tap(int chairID) { engine::PointerHandlers::Tap(ChairAt(chairID).GetObject()); }
   std::vector<MemberController*> selected;
   std::vector<Chair*> unselected;
 };

@@ -48,7 +48,7 @@ class PowerUps : public testing_support::PlayTest {
   PowerUpButton& Button(PowerUpType type) {
     return *Controller().powerUpButtons[static_cast<std::size_t>(PowerUpController::ButtonIndex(type))];
   }
-  void Press(PowerUpType type) { engine::PointerRouter::Tap(Button(type).GetObject()); }
+  void Press(PowerUpType type) { engine::PointerHandlers::Tap(Button(type).GetObject()); }
   std::size_t Handlers() {
     return PowerUpController::ChairClick.Count() + PowerUpController::UnTouchableChairClick.Count();
   }

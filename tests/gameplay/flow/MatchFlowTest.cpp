@@ -104,7 +104,7 @@ TEST_F(MatchFlow, TappingTheFirstPickOrTheMonitorUnselects) {
   EXPECT_FALSE(MemberAt(0)->IsSelected());
   Tap(3);
   Manager().AddLock(LevelManager::kRefillToken);
-  engine::PointerRouter::Tap(Manager().monitorKissController->GetObject());
+  engine::PointerHandlers::Tap(Manager().monitorKissController->GetObject());
   EXPECT_EQ(Slot(1), nullptr) << "the monitor is not subject to the lock";
   Manager().RemoveLock(LevelManager::kRefillToken);
 }

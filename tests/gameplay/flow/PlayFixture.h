@@ -6,7 +6,7 @@
 #include "gameplay/features/MissionData.h"
 #include "gameplay/level/LevelData.h"
 #include "gameplay/level/LevelManager.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/Pointer.h"
 #include "tests/support/BoardWorld.h"
 
 namespace testing_support {
@@ -30,7 +30,7 @@ class PlayTest : public BoardTest {
   void RunUntilUnlocked(int maxFrames = 1200) {
     for (int i = 0; i < maxFrames && Manager().IsInteractivityLocked(); ++i) RunFrames(1);
   }
-  void Tap(int chairID) { engine::PointerRouter::Tap(ChairAt(chairID).GetObject()); }
+  void Tap(int chairID) { engine::PointerHandlers::Tap(ChairAt(chairID).GetObject()); }
   Managers::Level::LevelManager& Manager() { return *Managers::Level::LevelManager::Instance(); }
 
   Managers::Level::LevelData level;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/save/DataManager.h"
+#include "gameplay/EnumNames.h"
 #include "gameplay/features/PowerUpButton.h"
 #include "gameplay/features/PowerUpController.h"
 #include "gameplay/level/RoundController.h"
@@ -44,7 +48,7 @@ class Tutorial : public testing_support::PlayTest {
     throw std::logic_error("no panel");
   }
   bool Shown(TutorialType type) { return Panel(type).GetObject().ActiveSelf(); }
-  void TapPanel(TutorialType type) { engine::PointerRouter::Tap(Panel(type).GetObject()); }
+  void TapPanel(TutorialType type) { engine::PointerHandlers::Tap(Panel(type).GetObject()); }
   std::vector<std::string> Steps() {
     std::vector<std::string> steps;
     for (const sdk::AnalyticsRecord& report : productReports.Records())
@@ -142,13 +146,66 @@ INSTANTIATE_TEST_SUITE_P(
                     LessonCase{"CupidKeepsTwelve", TutorialType::Cupid, PowerUpType::CupidArrow, 12, 12}),
     [](const testing::TestParamInfo<LessonCase>& param) { return std::string(param.param.name); });
 
-TEST_F(Tutorial, AButtonPressedDuringTheLessonIsDisarmedByThePanelTap) {
-  StartLevel({Couples(TutorialType::Seal)});
+// However the player goes about a power-up lesson, it ends with the taught power-up armed: the
+// taught button's press is the panel's tap, the other buttons wait for the panel to go, and what
+// was armed before gives way. Presses: "panel", or a button by its type's name.
+struct LessonPressCase {
+  const char* name;
+  TutorialType lesson;
+  std::optional<PowerUpType> armedBefore;
+  std::vector<std::string> presses;
+  std::optional<PowerUpType> armedAfter;
+  bool stillWaits;  // the panel up and the board locked
+  friend void PrintTo(const LessonPressCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LessonPresses : public Tutorial, public testing::WithParamInterface<LessonPressCase> {
+ protected:
+  void Press(const std::string& what) {
+    if (what == "panel") {
+      TapPanel(GetParam().lesson);
+      return;
+    }
+    for (Managers::PowerUp::PowerUpButton* button : PowerUpController::Instance()->powerUpButtons)
+      if (Managers::EnumName(button->powerUpOnTile) == what) button->ButtonPress();
+  }
+};
+
+TEST_P(LessonPresses, EndWithTheTaughtPowerUpArmed) {
+  const LessonPressCase& c = GetParam();
+  StartLevel({Couples(c.lesson)});
+  RunFrames(30);  // the panel has settled
   auto* powerUps = PowerUpController::Instance();
-  powerUps->PowerUp(PowerUpType::Seal);
-  TapPanel(TutorialType::Seal);
-  EXPECT_FALSE(powerUps->IsArmed()) << "the lesson's press disarms what the player armed";
+  if (c.armedBefore) powerUps->PowerUp(*c.armedBefore);
+  for (const std::string& press : c.presses) Press(press);
+  EXPECT_EQ(powerUps->IsArmed() ? std::optional(powerUps->ActivePowerUpType()) : std::nullopt, c.armedAfter);
+  EXPECT_EQ(Shown(c.lesson), c.stillWaits);
+  EXPECT_EQ(Manager().InteractivityLockedByTutorial, c.stillWaits);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LessonPresses,
+    testing::Values(
+        LessonPressCase{"ThePanel", TutorialType::Cupid, {}, {"panel"}, PowerUpType::CupidArrow, false},
+        LessonPressCase{"TheTaughtButton", TutorialType::Cupid, {}, {"CupidArrow"}, PowerUpType::CupidArrow, false},
+        LessonPressCase{"TheTaughtButtonThenThePanel",
+                        TutorialType::Shuffle,
+                        {},
+                        {"Shuffle", "panel"},
+                        PowerUpType::Shuffle,
+                        false},
+        LessonPressCase{"OtherButtonsWait", TutorialType::Seal, {}, {"Shuffle", "CupidArrow"}, std::nullopt, true},
+        LessonPressCase{
+            "OtherButtonsThenThePanel", TutorialType::Seal, {}, {"CupidArrow", "panel"}, PowerUpType::Seal, false},
+        LessonPressCase{
+            "AnotherArmedGivesWay", TutorialType::Seal, PowerUpType::Shuffle, {"panel"}, PowerUpType::Seal, false},
+        LessonPressCase{"TheTaughtOneArmedStays",
+                        TutorialType::Cupid,
+                        PowerUpType::CupidArrow,
+                        {"panel"},
+                        PowerUpType::CupidArrow,
+                        false}),
+    [](const testing::TestParamInfo<LessonPressCase>& param) { return std::string(param.param.name); });
 
 struct HideCase {
   const char* name;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Audio.h"
+#include "platform/engine/Pointer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "tests/support/SceneTest.h"
@@ -73,7 +74,8 @@ TEST_F(UiTest, WidgetsNotifyOnlyRealChanges) {
   toggle.onValueChanged.Add(engine::Callback<bool>::Bind(this, 1, [&](bool on) { heard.push_back(on); }));
   toggle.SetIsOnWithoutNotify(true);
   toggle.SetIsOn(true);
-  toggle.OnPointerClick({});
+  RunFrames(20);  // past the moment a new element lets presses go by
+  engine::PointerHandlers::Tap(toggle.GetObject());
   EXPECT_EQ(heard, (std::vector<bool>{false}));
 
   auto& slider = Add<engine::UiSlider>("Kisses", canvas->GetTransform());
@@ -85,6 +87,70 @@ TEST_F(UiTest, WidgetsNotifyOnlyRealChanges) {
   dropdown.options = {"Default", "Protanopia"};
   dropdown.SetValue(5);
   EXPECT_EQ(dropdown.Value(), 1);
+}
+
+// A panel opening under a finger: what its button does with presses that began at each moment,
+// whichever way the pointer is routed (a release sent to whatever lies under it included).
+struct PressCase {
+  const char* name;
+  int framesShownBeforePress;  // 1/64 s each; negative: the press began before the panel opened
+  bool downReachesTheButton;
+  bool reopenedBeforeRelease;
+  bool clicks;
+  friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PanelPress : public UiTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PanelPress, TakesOnlyPressesBegunOnItOnceItHasSettled) {
+  const PressCase& c = GetParam();
+  auto& panel = Add<engine::UiImage>("Panel", canvas->GetTransform());
+  auto& button = Add<engine::UiButton>("Continue", panel.GetTransform());
+  int clicks = 0;
+  button.onClick.Add(engine::Callback<>::Bind(this, 0, [&] { ++clicks; }));
+  panel.GetObject().SetActive(false);
+  RunFrames(30);
+  const engine::PointerEvent finger{{500, 1000}, {0, 0}, 0};
+  if (c.framesShownBeforePress < 0) {
+    RunFrames(-c.framesShownBeforePress);
+    panel.GetObject().SetActive(true);
+  } else {
+    panel.GetObject().SetActive(true);
+    RunFrames(c.framesShownBeforePress);
+  }
+  if (c.downReachesTheButton) engine::PointerHandlers::Down(button.GetObject(), finger);
+  RunFrames(5);
+  if (c.reopenedBeforeRelease) {
+    panel.GetObject().SetActive(false);
+    panel.GetObject().SetActive(true);
+  }
+  engine::PointerHandlers::Up(button.GetObject(), finger);
+  engine::PointerHandlers::Click(button.GetObject(), finger);
+  EXPECT_EQ(clicks, c.clicks ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelPress,
+                         testing::Values(PressCase{"InItsFirstFrame", 0, true, false, false},
+                                         PressCase{"JustUnderASettledMoment", 19, true, false, false},
+                                         PressCase{"OnceSettled", 20, true, false, true},
+                                         PressCase{"BegunBeforeItOpened", -10, false, false, false},
+                                         PressCase{"ReleasedWithNoPressOnIt", 40, false, false, false},
+                                         PressCase{"ReopenedUnderTheFinger", 40, true, true, false}),
+                         [](const testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+
+// A canvas switched back on counts as opening what it holds.
+TEST_F(UiTest, ACanvasSwitchedOnSettlesBeforeItsButtonsTakePresses) {
+  auto& button = Add<engine::UiButton>("Card", canvas->GetTransform());
+  int clicks = 0;
+  button.onClick.Add(engine::Callback<>::Bind(this, 0, [&] { ++clicks; }));
+  RunFrames(40);
+  canvas->SetEnabled(false);
+  canvas->SetEnabled(true);
+  engine::PointerHandlers::Tap(button.GetObject());
+  EXPECT_EQ(clicks, 0);
+  RunFrames(20);
+  engine::PointerHandlers::Tap(button.GetObject());
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(AudioTest, SourcesReportWhatTheyPlayAndMixersSwitchSnapshots) {

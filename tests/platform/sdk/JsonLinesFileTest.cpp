@@ -3,6 +3,8 @@
 // the game nothing but a warning, and is tried again at the next report.
 #include "platform/sdk/JsonLinesFile.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,6 +116,32 @@ TEST(JsonLinesFile, AFileThatCannotBeWrittenDropsTheLineWithAWarningAndIsTriedAg
   EXPECT_EQ(lines[0]["name"], "level_start");
   EXPECT_EQ(lines[0]["seq"], 3);
   EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 2u);
+}
+
+// A pipe at the path (with no reader, or a reader that never reads) is no file to append to, and
+// is never waited on: its reports are dropped with one warning for the lot, until a file is there.
+TEST(JsonLinesFile, APipeAtThePathDropsItsReportsWithOneWarning) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.File("product.jsonl");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  sdk::JsonLinesFile file(path, &TenToEleven);
+  testing_support::LogCapture log;
+  for (const char* name : {"app_open", "tutorial_begin", "level_start"}) file.Write({"event", name, {}, true});
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, path + " is not a regular file"));
+
+  std::filesystem::remove(path);
+  file.Write({"event", "level_end", {}, true});
+  const std::vector<json> lines = ReadLines(path);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"], "level_end");
+
+  // Once a line went through, a pipe put there again is told once more.
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  file.Write({"event", "level_start", {}, true});
+  file.Write({"event", "level_end", {}, true});
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
 // A tool that moves the file away (or removes it) while the game runs gets the lines written so

@@ -1,5 +1,9 @@
 #include "platform/storage/Files.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "tests/platform/storage/TempFolder.h"
@@ -54,6 +58,30 @@ TEST(Files, ReadFileRefusesMissingFoldersAndOversizedFiles) {
   WriteText(temp.File("f"), "12345");
   EXPECT_TRUE(storage::ReadFile(temp.File("f"), 5));
   EXPECT_FALSE(storage::ReadFile(temp.File("f"), 4));
+}
+
+// A pipe with no writer would hold a blocking open forever.
+TEST(Files, ReadFileRefusesAPipeWithoutWaitingForAWriter) {
+  const TempFolder temp;
+  ASSERT_EQ(::mkfifo(temp.File("pipe").c_str(), 0644), 0);
+  const auto bytes = storage::ReadFile(temp.File("pipe"));
+  ASSERT_FALSE(bytes);
+  EXPECT_EQ(bytes.GetError().message, "not a regular file: " + temp.File("pipe"));
+}
+
+TEST(Files, TellsWhatIsAtAPathButNoRegularFile) {
+  const TempFolder temp;
+  WriteText(temp.File("file"), "x");
+  ASSERT_TRUE(storage::CreateDirectories(temp.File("folder")));
+  ASSERT_EQ(::mkfifo(temp.File("pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink(temp.File("file"), temp.File("link-to-file"));
+  std::filesystem::create_symlink(temp.File("pipe"), temp.File("link-to-pipe"));
+  std::filesystem::create_symlink(temp.File("missing"), temp.File("dangling"));
+  for (const char* name : {"missing", "file", "link-to-file", "dangling", "file/below"})
+    EXPECT_FALSE(storage::IsOtherThanRegularFile(temp.File(name))) << name;
+  for (const char* name : {"folder", "pipe", "link-to-pipe"})
+    EXPECT_TRUE(storage::IsOtherThanRegularFile(temp.File(name))) << name;
+  EXPECT_TRUE(storage::IsOtherThanRegularFile("/dev/null"));
 }
 
 TEST(Files, DeleteFileRemovesFilesOnly) {

@@ -1,7 +1,11 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -127,6 +131,7 @@ TEST_P(MalformedPreferencesTest, StartsEmptyKeepsTheFileBesideAndIsReplacedOnSav
   storage::PreferenceStore store(StorePath());
   EXPECT_TRUE(store.Entries().empty());
   EXPECT_TRUE(store.LostOnLoad("music")) << "a key that was on file is not taken as never set";
+  EXPECT_FALSE(store.DroppedOnLoad("music")) << "no value of the file was read";
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(ReadText(StorePath() + ".bad"), GetParam().content);
@@ -155,7 +160,9 @@ TEST_P(MalformedValueTest, DropsOnlyThatKeyWithAWarningNamingIt) {
   EXPECT_EQ(store.Entries(),
             (std::map<std::string, storage::PreferenceStore::Value>{{"language", "tr"}, {"sound", 1}}));
   EXPECT_TRUE(store.LostOnLoad("music"));
+  EXPECT_TRUE(store.DroppedOnLoad("music"));
   EXPECT_FALSE(store.LostOnLoad("vibration")) << "never on file";
+  EXPECT_FALSE(store.DroppedOnLoad("vibration"));
   ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"music\""));
   EXPECT_FALSE(storage::FileExists(StorePath() + ".bad")) << "the file itself was readable";
@@ -180,12 +187,89 @@ TEST_F(PreferenceStoreTest, ALostKeyIsKnownAgainOnceSet) {
   EXPECT_FALSE(store.LostOnLoad("music")) << "deleted on purpose";
 }
 
-TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsUnreadable) {
-  ASSERT_TRUE(storage::CreateDirectories(StorePath()));
-  const LogCapture log;
-  const storage::PreferenceStore store(StorePath());
-  EXPECT_FALSE(store.HasKey("music"));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+// A file that cannot be read at load (too large for the reader, no permission) may hold the
+// player's settings behind a passing fault: it is never written over by that store, with one
+// warning however often it saves, and the next store reads it once the fault has passed.
+class UnreadablePreferencesTest : public PreferenceStoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadablePreferencesTest, AreNeverWrittenOverAndReadAgainNextTime) {
+  const std::string fault = GetParam();
+  if (fault == "NoPermission" && ::geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  const std::string settings = "{\"language\": \"tr\", \"music\": 0, \"colorblind\": 3}";
+  if (fault == "TooLarge") {
+    WriteText(StorePath(), settings + std::string(storage::kMaxReadBytes, ' '));
+  } else {
+    WriteText(StorePath(), settings);
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0), 0);
+  }
+  const std::string before = fault == "TooLarge" ? ReadText(StorePath()) : settings;
+
+  LogCapture log;
+  {
+    storage::PreferenceStore store(StorePath());
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_TRUE(store.LostOnLoad("music"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    store.SetInt("music", 1);
+    EXPECT_FALSE(store.Save());
+    store.DeleteAll();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "one warning for the refused saves";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "preferences not saved: " + StorePath()));
+  }
+  if (fault == "TooLarge") {
+    EXPECT_EQ(ReadText(StorePath()), before) << "written over";
+    std::filesystem::resize_file(StorePath(), settings.size());
+  } else {
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0644), 0);
+    EXPECT_EQ(ReadText(StorePath()), before) << "written over";
+  }
+  const storage::PreferenceStore next(StorePath());
+  EXPECT_EQ(next.GetString("language"), "tr");
+  EXPECT_EQ(next.GetInt("colorblind"), 3);
+  EXPECT_EQ(next.GetInt("music", -1), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnreadablePreferencesTest, testing::Values("TooLarge", "NoPermission"),
+                         [](const testing::TestParamInfo<const char*>& fault) { return std::string(fault.param); });
+
+// What stands at the path and is no regular file is not opened (a pipe would hold the start):
+// the store starts empty with one warning naming it, as without a file, and the next Save puts a
+// file in its place where it can.
+class NotAFileTest : public PreferenceStoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NotAFileTest, StartsEmptyWithOneWarningNamingIt) {
+  const std::string kind = GetParam();
+  if (kind == "folder") {
+    ASSERT_TRUE(storage::CreateDirectories(StorePath()));
+  } else if (kind == "pipe") {
+    ASSERT_EQ(::mkfifo(StorePath().c_str(), 0644), 0);
+  } else {
+    ASSERT_EQ(::mkfifo(temp.File("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(temp.File("pipe"), StorePath());
+  }
+  LogCapture log;
+  storage::PreferenceStore store(StorePath());
+  EXPECT_TRUE(store.Entries().empty());
+  EXPECT_TRUE(store.LostOnLoad("newDataManager")) << "not taken for a fresh install";
+  ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, StorePath() + " is not a regular file"));
+
+  store.SetInt("music", 1);
+  log.Clear();
+  if (kind == "folder") {
+    EXPECT_FALSE(store.Save());
+  } else {
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(storage::PreferenceStore(StorePath()).GetInt("music"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest, testing::Values("folder", "pipe", "link-to-pipe"),
+                         [](const testing::TestParamInfo<const char*>& kind) {
+                           std::string name = kind.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace

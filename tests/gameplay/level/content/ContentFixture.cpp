@@ -15,7 +15,7 @@ Json Catalogue() {
   for (const char* section : {"materials", "sprites", "objectTemplates"}) catalogue[section] = Json::object();
   for (const char* material : {"chair", "empty", "fg", "grad", "bg", "screen", "wall", "lights", "chain", "text"})
     catalogue["materials"][material] = {{"color", Color()}};
-  catalogue["sprites"]["stadium"] = {{"color", Color()}};
+  catalogue["sprites"]["stadium_day"] = {{"color", Color()}};
   for (const char* object : {"chick", "bag", "scenery"}) catalogue["objectTemplates"][object] = {{"color", Color()}};
   const Json identity = Json::array({Json::array({1, 0, 0}), Json::array({0, 1, 0}), Json::array({0, 0, 1})});
   catalogue["postProcessProfiles"] = {{"plain", {{"colorMatrix", identity}}}};
@@ -37,7 +37,7 @@ Json Catalogue() {
     catalogue["memberTemplates"][std::string("heart_") + color] = {
         {"type", "Heart"}, {"color", color}, {"lookColor", Color()}};
   catalogue["looks"] = {{"day",
-                         {{"stadiumSprite", "stadium"},
+                         {{"stadiumSprite", "stadium_day"},
                           {"chairMaterial", "chair"},
                           {"chairEmptyMaterial", "empty"},
                           {"foreground", "fg"},

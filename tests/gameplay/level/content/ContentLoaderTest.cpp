@@ -149,6 +149,11 @@ const BrokenCase kBrokenCases[] = {
      "catalogue.json", "$.events.bags.paperBags[0]", "unknown object template \"red\""},
     {"UnknownLook", [](ContentFixture& f) { f.stage["graphicalStageData"] = "night"; }, kStage, "$.graphicalStageData",
      "unknown look \"night\""},
+    {"SpriteWithoutPicture",
+     [](ContentFixture& f) {
+       f.catalogue["sprites"]["icon_star"] = {{"color", {1.0, 1.0, 1.0, 1.0}}};
+     },
+     "catalogue.json", "$.sprites.icon_star", "the game has no picture of the sprite \"icon_star\""},
     {"UnknownMaterial", [](ContentFixture& f) { f.catalogue["looks"]["day"]["wall"] = "brick"; }, "catalogue.json",
      "$.looks.day.wall", "unknown material \"brick\""},
     {"UnknownEnumName", [](ContentFixture& f) { f.Round()["missions"][0]["missionType"] = "Kis"; }, kStage,
