@@ -232,6 +232,8 @@ void DesktopFrontEnd::Render(float realDelta) {
   // The last frame is drawn to its end: its scene lists and ImGui's draw lists may be rebuilt.
   _gl->Wait();
   const Viewport viewport = _window->DrawableSize();
+  // Animators hold their poses back until someone looks: the frame is about to be drawn.
+  _game->World().Poses().SettleAll();
   const engine::World& world = _game->World();
   // The game maps world points to the screen (icons that fly from a seat) at this size.
   if (engine::Camera* camera = engine::Camera::Main())
