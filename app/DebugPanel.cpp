@@ -88,14 +88,8 @@ void BuildDebugPanel(engine::World& world, DebugManager& debug) {
   touch.GetObject().SetActive(false);
   debug.indicator = &touch;
 
-  Action(t, "Open", "DEV", {0.92f, 0.125f},
-         engine::Callback<>::Bind(d, 1,
-                                  [d] {
-                                    const bool open = d->debugSection && d->debugSection->ActiveSelf();
-                                    if (d->debugSection) d->debugSection->SetActive(!open);
-                                    if (d->levelSection) d->levelSection->SetActive(false);
-                                  }))
-      .sizeDelta = {150, 90};
+  auto& open = Action(t, "Open", "DEV", {0.92f, 0.125f}, engine::Callback<>::Of(d, &DebugManager::OpenButtonPress));
+  open.sizeDelta = {150, 90};
 
   engine::Transform& p = panel.GetTransform();
   const auto row = [](int i) { return 0.08f + 0.105f * static_cast<float>(i); };

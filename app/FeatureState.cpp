@@ -1,5 +1,6 @@
 #include "app/FeatureState.h"
 
+#include "app/UiScriptCommands.h"
 #include "gameplay/EnumNames.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/debug/DebugManager.h"
@@ -69,7 +70,7 @@ Json TutorialState() {
   const auto* panel = tutorial->ActiveSection();
   Json state = Json::object();
   state["type"] = Managers::EnumText(tutorial->RunningTutorial());
-  state["panel"] = panel && panel->GetObject().ActiveSelf() ? Json(panel->GetObject().Name()) : Json(nullptr);
+  state["panel"] = panel && panel->GetObject().ActiveSelf() ? Json(UiPath(panel->GetObject())) : Json(nullptr);
   state["locked"] = tutorial->InteractivityLockedByTutorial;
   return state;
 }

@@ -5,6 +5,7 @@
 #include "app/ContentTemplates.h"
 #include "app/MemberClips.h"
 #include "app/MemberModels.h"
+#include "gameplay/features/PaperBagCover.h"
 #include "gameplay/features/PaperBagEventData.h"
 #include "gameplay/members/Member.h"
 #include "platform/engine/Assets.h"
@@ -65,24 +66,34 @@ engine::Template PlainObject(const std::string& name, engine::Color color) {
   });
 }
 
-// A paper bag over a member's head: its origin is the member's, so a bag dropped to the local
-// origin sits on the head; two dark holes face the front.
+// A paper bag over a member's head, no bigger than the head and hair it covers: dropped to the
+// member's origin, it sits on the head and moves with it (PaperBagCover). The open end is rolled
+// at the neck; eye holes and a mouth are cut in the front. Sizes are in the head's own units.
 engine::Template PaperBag(const std::string& name, engine::Color color) {
   return engine::Template(name, [name, color](engine::SceneObject& root) {
-    auto& bag = root.GetWorld().CreateObject("Bag", &root.GetTransform());
-    bag.GetTransform().SetLocalPosition({0, 0.78f, 0});
-    bag.GetTransform().SetLocalScale({0.64f, 0.64f, 0.64f});
-    auto& renderer = bag.AddComponent<engine::Renderer>();
-    renderer.mesh = engine::MeshShape::Cube;
-    renderer.SetSharedMaterial(MaterialOf(name, color));
-    for (const float side : {-0.12f, 0.12f}) {
-      auto& hole = root.GetWorld().CreateObject("Hole", &root.GetTransform());
-      hole.GetTransform().SetLocalPosition({side, 0.84f, -0.325f});
-      hole.GetTransform().SetLocalScale({0.1f, 0.08f, 0.02f});
-      auto& dark = hole.AddComponent<engine::Renderer>();
-      dark.mesh = engine::MeshShape::Cube;
-      dark.SetSharedMaterial(MaterialOf("bag-hole", {0.12f, 0.08f, 0.05f, 1}));
-    }
+    auto& cover = root.AddComponent<Managers::LevelEvent::PaperBagCover>();
+    auto& shape = root.GetWorld().CreateObject("Shape", &root.GetTransform());
+    cover.shape = &shape.GetTransform();
+    // While it drops, the bag has a head's usual place and size.
+    shape.GetTransform().SetLocalPosition({0, 0.7f, -0.02f});
+    shape.GetTransform().SetLocalScale({0.46f, 0.46f, 0.46f});
+    const auto part = [&shape](const char* partName, engine::Vec3 at, engine::Vec3 size,
+                               const std::shared_ptr<engine::Material>& paint) {
+      auto& object = shape.GetWorld().CreateObject(partName, &shape.GetTransform());
+      object.GetTransform().SetLocalPosition(at);
+      object.GetTransform().SetLocalScale(size);
+      auto& renderer = object.AddComponent<engine::Renderer>();
+      renderer.mesh = engine::MeshShape::Cube;
+      renderer.SetSharedMaterial(paint);
+    };
+    const auto paper = MaterialOf(name, color);
+    const auto fold = MaterialOf(name + "-fold", {color.r * 0.84f, color.g * 0.84f, color.b * 0.84f, color.a});
+    const auto hole = MaterialOf("bag-hole", {0.16f, 0.1f, 0.06f, 1});
+    part("Bag", {0, 0.03f, -0.04f}, {1.0f, 1.06f, 1.08f}, paper);
+    part("Rim", {0, -0.47f, -0.04f}, {1.04f, 0.08f, 1.12f}, fold);
+    part("Fold", {0, 0.42f, -0.585f}, {1.0f, 0.036f, 0.02f}, fold);
+    for (const float side : {-0.2f, 0.2f}) part("Hole", {side, 0.1f, -0.585f}, {0.19f, 0.15f, 0.04f}, hole);
+    part("Mouth", {0, -0.24f, -0.585f}, {0.34f, 0.07f, 0.04f}, hole);
   });
 }
 

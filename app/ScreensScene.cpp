@@ -253,7 +253,7 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   auto& moves = Dialog(t, "ExtraMoveUI", {900, 900});
   auto& m = moves.GetTransform();
   Caption(m, "Title", "end.outOfMoves", {0.5f, 0.11f}, {860, 120}, 80).color = kPink;
-  Caption(m, "Detail", "end.outOfMoves.detail", {0.5f, 0.25f}, {820, 110}, 44);
+  end.extraMoveDetailText = &Caption(m, "Detail", "end.outOfMoves.detail", {0.5f, 0.25f}, {820, 110}, 44);
   end.extraMoveAmountText = &UiBuilder::Text(m, "Amount", "", {0.42f, 0.42f}, {0, 0}, {300, 150}, 130);
   Caption(m, "AmountUnit", "end.moves", {0.64f, 0.43f}, {300, 80}, 56);
   auto& forGold = UiBuilder::Button(m, "MovesForGold", "", {0.28f, 0.64f}, {0, 0}, {380, 170}, kGold);

@@ -101,6 +101,16 @@ engine::Status Toggle(ScriptContext& context, const std::vector<std::string>& ar
 
 }  // namespace
 
+std::string UiPath(const engine::SceneObject& object) {
+  std::string path = object.Name();
+  for (const engine::Transform* node = &object.GetTransform(); node; node = node->Parent()) {
+    const engine::SceneObject& holder = node->Object();
+    if (holder.GetComponent<engine::UiCanvas>()) return path;
+    if (const engine::Transform* parent = node->Parent()) path = parent->Object().Name() + "/" + path;
+  }
+  return object.Name();
+}
+
 engine::Vec2 UiCentre(const engine::UiElement& element) {
   const engine::UiRect rect = element.Rect();
   return {rect.x + rect.width / 2, rect.y + rect.height / 2};

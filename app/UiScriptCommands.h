@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "app/Script.h"
@@ -28,6 +29,10 @@ struct UiPresser {
   // Picks option `index` of the dropdown (opening its list first where it has one).
   std::function<engine::Status(ScriptContext&, engine::UiDropdown& dropdown, int index)> pick;
 };
+
+// The path `click` takes to the object: the name of the canvas holding it, then the names down to
+// it ("Tutorial/Shuffle"). Just its name when no canvas holds it.
+[[nodiscard]] std::string UiPath(const engine::SceneObject& object);
 
 // The centre of an element's rectangle, in canvas units.
 [[nodiscard]] engine::Vec2 UiCentre(const engine::UiElement& element);

@@ -2,21 +2,14 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <vector>
 
 namespace desktop {
 
-void DrawWrappedText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 extent, const std::string& text,
-                     ImU32 color, engine::TextAlignment alignment) {
-  if (text.empty() || size < 1 || !font) return;
+std::vector<WrappedLine> WrapText(ImFont* font, float size, float width, const std::string& text) {
+  std::vector<WrappedLine> lines;
+  if (text.empty() || size < 1 || !font) return lines;
   const float scale = size / font->FontSize;
-  const float wrapWidth = std::max(extent.x, size);
-  struct Line {
-    const char* begin;
-    const char* end;
-    float width;
-  };
-  std::vector<Line> lines;
+  const float wrapWidth = std::max(width, size);
   const char* at = text.c_str();
   const char* const end = at + text.size();
   while (at < end) {
@@ -24,14 +17,21 @@ void DrawWrappedText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImV
     if (lineEnd == at) lineEnd = at + 1;
     const char* trimmed = lineEnd;
     while (trimmed > at && (trimmed[-1] == ' ' || trimmed[-1] == '\n')) --trimmed;
-    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x});
+    const bool splitsWord = lineEnd < end && trimmed == lineEnd && *lineEnd != ' ' && *lineEnd != '\n';
+    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x, splitsWord});
     at = lineEnd;
     while (at < end && (*at == ' ' || *at == '\n')) {
       if (*at++ == '\n') break;
     }
   }
+  return lines;
+}
+
+void DrawWrappedText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 extent, const std::string& text,
+                     ImU32 color, engine::TextAlignment alignment) {
+  const std::vector<WrappedLine> lines = WrapText(font, size, extent.x, text);
   float y = min.y + (extent.y - size * static_cast<float>(lines.size())) * 0.5f;
-  for (const Line& line : lines) {
+  for (const WrappedLine& line : lines) {
     float x = min.x;
     if (alignment == engine::TextAlignment::Center) x += (extent.x - line.width) * 0.5f;
     if (alignment == engine::TextAlignment::Right) x += extent.x - line.width;

@@ -5,6 +5,7 @@
 
 #include "core/prefs/PlayerPrefSetting.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
@@ -22,6 +23,11 @@ std::string Prefix() { return "[CVDFilter](ChangeProfile) "; }
 std::string_view CVDFilter::Name(int colorType) noexcept {
   if (colorType < 0 || colorType >= kColorTypeCount) return kNames[0];
   return kNames[static_cast<std::size_t>(colorType)];
+}
+
+std::string CVDFilter::ShownName(int colorType) {
+  const std::string_view name = Name(colorType);
+  return engine::Localization::TextOr("colorMode." + std::string(name), name);
 }
 
 void CVDFilter::OnCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +41,10 @@ class CVDFilter : public engine::Component {
   void LoadProfiles();
   void InitVolume();
 
-  // The mode's name as the screens show it; "Default" for a number that names no mode.
+  // The mode's name, as the enumeration spells it; "Default" for a number that names no mode.
   [[nodiscard]] static std::string_view Name(int colorType) noexcept;
+  // The mode's name as the screens show it, in the selected language ("colorMode." and its name).
+  [[nodiscard]] static std::string ShownName(int colorType);
 
  protected:
   void OnCreate() override;

@@ -32,7 +32,7 @@ void ColorBlindCanvasController::SpecialDisabling() {
 }
 
 void ColorBlindCanvasController::UpdateUI() {
-  if (colorText) colorText->text = std::string(CVDFilter::Name(_colorNumber));
+  if (colorText) colorText->text = CVDFilter::ShownName(_colorNumber);
 }
 
 void ColorBlindCanvasController::ColorButtonPress() {

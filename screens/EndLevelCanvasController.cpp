@@ -8,6 +8,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/PlayerManager.h"
 #include "gameplay/level/TutorialManager.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/CanvasManager.h"
@@ -64,6 +65,10 @@ void EndLevelCanvasController::SpecialEnabling() {
     SetText(extraHealthAmountWithAdText, "+" + std::to_string(player->heartCountForAd));
     SetText(goldForExtraMoveAmountText, std::to_string(player->goldAmountForMove));
     SetText(extraMoveAmountText, "+" + std::to_string(player->moveCount));
+    if (extraMoveDetailText) {
+      extraMoveDetailText->localizationValue = std::to_string(player->moveCount);
+      engine::Localization::Apply(*extraMoveDetailText);
+    }
   }
 }
 

@@ -22,6 +22,8 @@ class EndLevelCanvasController : public CanvasController {
   engine::UiText* extraHealthAmountWithAdText = nullptr;
   engine::UiText* goldForExtraMoveAmountText = nullptr;
   engine::UiText* extraMoveAmountText = nullptr;
+  // The offer's sentence, which names the same number of moves as `extraMoveAmountText`.
+  engine::UiText* extraMoveDetailText = nullptr;
 
   void ExtraMoveWithGoldButtonPress();
   void ExtraMoveWithAdButtonPress();

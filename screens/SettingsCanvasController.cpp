@@ -61,8 +61,8 @@ void SettingsCanvasController::UpdateUI() {
   if (musicImage) musicImage->sprite = _isMusicOnInstant ? musicOnSprite : musicOffSprite;
   // The mode comes from the preferences, which are outside input: a number that names no mode
   // shows as "Default".
-  if (colorText) colorText->text = std::string(CVDFilter::Name(_colorNumberInstant));
-  if (languageText) languageText->text = std::string(LanguageName(_languageInstant));
+  if (colorText) colorText->text = CVDFilter::ShownName(_colorNumberInstant);
+  if (languageText) languageText->text = LanguageName(_languageInstant);
 }
 
 void SettingsCanvasController::MusicButtonPress() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Localization.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ui.h"
 #include "screens/CanvasController.h"
@@ -50,9 +51,11 @@ class SettingsCanvasController : public CanvasController {
   [[nodiscard]] const std::string& LanguageInstant() const noexcept { return _languageInstant; }
   [[nodiscard]] bool IsValueChanged() const noexcept { return _isValueChanged; }
 
-  // The label of the language button for a locale code.
-  [[nodiscard]] static std::string_view LanguageName(std::string_view code) noexcept {
-    return code == "tr" ? "TÜRKÇE" : "ENGLISH";
+  // The label of the language button for a locale code: the language's own name for itself, from
+  // the language tables ("language.tr", "language.en").
+  [[nodiscard]] static std::string LanguageName(std::string_view code) {
+    return code == "tr" ? engine::Localization::TextOr("language.tr", "TÜRKÇE")
+                        : engine::Localization::TextOr("language.en", "ENGLISH");
   }
   // The colour mode after `colorNumber`: 0 to 8, then 0 again.
   [[nodiscard]] static int NextColorNumber(int colorNumber) noexcept;

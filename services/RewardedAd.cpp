@@ -79,11 +79,14 @@ void RewardedAd::Rewarded() {
   }
   _request->rewarded = true;
   if (auto* analytics = Analytics::AnalyticsManager::Instance()) analytics->AdRewarded(NetworkName(), _request->kind);
-  if (_state == State::Closing) {
-    if (_grace) StopRoutine(*_grace);
-    _grace.reset();
-    Finish();
-  }
+  if (_state != State::Closing) return;
+  // Within the grace after an unpaid close: paid still, the close steps long done.
+  if (_grace) StopRoutine(*_grace);
+  _grace.reset();
+  const auto onRewarded = std::move(_request->onRewarded);
+  _request.reset();
+  _state = State::Idle;
+  if (onRewarded) onRewarded();
 }
 
 void RewardedAd::ShowFailed(const std::string& error) {
@@ -105,11 +108,14 @@ void RewardedAd::Closed() {
     engine::Log::Info("RewardedAd: a close with no request showing; ignored");
     return;
   }
-  if (_request->rewarded) {
-    Finish();
+  const bool paid = _request->rewarded;
+  CloseSteps();
+  if (paid) {
+    _request.reset();
+    _state = State::Idle;
     return;
   }
-  // The network may report the reward just after the close; the focus stays held meanwhile.
+  // The network may report the reward just after the close: for a moment it still pays.
   _state = State::Closing;
   _grace = StartRoutine(WaitForLateReward());
 }
@@ -117,25 +123,23 @@ void RewardedAd::Closed() {
 engine::Routine RewardedAd::WaitForLateReward() {
   co_await engine::WaitRealSeconds(kLateRewardSeconds);
   _grace.reset();
-  Finish();
+  _request.reset();
+  _state = State::Idle;
 }
 
-void RewardedAd::Finish() {
-  Request request = std::move(*_request);
-  _request.reset();
+void RewardedAd::CloseSteps() {
   // A closed video, paid or not, counts as the last ad for the interstitial's pacing.
   if (const auto* manager = AdManager::Instance())
     if (auto* interstitial = manager->Interstitial()) interstitial->ResetVariable();
   auto* analytics = Analytics::AnalyticsManager::Instance();
-  if (analytics) analytics->AdShown(NetworkName(), kVideo, request.kind);
-  if (request.rewarded) {
-    if (request.onRewarded) request.onRewarded();
+  if (analytics) analytics->AdShown(NetworkName(), kVideo, _request->kind);
+  if (_request->rewarded) {
+    if (const auto onRewarded = std::move(_request->onRewarded)) onRewarded();
   } else if (analytics) {
-    analytics->AdReject(NetworkName(), kVideo, request.kind);
+    analytics->AdReject(NetworkName(), kVideo, _request->kind);
   }
-  if (request.onClosed) request.onClosed();
+  if (const auto onClosed = std::move(_request->onClosed)) onClosed();
   Focus(false);
-  _state = State::Idle;
 }
 
 }  // namespace AdPack

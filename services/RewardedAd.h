@@ -31,8 +31,10 @@ namespace AdPack {
 
 // Rewarded video. Each request runs exactly one of its outcomes, once: the reward (with the close
 // callback after it), or the failure. A request made while another shows, or with no video
-// available, fails at once without taking the ad focus. A reward the network reports shortly
-// after the close still pays. Stray network events outside a request are logged and ignored.
+// available, fails at once without taking the ad focus. The close steps run at the close, and the
+// focus goes back with them; a reward the network reports within kLateRewardSeconds after an
+// unpaid close still pays (after the close callback). Stray network events outside a request are
+// logged and ignored.
 class RewardedAd : public engine::Component {
  public:
   static constexpr double kLateRewardSeconds = 0.5;
@@ -70,7 +72,8 @@ class RewardedAd : public engine::Component {
   void Rewarded();
   void ShowFailed(const std::string& error);
   void Closed();
-  void Finish();
+  // The interstitial pacing, the reports, the callbacks and the focus given back.
+  void CloseSteps();
   engine::Routine WaitForLateReward();
   [[nodiscard]] std::string NetworkName() const;
 

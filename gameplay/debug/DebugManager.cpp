@@ -13,6 +13,7 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/level/StageData.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pointer.h"
 #include "platform/engine/SceneObject.h"
@@ -54,10 +55,17 @@ void DebugManager::OnDropdownLevelValueChange(int) {
   Show(debugSection, true);
 }
 
+void DebugManager::OpenButtonPress() {
+  const bool open = debugSection && debugSection->ActiveSelf();
+  // A jump with nothing chosen goes where the player is.
+  if (!open) CacheDropdownLevelElements();
+  Show(debugSection, !open);
+  Show(levelSection, false);
+}
+
 void DebugManager::CloseButtonPress() { Show(debugSection, false); }
 
 void DebugManager::OpenLevelSection() {
-  CacheDropdownLevelElements();
   Show(debugSection, false);
   Show(levelSection, true);
 }
@@ -99,15 +107,16 @@ void DebugManager::OnStageChanged() {
 void DebugManager::SetLevelDetails() {
   if (!_actionsEnabled || !dropdownStage || !dropdownLevel) return;
   Data::UserSave* save = Record();
-  const auto* stages = Stages();
-  if (!save || !stages) return;
+  if (!save) return;
   auto& records = save->UserLevelData().StageData;
   const int stage = dropdownStage->Value();
   const int level = dropdownLevel->Value();
-  if (stage < 0 || stage >= static_cast<int>(stages->size()) || stage >= static_cast<int>(records.size()) ||
-      level < 0 || level >= static_cast<int>((*stages)[static_cast<std::size_t>(stage)].levelData.size())) {
+  // The lists hold the game's stages and the chosen stage's levels; empty, nothing was offered.
+  if (stage < 0 || stage >= static_cast<int>(dropdownStage->options.size()) ||
+      stage >= static_cast<int>(records.size()) || level < 0 ||
+      level >= static_cast<int>(dropdownLevel->options.size())) {
     engine::Log::Warning("level jump ignored: stage " + std::to_string(stage) + ", level " + std::to_string(level) +
-                         " is not in the game");
+                         " is not among the choices");
     return;
   }
   save->UserLevelData().CurrentStage = stage;
@@ -129,6 +138,9 @@ void DebugManager::ResetDataButtonPress() {
     data->ResetRecord();
   }
   storage::PreferenceStore::Shared().DeleteAll();
+  // The chosen language went with the preferences: the texts follow the default from now on.
+  engine::Localization::RestoreSelection();
+  engine::Localization::Apply(GetWorld());
   static_cast<void>(GetWorld().LoadSceneAsync(0));
 }
 

@@ -58,15 +58,18 @@ class DebugManager : public engine::Component {
   void OnIndicatorChange();
   void OnUsageToggleClicked();
   void OnDropdownLevelValueChange(int index);
+  // Shows the panel, its level choice filled afresh at the saved stage and level, or hides it.
+  void OpenButtonPress();
   void CloseButtonPress();
-  // Opens the level choice with the saved stage and level picked.
+  // Shows the level choice as it stands.
   void OpenLevelSection();
 
   // Fills the stage and level choices from the game's stages, the saved stage and level picked.
   void CacheDropdownLevelElements();
   void OnStageChanged();
 
-  // Jumps to the chosen stage and level: saves and starts the game again from the boot scene.
+  // Jumps to the chosen stage and level (the saved ones until another is chosen): saves and starts
+  // the game again from the boot scene. A choice not in the lists is ignored with a warning.
   void SetLevelDetails();
   // Wipes the save and the preferences, and starts again from the boot scene.
   void ResetDataButtonPress();

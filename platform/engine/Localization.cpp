@@ -100,10 +100,25 @@ Status Localization::LoadTables(const std::filesystem::path& folder) {
   return Status::Ok();
 }
 
+std::string Localization::Fill(std::string_view text, std::string_view value) {
+  std::string filled;
+  constexpr std::string_view kSlot = "{0}";
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kSlot); at != std::string_view::npos; at = text.find(kSlot, from)) {
+    filled.append(text.substr(from, at - from)).append(value);
+    from = at + kSlot.size();
+  }
+  return filled.append(text.substr(from));
+}
+
+void Localization::Apply(UiText& text) {
+  if (text.localizationKey.empty()) return;
+  text.text = Fill(TextOr(text.localizationKey, text.text), text.localizationValue);
+}
+
 void Localization::Apply(const World& world) {
   for (const SceneObject* root : world.Roots())
-    for (UiText* text : root->GetComponentsInChildren<UiText>(true))
-      if (!text->localizationKey.empty()) text->text = TextOr(text->localizationKey, text->text);
+    for (UiText* text : root->GetComponentsInChildren<UiText>(true)) Apply(*text);
 }
 
 void Localization::RestoreSelection() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class UiText;
 class World;
 
 // The localisation package: a string table per locale, the locales on offer ("en" at 0, "tr" at
@@ -41,8 +42,12 @@ class Localization {
   // The selection kept in the "language" preference ("en" or "tr"); anything else selects "en".
   static void RestoreSelection();
 
+  // `text` with `value` in place of each "{0}".
+  [[nodiscard]] static std::string Fill(std::string_view text, std::string_view value);
   // Rewrites every UI text of `world` that carries a localisation key the tables know.
   static void Apply(const World& world);
+  // Rewrites one text so, when the tables know its key.
+  static void Apply(UiText& text);
 };
 
 }  // namespace engine

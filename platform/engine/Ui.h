@@ -103,8 +103,10 @@ class UiText : public UiElement {
   Color color{1, 1, 1, 1};
   TextAlignment alignment = TextAlignment::Center;
   std::string fontMaterial;  // the look a stage gives its texts; empty for the default
-  // With a key, the text is the selected language's entry for it (see Localization::Apply).
+  // With a key, the text is the selected language's entry for it (see Localization::Apply), with
+  // `localizationValue` in place of the entry's "{0}" (a number the sentence carries).
   std::string localizationKey;
+  std::string localizationValue;
 };
 
 class UiButton : public UiImage, public PointerHandler {

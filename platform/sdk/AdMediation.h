@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdk/ImpressionData.h"
@@ -36,6 +37,32 @@ struct InterstitialEvents {
   std::function<void()> closed;
 };
 
+// A subscription to a network's events: it ends when this is reset or goes. It may outlive the
+// network, and then ends nothing.
+class Subscription {
+ public:
+  Subscription() = default;
+  explicit Subscription(std::function<void()> end) : _end(std::move(end)) {}
+  Subscription(Subscription&& other) noexcept : _end(std::exchange(other._end, {})) {}
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      _end = std::exchange(other._end, {});
+    }
+    return *this;
+  }
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Reset(); }
+
+  void Reset() {
+    if (auto end = std::exchange(_end, {})) end();
+  }
+
+ private:
+  std::function<void()> _end;
+};
+
 // The ad-mediation SDK as the game sees it: set-up, consent, the three units and impressions.
 class IAdMediation {
  public:
@@ -47,7 +74,9 @@ class IAdMediation {
   virtual void ValidateIntegration() = 0;
   virtual void OnApplicationPause(bool paused) = 0;
   [[nodiscard]] virtual std::string SdkName() const = 0;
-  virtual void SubscribeImpressions(std::function<void(const std::optional<ImpressionData>&)> handler) = 0;
+  // Every impression's record (empty when the network has none) goes to each subscriber.
+  [[nodiscard]] virtual Subscription SubscribeImpressions(
+      std::function<void(const std::optional<ImpressionData>&)> handler) = 0;
 
   [[nodiscard]] virtual bool RewardedIsAvailable() = 0;
   virtual void ShowRewarded() = 0;

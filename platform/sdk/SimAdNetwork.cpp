@@ -68,8 +68,13 @@ std::optional<SimAdNetwork::Showing> SimAdNetwork::CurrentShow() const {
   return showing;
 }
 
-void SimAdNetwork::SubscribeImpressions(std::function<void(const std::optional<ImpressionData>&)> handler) {
-  if (handler) _impressionHandlers.push_back(std::move(handler));
+Subscription SimAdNetwork::SubscribeImpressions(std::function<void(const std::optional<ImpressionData>&)> handler) {
+  if (!handler) return {};
+  const std::uint64_t id = ++_impressionSubscriptions;
+  _impressionHandlers->emplace(id, std::move(handler));
+  return Subscription([handlers = std::weak_ptr<ImpressionHandlers>(_impressionHandlers), id] {
+    if (const auto alive = handlers.lock()) alive->erase(id);
+  });
 }
 
 bool SimAdNetwork::RewardedIsAvailable() {
@@ -115,8 +120,8 @@ AdOutcome SimAdNetwork::NextOutcome() {
 void SimAdNetwork::Impression() {
   if (!_settings.sendImpression) return;
   impressions.push_back(_settings.impression);
-  auto handlers = _impressionHandlers;
-  for (auto& handler : handlers) handler(_settings.impression);
+  const ImpressionHandlers handlers = *_impressionHandlers;  // a handler may subscribe or end one
+  for (const auto& [id, handler] : handlers) handler(_settings.impression);
 }
 
 void SimAdNetwork::ShowRewarded() {

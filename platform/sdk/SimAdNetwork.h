@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +86,8 @@ class SimAdNetwork final : public IAdMediation {
   void ValidateIntegration() override { ++validateCount; }
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
   [[nodiscard]] std::string SdkName() const override { return _settings.sdkName; }
-  void SubscribeImpressions(std::function<void(const std::optional<ImpressionData>&)> handler) override;
+  [[nodiscard]] Subscription SubscribeImpressions(
+      std::function<void(const std::optional<ImpressionData>&)> handler) override;
 
   [[nodiscard]] bool RewardedIsAvailable() override;
   void ShowRewarded() override;
@@ -138,7 +141,10 @@ class SimAdNetwork final : public IAdMediation {
   std::uint64_t _order = 0;
   RewardedEvents _rewarded;
   InterstitialEvents _interstitial;
-  std::vector<std::function<void(const std::optional<ImpressionData>&)>> _impressionHandlers;
+  // By subscription, in subscription order; shared with the subscriptions, which may outlive it.
+  using ImpressionHandlers = std::map<std::uint64_t, std::function<void(const std::optional<ImpressionData>&)>>;
+  std::shared_ptr<ImpressionHandlers> _impressionHandlers = std::make_shared<ImpressionHandlers>();
+  std::uint64_t _impressionSubscriptions = 0;
   bool _rewardedAvailable = true;
   bool _interstitialReady = false;
   bool _interstitialLoading = false;

@@ -27,6 +27,7 @@ void AdManager::OnCreate() {
 
 void AdManager::OnDestroy() {
   if (_instance.Get() == this) _instance = {};
+  _impressions.Reset();
 }
 
 void AdManager::OnEnable() { Zopp::ZoppEventManager::StartListening("AdFocus", FocusListener(this)); }
@@ -37,12 +38,8 @@ void AdManager::SetUp() {
   if (_setUp) return;
   _setUp = true;
   if (network) {
-    network->SubscribeImpressions([](const std::optional<sdk::ImpressionData>& record) {
-      auto* analytics = Analytics::AnalyticsManager::Instance();
-      auto* manager = Instance();
-      if (!record || !analytics || !manager || !manager->network) return;
-      analytics->AdRevenue(*record, manager->network->SdkName());
-    });
+    _impressions = network->SubscribeImpressions(
+        [this](const std::optional<sdk::ImpressionData>& record) { ImpressionSuccessEvent(record); });
     if (reward) network->Init(yourAppKeyAndroid, sdk::AdUnit::Rewarded);
     if (interstitial) network->Init(yourAppKeyAndroid, sdk::AdUnit::Interstitial);
     if (banner) network->Init(yourAppKeyAndroid, sdk::AdUnit::Banner);
@@ -55,6 +52,12 @@ void AdManager::SetUp() {
   _interstitial = GetObject().GetComponent<InterstitialAd>();
   _banner = GetObject().GetComponent<BannerAd>();
   _rewarded = GetObject().GetComponent<RewardedAd>();
+}
+
+void AdManager::ImpressionSuccessEvent(const std::optional<sdk::ImpressionData>& record) {
+  auto* analytics = Analytics::AnalyticsManager::Instance();
+  if (!record || !analytics || !network) return;
+  analytics->AdRevenue(*record, network->SdkName());
 }
 
 void AdManager::DecideConsent() {

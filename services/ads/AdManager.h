@@ -67,6 +67,8 @@ class AdManager : public engine::Component {
 
   // The listener of the bus event "AdFocus".
   void AdFocus(bool focus);
+  // The network's impression handler: each impression's revenue goes to analytics once.
+  void ImpressionSuccessEvent(const std::optional<sdk::ImpressionData>& record);
 
   [[nodiscard]] bool FocusHeld() const noexcept { return _focusHeld; }
   [[nodiscard]] bool RestorePending() const noexcept { return _restore.has_value() && IsRoutineRunning(*_restore); }
@@ -94,6 +96,7 @@ class AdManager : public engine::Component {
   bool _lastMusic = false;
   bool _lastSFX = false;
   std::optional<engine::RoutineHandle> _restore;
+  sdk::Subscription _impressions;  // ended when the manager goes, so a rebuilt scene reports once
 };
 
 }  // namespace AdPack

@@ -56,6 +56,39 @@ TEST_F(DeveloperRun, ThePaperBagToggleSetsTheModeTheEventReads) {
   EXPECT_EQ(debug["FallInLovesCanMakeOthersToo"], false);
 }
 
+// JUMP TO LEVEL with nothing chosen starts the saved level again, wherever the player is.
+TEST_F(DeveloperRun, AJumpWithNothingChosenStaysOnTheSavedLevel) {
+  for (const char* line : {"click Debug/Open", "click Debug/Panel/ChooseLevel", "select Debug/Levels/Stage 1",
+                           "select Debug/Levels/Level 1", "click Debug/Panel/Jump", "frames 120"})
+    ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str();
+  app::Json save = frontEnd.GetGame().State()["save"];
+  ASSERT_EQ(save["CurrentStage"], 1);
+  ASSERT_EQ(save["StageData"][1]["InstantLevelNumber"], 1);
+  for (const char* line : {"click Debug/Open", "click Debug/Panel/Jump", "frames 120"})
+    ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str();
+  save = frontEnd.GetGame().State()["save"];
+  EXPECT_EQ(save["CurrentStage"], 1);
+  EXPECT_EQ(save["StageData"][1]["InstantLevelNumber"], 1);
+  EXPECT_EQ(frontEnd.GetGame().World().ActiveSceneIndex(), 1) << "the jump started the game again";
+}
+
+// The wipe takes the chosen language with the rest of the preferences: every text is English again
+// at once, and after the restart.
+TEST_F(DeveloperRun, AWipeBringsTheTextsBackToEnglishAtOnce) {
+  ASSERT_TRUE(runner.RunLine("language tr"));
+  ASSERT_EQ(frontEnd.GetGame().State()["ui"]["Stage"]["Stage/PlayButton/Label"], "OYNA");
+  ASSERT_TRUE(runner.RunLine("click Debug/Open"));
+  ASSERT_TRUE(runner.RunLine("click Debug/Panel/ResetData")) << err.str();
+  app::Json state = frontEnd.GetGame().State();
+  EXPECT_EQ(state["settings"]["language"], "en");
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/PlayButton/Label"], "PLAY");
+  ASSERT_TRUE(runner.RunLine("frames 120"));
+  state = frontEnd.GetGame().State();
+  ASSERT_EQ(frontEnd.GetGame().World().ActiveSceneIndex(), 1);
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/PlayButton/Label"], "PLAY");
+  EXPECT_EQ(state["ui"]["Stage"]["Stage/StageName"], "FIRST STEPS");
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, DeveloperOption, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& param) {
                            return param.param ? "Developer" : "Player";

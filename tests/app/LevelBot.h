@@ -100,7 +100,7 @@ class LevelBot {
   // A power-up lesson holds the board until its card is tapped; the power-up it arms is then
   // used on the first plain member (the seal, armed, leaves plain members to be picked).
   bool TakeLesson(const app::Json& state) {
-    if (!Run("click Tutorial/" + state["tutorial"]["panel"].get<std::string>())) return false;
+    if (!Run("click " + state["tutorial"]["panel"].get<std::string>())) return false;
     const app::Json armed = State()["powerUps"]["armed"];
     if (armed != "Shuffle" && armed != "CupidArrow") return true;
     for (const auto& chair : state["board"])

@@ -291,7 +291,7 @@ TEST_F(ScriptedPlayer, TheOutOfMovesScreenHidesTheFirstLessonUntilMovesAreBought
   Run("frames 1");
   Run("play");
   const app::Json lesson = WaitForInput()["tutorial"];
-  ASSERT_EQ(lesson["panel"], "FirstRound");
+  ASSERT_EQ(lesson["panel"], "Tutorial/FirstRound");
   engine::World& world = frontEnd.GetGame().World();
   const engine::UiElement& card = *world.FindByPath("Canvas/Tutorial/FirstRound")->GetComponent<engine::UiElement>();
   const engine::UiElement& guide =
@@ -332,7 +332,7 @@ TEST_F(ScriptedPlayer, TheOutOfMovesScreenHidesTheFirstLessonUntilMovesAreBought
   Run("tap " + std::to_string(couple->first));
   Run("tap " + std::to_string(couple->second));
   Run("frames 120");
-  EXPECT_EQ(State()["tutorial"]["panel"], "FirstRound");
+  EXPECT_EQ(State()["tutorial"]["panel"], "Tutorial/FirstRound");
   EXPECT_GT(guide.anchoredPosition.x, guideAt.x) << "the guide slides towards the second member";
 }
 

@@ -62,13 +62,13 @@ TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {
   JumpAndPlay(0, 2);
   app::Json state = State();
   ASSERT_EQ(state["level"]["levelID"], 3);
-  EXPECT_EQ(state["tutorial"], (app::Json{{"type", "Shuffle"}, {"panel", "Shuffle"}, {"locked", true}}));
+  EXPECT_EQ(state["tutorial"], (app::Json{{"type", "Shuffle"}, {"panel", "Tutorial/Shuffle"}, {"locked", true}}));
   EXPECT_EQ(state["powerUps"]["shuffleCount"], 10) << "the taught stock is topped up";
   const int chair = *Find(state, "Default", "Default");
   Run("tap " + std::to_string(chair));
   Run("frames 1");  // the tap is taken in the next frame's input phase
   EXPECT_EQ(State()["level"]["rooms"], app::Json::array({nullptr, nullptr})) << "the board takes no taps";
-  Run("click Tutorial/Shuffle");
+  Run("click " + state["tutorial"]["panel"].get<std::string>());  // the state names what click takes
   state = State();
   EXPECT_EQ(state["tutorial"]["locked"], false);
   EXPECT_TRUE(state["tutorial"]["panel"].is_null());
@@ -81,7 +81,7 @@ TEST_F(PowerUpScript, TheTaughtButtonPressedBeforeTheCardArmsItAndTheNextTapFire
   JumpAndPlay(0, 3);
   app::Json state = State();
   ASSERT_EQ(state["level"]["levelID"], 4);
-  ASSERT_EQ(state["tutorial"]["panel"], "Cupid");
+  ASSERT_EQ(state["tutorial"]["panel"], "Tutorial/Cupid");
   Run("click InGame/PowerUps/CupidArrow");
   state = State();
   EXPECT_EQ(state["powerUps"]["armed"], "CupidArrow");
@@ -100,7 +100,7 @@ TEST_F(PowerUpScript, TheTaughtButtonPressedBeforeTheCardArmsItAndTheNextTapFire
 TEST_F(PowerUpScript, TheSettingsOverALessonHideItsCardUntilTheyClose) {
   JumpAndPlay(0, 2);
   const app::Json lesson = State()["tutorial"];
-  ASSERT_EQ(lesson["panel"], "Shuffle");
+  ASSERT_EQ(lesson["panel"], "Tutorial/Shuffle");
   engine::World& world = frontEnd.GetGame().World();
   const auto& card = *world.FindByPath("Canvas/Tutorial/Shuffle")->GetComponent<engine::UiElement>();
   Run("click InGame/SettingsButton");

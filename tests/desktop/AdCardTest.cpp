@@ -10,6 +10,7 @@
 
 #include "desktop/CanvasLayout.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "services/RewardedAd.h"
@@ -135,9 +136,12 @@ TEST_F(AdCardTest, AClickOnCloseEndsTheVideoEarlyWithoutTheReward) {
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(failures, 0);
 
-  // The game takes clicks again once the ad has let go of it.
+  // The game takes clicks again once the ad has let go of it (and the stage screen, which came up
+  // with the game a moment ago, has settled).
   ASSERT_TRUE(RunUntil([] { return !AdPack::AdManager::Instance()->FocusHeld(); }));
-  frontEnd->RunFrames(1);
+  const auto& play = *World().FindByPath("Canvas/Stage/PlayButton")->GetComponent<engine::UiButton>();
+  ASSERT_TRUE(
+      RunUntil([&] { return World().Time().RealTime() - play.ShownAt() >= engine::UiPressGate::kSettleSeconds; }));
   Click(PlayButton());
   EXPECT_TRUE(RunUntil([&] { return LevelStarted(); }, 10)) << "PLAY started the level";
 }

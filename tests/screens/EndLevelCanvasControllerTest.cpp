@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentFolder.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/PlayerManager.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/EndLevelCanvasController.h"
 #include "services/AnalyticsManager.h"
@@ -87,6 +89,20 @@ TEST_F(EndLevelScreen, EachOpeningShowsOnePanelAndFillsThePriceLabels) {
   EXPECT_EQ(Screen().extraHealthAmountWithGoldText->text, "+2");
   EXPECT_EQ(Screen().goldForExtraHealthAmountText->text, "250");
   EXPECT_EQ(Screen().extraHealthAmountWithAdText->text, "+4");
+}
+
+// The out-of-moves offer names in its sentence the moves it adds, in either language.
+TEST_F(EndLevelScreen, TheOfferSentenceNamesTheMovesTheOfferAdds) {
+  ASSERT_TRUE(engine::Localization::LoadTables(app::ResolveContentFolder() / "loc"));
+  Prices().moveCount = 7;
+  RunOutOfMoves();
+  EXPECT_EQ(Screen().extraMoveAmountText->text, "+7");
+  EXPECT_EQ(Screen().extraMoveDetailText->text, "Get 7 more moves and carry on where you left off!");
+  engine::Localization::SelectLocale(1);
+  engine::Localization::Apply(world);
+  EXPECT_EQ(Screen().extraMoveDetailText->text, "7 hamle daha al, başladığın işi bitir!");
+  engine::Localization::SelectLocale(0);
+  engine::Localization::SetTables({});
 }
 
 TEST_F(EndLevelScreen, MovesForGoldNeedTheWholePriceAndResumePlay) {

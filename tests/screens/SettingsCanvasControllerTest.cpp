@@ -2,7 +2,13 @@
 // properties, the colour cycle, the language, the home button and the detour through the test.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +180,41 @@ TEST_F(SettingsScreen, NinePressesOfTheColourButtonReturnToDefault) {
   EXPECT_EQ(OnFile("colorblind"), 0) << "not flushed before confirm";
   Settings().ConfirmButtonPress();
   EXPECT_EQ(OnFile("colorblind"), 1);
+}
+
+// In Turkish every text of both screens is Turkish: the modes' names, the language's own name,
+// the captions; none is left as the code spells it.
+TEST_F(SettingsScreen, InTurkishTheModesAndEveryOtherTextComeFromTheTurkishTable) {
+  OpenFromStage();
+  Settings().LanguageButtonPress();  // to Turkish, as a player switches
+  std::vector<std::string> names{Settings().colorText->text};
+  for (int k = 0; k < 9; ++k) {
+    Settings().ColorButtonPress();
+    names.push_back(Settings().colorText->text);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Varsayılan", "Protanopi", "Protanomali", "Döteranopi", "Döteranomali",
+                                             "Tritanopi", "Tritanomali", "Akromatopsi", "Akromatomali", "Varsayılan"}));
+  EXPECT_EQ(Settings().languageText->text, "TÜRKÇE");
+  // Every word either screen shows is an entry of the Turkish table; only symbols ("X") are the
+  // same in every language.
+  std::set<std::string> turkish;
+  std::ifstream file(app::ResolveContentFolder() / "loc" / "tr.json");
+  const nlohmann::json table = nlohmann::json::parse(file, nullptr, true, true);
+  for (const auto& entry : table.items()) turkish.insert(entry.value().get<std::string>());
+  const auto check = [&](const engine::Component& screen) {
+    for (const engine::UiText* text : screen.GetObject().GetComponentsInChildren<engine::UiText>(true)) {
+      const bool word = std::any_of(text->text.begin(), text->text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(c); });
+      if (word && text->text.size() > 1) {
+        EXPECT_TRUE(turkish.count(text->text)) << text->GetObject().Path() << ": " << text->text;
+      }
+    }
+  };
+  check(Settings());
+  Settings().ColorButtonPress();
+  Settings().ColorTestButtonPress();
+  EXPECT_EQ(Test().colorText->text, "Protanopi");
+  check(Test());
 }
 
 TEST_F(SettingsScreen, WithTheWrongProfileCountTheNameStillChangesAndConfirmStillWritesTheMode) {

@@ -30,14 +30,19 @@ class RewardedAdTest : public testing_support::AdSceneTest {
     world.Batch([&] {
       world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
       world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
-      auto& object = world.CreateObject("Ads");
-      manager = &object.AddComponent<AdPack::AdManager>();
-      manager->network = &network;
-      ad = &object.AddComponent<RewardedAd>();
-      ad->network = &network;
+      BuildAds();
     });
     Run(0.1);
     (void)productSink.Take();
+  }
+
+  // The ad manager and its rewarded unit, as a game scene holds them.
+  void BuildAds() {
+    auto& object = world.CreateObject("Ads");
+    manager = &object.AddComponent<AdPack::AdManager>();
+    manager->network = &network;
+    ad = &object.AddComponent<RewardedAd>();
+    ad->network = &network;
   }
 
   // Shows a video; every callback notes its name and the time scale it ran at.
@@ -87,10 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"closed@0"}},
                       OutcomeCase{"unavailable", AdOutcome::Unavailable, {"ad_request", "ad_failed"}, {"fail@1"}},
                       OutcomeCase{"showfail", AdOutcome::ShowFailed, {"ad_request", "ad_failed"}, {"fail@0"}},
-                      OutcomeCase{"late",
-                                  AdOutcome::RewardAfterClose,
-                                  {"ad_request", "ad_loaded", "ad_impression", "ad_rewarded", "ad_shown"},
-                                  {"rewarded@0", "closed@0"}},
+                      OutcomeCase{
+                          "late",
+                          AdOutcome::RewardAfterClose,
+                          {"ad_request", "ad_loaded", "ad_impression", "ad_shown", "ad_rejected", "ad_rewarded"},
+                          {"closed@0", "rewarded@0"}},
                       OutcomeCase{"failThenClose", AdOutcome::FailThenClose, {"ad_request", "ad_failed"}, {"fail@0"}},
                       OutcomeCase{"duplicateClose",
                                   AdOutcome::DuplicateClose,
@@ -106,6 +112,69 @@ TEST_F(RewardedAdTest, TheRewardIsPaidWhileGameTimeStandsStillAndTimeComesBackHa
   Run(0.5);
   EXPECT_EQ(world.Time().TimeScale(), 1);
 }
+
+// A level jump or a data wipe builds the game scene again, its ad manager with it: an impression
+// still reaches analytics once.
+TEST_F(RewardedAdTest, AnImpressionIsReportedOnceHoweverOftenTheAdsWereRebuilt) {
+  for (int rebuild = 0; rebuild < 2; ++rebuild) {
+    world.Destroy(manager->GetObject());
+    Run(0.1);
+    BuildAds();
+    Run(0.1);
+  }
+  ShowOnce();
+  Run(4);
+  EXPECT_EQ(TakeAdReports(), (Names{"ad_request", "ad_loaded", "ad_impression", "ad_rewarded", "ad_shown"}));
+}
+
+// An unpaid close: its steps run at the close and time comes back half a second later, as after a
+// paid one; a reward the network reports within the grace after it is paid still, a later one not.
+struct LateRewardCase {
+  const char* name;
+  AdOutcome outcome;
+  double rewardAfterClose;
+  Names reportsAtTheClose;
+  Names callbacks;
+};
+
+class UnpaidCloseTest : public RewardedAdTest, public ::testing::WithParamInterface<LateRewardCase> {};
+
+TEST_P(UnpaidCloseTest, RunsTheCloseStepsAtTheCloseAndGivesTimeBackHalfASecondAfter) {
+  network.Settings().lateRewardSeconds = GetParam().rewardAfterClose;
+  network.Settings().showSeconds = network.Settings().earlyCloseSeconds;  // every close at 1 s
+  network.ScriptNext(GetParam().outcome);
+  ShowOnce();
+  Run(1.05);  // the close came at 1 s
+  EXPECT_EQ(TakeAdReports(), GetParam().reportsAtTheClose);
+  EXPECT_EQ(callbacks, Names{"closed@0"});
+  EXPECT_EQ(world.Time().TimeScale(), 0);
+  Run(0.4);
+  EXPECT_EQ(world.Time().TimeScale(), 0) << "0.45 s after the close";
+  Run(0.1);
+  EXPECT_EQ(world.Time().TimeScale(), 1) << "0.55 s after the close";
+  Run(1);
+  EXPECT_EQ(callbacks, GetParam().callbacks);
+  EXPECT_EQ(ad->GetState(), RewardedAd::State::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, UnpaidCloseTest,
+    ::testing::Values(LateRewardCase{"closedEarly",
+                                     AdOutcome::ClosedEarly,
+                                     0.2,
+                                     {"ad_request", "ad_loaded", "ad_impression", "ad_shown", "ad_rejected"},
+                                     {"closed@0"}},
+                      LateRewardCase{"rewardWithinTheGrace",
+                                     AdOutcome::RewardAfterClose,
+                                     0.3,
+                                     {"ad_request", "ad_loaded", "ad_impression", "ad_shown", "ad_rejected"},
+                                     {"closed@0", "rewarded@0"}},
+                      LateRewardCase{"rewardAfterTheGrace",
+                                     AdOutcome::RewardAfterClose,
+                                     0.7,
+                                     {"ad_request", "ad_loaded", "ad_impression", "ad_shown", "ad_rejected"},
+                                     {"closed@0"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RewardedAdTest, ASecondShowWhileOneShowsFailsAtOnceAndLeavesTheFirstAlone) {
   ShowOnce();

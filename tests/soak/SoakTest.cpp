@@ -4,9 +4,10 @@
 // the run reaches every stage whether or not the player wins its way there. Every level must
 // take input (no lock held from before it) and end with its end-of-level screen. Back on the
 // stage screen after each level, the heap, the objects, the routines and the input locks must
-// stay where they were after the first levels.
+// stay where they were after the first levels; and from level 1,000 on, once every cache, pool
+// and log has met every level of the content many times, the heap must stay flat.
 //
-// CTest plays a short run; a long one: VELMORA_SOAK_LEVELS=2000 ./build/tests/soak_tests
+// CTest plays a short run; a long one: VELMORA_SOAK_LEVELS=10000 ./build/tests/soak_tests
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -33,6 +34,9 @@ namespace {
 
 constexpr int kFps = 60;
 constexpr int kWarmUpLevels = 6;  // pools and caches reach their size in the first levels
+// From this level on, a long run's heap may not grow by more than a little.
+constexpr int kSettledLevels = 1000;
+constexpr std::size_t kSettledHeapGrowth = 64 * 1024;
 
 int LevelsToPlay() {
   const char* asked = std::getenv("VELMORA_SOAK_LEVELS");
@@ -101,6 +105,7 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
 
   const int levels = LevelsToPlay();
   Footprint baseline;
+  Footprint settled;
   Footprint peak;
   int wins = 0, losses = 0;
   std::set<int> stagesPlayed;
@@ -182,6 +187,11 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
                                                      << testing::PrintToString(game.World().Routines().RunningLabels());
       EXPECT_LE(now.heapBytes, baseline.heapBytes + 512 * 1024) << "the heap grew: " << Describe(now);
     }
+    if (level + 1 == kSettledLevels) settled = now;
+    if (level + 1 > kSettledLevels) {
+      EXPECT_LE(now.heapBytes, settled.heapBytes + kSettledHeapGrowth)
+          << "the heap grew after level " << kSettledLevels << ": " << Describe(now) << ", then " << Describe(settled);
+    }
     peak.heapBytes = std::max(peak.heapBytes, now.heapBytes);
   }
   EXPECT_EQ(errors, 0) << testing::PrintToString(firstErrors);
@@ -189,8 +199,9 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
   EXPECT_GT(losses, 0);
   const Footprint end = Measure(game);
   std::cout << "soak: " << levels << " levels (" << wins << " won, " << losses << " lost) over " << stagesPlayed.size()
-            << " stages; after warm-up " << Describe(baseline) << ", at the end " << Describe(end) << ", peak heap "
-            << peak.heapBytes / 1024 << " KiB\n";
+            << " stages; after warm-up " << Describe(baseline);
+  if (levels >= kSettledLevels) std::cout << ", after level " << kSettledLevels << " " << Describe(settled);
+  std::cout << ", at the end " << Describe(end) << ", peak heap " << peak.heapBytes / 1024 << " KiB\n";
 }
 
 }  // namespace

@@ -90,6 +90,28 @@ TEST_F(DebugPanel, TheJumpUnlocksTheStageSetsTheLevelIndexSavesThenReboots) {
   EXPECT_TRUE(savedBeforeBoot);
 }
 
+// The panel opens with its lists at the saved stage and level, so a jump with nothing chosen
+// stays where the player is; before the lists are filled there is nothing to jump to.
+TEST_F(DebugPanel, AJumpWithNothingChosenGoesToTheSavedLevelAndNeverOutsideTheLists) {
+  Save().UserLevelData().CurrentStage = 1;
+  Save().UserLevelData().StageData[1].Locked = false;
+  Save().UserLevelData().StageData[1].InstantLevelNumber = 2;
+  testing_support::LogCapture log;
+  Debug().SetLevelDetails();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "level jump ignored")) << "no list offered a level yet";
+  RunFrames(40);
+  EXPECT_EQ(bootLoads, 0);
+
+  Debug().OpenButtonPress();
+  EXPECT_TRUE(Debug().debugSection->ActiveSelf());
+  Debug().SetLevelDetails();
+  EXPECT_EQ(Save().UserLevelData().CurrentStage, 1);
+  EXPECT_EQ(Save().UserLevelData().StageData[1].InstantLevelNumber, 2);
+  RunFrames(40);
+  EXPECT_EQ(bootLoads, 1);
+  EXPECT_TRUE(savedBeforeBoot);
+}
+
 TEST_F(DebugPanel, AJumpOutOfRangeIsIgnoredWithAWarning) {
   Save().UserLevelData().StageData.resize(2);  // a save that knows fewer stages than the game
   Debug().CacheDropdownLevelElements();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/debug/DebugManager.h"
 #include "gameplay/features/EventManager.h"
@@ -11,6 +12,8 @@
 #include "gameplay/level/RoundController.h"
 #include "gameplay/match/SelectedRoom.h"
 #include "gameplay/members/MemberController.h"
+#include "gameplay/members/MemberLook.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/gameplay/flow/PlayFixture.h"
 #include "tests/support/LogCapture.h"
@@ -27,7 +30,7 @@ class PaperBags : public testing_support::PlayTest {
  protected:
   PaperBags() {
     bags = std::make_shared<PaperBagEventData>("paper_bags");
-    bags->paperBags = {"bag_kraft", "bag_white"};
+    bags->paperBags = {"bag_paper"};
   }
 
   // Four different couples over two rows: chairs 0-3 and 4-7, couples (0,7), (1,6), (2,5), (3,4).
@@ -131,6 +134,75 @@ INSTANTIATE_TEST_SUITE_P(Table, MainMode,
                                          TapCase{"AThirdLiftSparesThePick", {0, 0, 1, 2}, {0, 2}, {0}},
                                          TapCase{"UnpickingPutsTheBagBack", {0, 1, 1, 1}, {0}, {}}),
                          [](const testing::TestParamInfo<TapCase>& param) { return std::string(param.param.name); });
+
+// What a front end draws of an object, as a box in the world: its active renderers.
+struct Bounds {
+  engine::Vec3 min{1e9f, 1e9f, 1e9f};
+  engine::Vec3 max{-1e9f, -1e9f, -1e9f};
+  void Add(const engine::Renderer& renderer) {
+    const engine::Transform& t = renderer.GetTransform();
+    const bool tall = renderer.mesh == engine::MeshShape::Cylinder || renderer.mesh == engine::MeshShape::Capsule;
+    const engine::Vec3 half = t.LossyScale() * engine::Vec3{0.5f, tall ? 1.0f : 0.5f, 0.5f};
+    const glm::mat3 turn = glm::mat3_cast(t.Rotation());
+    for (int axis = 0; axis < 3; ++axis) {
+      float reach = 0;
+      for (int k = 0; k < 3; ++k) reach += std::abs(turn[k][axis]) * std::abs(half[k]);
+      min[axis] = std::min(min[axis], t.Position()[axis] - reach);
+      max[axis] = std::max(max[axis], t.Position()[axis] + reach);
+    }
+  }
+  static Bounds Of(const engine::SceneObject& object, bool includeInactive) {
+    Bounds bounds;
+    for (const auto* renderer : object.GetComponentsInChildren<engine::Renderer>(includeInactive))
+      bounds.Add(*renderer);
+    return bounds;
+  }
+};
+
+const engine::SceneObject* HeadOf(const MemberController& member) {
+  const auto* look = member.GetObject().GetComponentInChildren<Person::MemberLook>();
+  const engine::Transform* head = look && look->rig ? look->rig->Find("Head") : nullptr;
+  return head ? &head->Object() : nullptr;
+}
+
+int StylesShown(const MemberController& member) {
+  int shown = 0;
+  for (const engine::SceneObject* style : member.GetObject().GetComponentInChildren<Person::MemberLook>()->hairStyles)
+    shown += style->ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+// A bag on a member's head hides the face and no more than the head with its hair would: the
+// members behind show round it as round the head. The hat or bun is put away under the bag and
+// back when it is lifted.
+TEST_F(PaperBags, ABagCoversItsMembersFaceAndHidesNoMoreThanTheHeadWithItsHair) {
+  StartBagged();
+  for (int id = 0; id < 8; ++id) {
+    SCOPED_TRACE(id);
+    const MemberController& member = *MemberAt(id);
+    engine::SceneObject& bag = *BagOf(id);
+    ASSERT_NE(HeadOf(member), nullptr);
+    EXPECT_EQ(StylesShown(member), 0) << "nothing pokes out of the bag";
+    const Bounds covered = Bounds::Of(bag, false);
+    bag.SetActive(false);  // as a lift does
+    ASSERT_EQ(StylesShown(member), 1) << "the member's own style is back";
+    const Bounds head = Bounds::Of(*HeadOf(member), false);
+    constexpr float kSlack = 0.03f;
+    Bounds skull;
+    skull.Add(*HeadOf(member)->GetComponent<engine::Renderer>());
+    for (int axis : {0, 1}) {  // the face never shows round the bag
+      EXPECT_LE(covered.min[axis], skull.min[axis] + 0.01f) << "axis " << axis;
+      EXPECT_GE(covered.max[axis], skull.max[axis] - 0.01f) << "axis " << axis;
+    }
+    for (int axis : {0, 1}) {  // across and up, as the camera in front sees them
+      EXPECT_GE(covered.min[axis], head.min[axis] - kSlack) << "axis " << axis;
+      EXPECT_LE(covered.max[axis], head.max[axis] + kSlack) << "axis " << axis;
+    }
+    bag.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(StylesShown(member), 0);
+  }
+}
 
 TEST_F(PaperBags, AMatchDestroysBothBagsOnce) {
   StartBagged();

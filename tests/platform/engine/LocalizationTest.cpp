@@ -19,8 +19,8 @@ using engine::Localization;
 class LocalizationTest : public testing_support::SceneTest {
  protected:
   LocalizationTest() {
-    Localization::SetTables(
-        {{"en", {{"play", "PLAY"}, {"locked", "LOCKED"}}}, {"tr", {{"play", "OYNA"}, {"locked", "KİLİTLİ"}}}});
+    Localization::SetTables({{"en", {{"play", "PLAY"}, {"locked", "LOCKED"}, {"offer", "{0} moves, {0} times"}}},
+                             {"tr", {{"play", "OYNA"}, {"locked", "KİLİTLİ"}, {"offer", "{0} hamle, {0} kez"}}}});
     Localization::SetSelectedLocaleCode("en");
   }
   ~LocalizationTest() override {
@@ -71,10 +71,14 @@ TEST_F(LocalizationTest, ApplyRewritesKeyedTextsEvenOnHiddenScreens) {
   name.text = "CITY LIGHTS";
   auto& score = world.CreateObject("Score", &screen.GetTransform()).AddComponent<engine::UiText>();
   score.text = "25";
+  auto& offer = world.CreateObject("Offer", &screen.GetTransform()).AddComponent<engine::UiText>();
+  offer.localizationKey = "offer";
+  offer.localizationValue = "7";
   screen.SetActive(false);
   Localization::SelectLocale(1);
   Localization::Apply(world);
   EXPECT_EQ(caption.text, "OYNA");
+  EXPECT_EQ(offer.text, "7 hamle, 7 kez") << "the value stands in every {0}";
   EXPECT_EQ(name.text, "CITY LIGHTS") << "a key the tables lack keeps the text";
   EXPECT_EQ(score.text, "25") << "a text with no key is the screen's own";
 }

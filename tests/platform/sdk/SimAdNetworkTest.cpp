@@ -18,6 +18,7 @@ using sdk::SimAdSettings;
 struct EventLog {
   std::vector<std::string> lines;
   SimAdNetwork* network = nullptr;
+  sdk::Subscription impressions;
 
   void Add(const std::string& name) { lines.push_back(std::to_string(std::lround(network->Now() * 10)) + " " + name); }
 
@@ -40,7 +41,7 @@ struct EventLog {
     interstitial.opened = [this] { Add("i-opened"); };
     interstitial.closed = [this] { Add("i-closed"); };
     net.SetInterstitialEvents(interstitial);
-    net.SubscribeImpressions(
+    impressions = net.SubscribeImpressions(
         [this](const std::optional<sdk::ImpressionData>& record) { Add(record ? "impression" : "impression-absent"); });
   }
 };
@@ -243,6 +244,31 @@ TEST(SimAdNetwork, ImpressionMayCarryNoRecord) {
   ASSERT_EQ(network.impressions.size(), 1u);
   EXPECT_FALSE(network.impressions[0].has_value());
   EXPECT_EQ(log.lines.back(), "1 impression-absent");
+}
+
+// A subscription ends when it goes or is reset, whatever else still listens; one that outlives its
+// network ends harmlessly.
+TEST(SimAdNetwork, AnImpressionReachesTheSubscriptionsThatStillStand) {
+  int first = 0;
+  int second = 0;
+  sdk::Subscription outliving;
+  {
+    SimAdNetwork network(Quick());
+    sdk::Subscription one = network.SubscribeImpressions([&](const auto&) { ++first; });
+    {
+      const sdk::Subscription gone = network.SubscribeImpressions([&](const auto&) { ++second; });
+    }
+    outliving = network.SubscribeImpressions([&](const auto&) { ++second; });
+    network.ShowRewarded();
+    network.Advance(0.1);
+    one.Reset();
+    network.Advance(5);
+    network.ShowRewarded();
+    network.Advance(0.1);
+  }
+  outliving.Reset();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
 }
 
 TEST(SimAdNetwork, RecordsSetUpConsentPauseAndBannerCalls) {

@@ -136,11 +136,14 @@ TEST(AtomicFile, SkipsAWriteOfWhatTheFileHoldsAlready) {
   EXPECT_EQ(again.modified.tv_sec, first.modified.tv_sec);
   EXPECT_EQ(again.modified.tv_nsec, first.modified.tv_nsec);
 
+  // Each changed write is a new file: it was made while the old one still held its inode (a
+  // later file may be given a freed inode back, so each is compared with the one it replaced).
   for (const std::string_view changed : {"{\"music\": 0}", "{\"music\": 1}\n", "{\"music\": 1"}) {
+    const ino_t replaced = IdentityOf(target).inode;
     ASSERT_TRUE(storage::WriteFileAtomically(target, changed));
     EXPECT_EQ(ReadText(target), changed);
+    EXPECT_NE(IdentityOf(target).inode, replaced);
   }
-  EXPECT_NE(IdentityOf(target).inode, first.inode);
   EXPECT_EQ(EntryCount(temp.Path()), 1u);
 }
 

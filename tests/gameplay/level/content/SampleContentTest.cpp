@@ -6,8 +6,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "gameplay/features/PaperBagEventData.h"
+#include "gameplay/level/content/ColourDifference.h"
 #include "gameplay/level/content/ContentLoader.h"
 #include "gameplay/level/content/ContentReport.h"
 
@@ -127,6 +129,25 @@ TEST_F(SampleContent, ExercisesBothEventsAndEveryGrantedGift) {
   }
   EXPECT_TRUE(paperBag && defaultEvent && fallInLoveLocked);
   EXPECT_EQ(gifts, (std::set<ItemType>{ItemType::Cupid, ItemType::Shuffle, ItemType::Seal, ItemType::Gold}));
+}
+
+// Every bag is one plain paper colour, which a player takes for no couple: it must differ from
+// each couple's look as much as two couples must.
+TEST_F(SampleContent, PaperBagsAreOnePaperColourThatNoCoupleWears) {
+  std::set<std::string> bags;
+  for (const auto& [name, event] : _content->catalogue.events)
+    if (const auto* paperBag = dynamic_cast<const Managers::LevelEvent::PaperBagEventData*>(event.get()))
+      bags.insert(paperBag->paperBags.begin(), paperBag->paperBags.end());
+  ASSERT_FALSE(bags.empty());
+  const engine::Color paper = _content->catalogue.objectTemplates.at(*bags.begin()).color;
+  for (const std::string& bag : bags) {
+    const engine::Color color = _content->catalogue.objectTemplates.at(bag).color;
+    EXPECT_EQ(std::tie(color.r, color.g, color.b), std::tie(paper.r, paper.g, paper.b)) << bag;
+  }
+  for (const auto& [name, member] : _content->catalogue.memberTemplates) {
+    if (member.type != MemberType::Default) continue;
+    EXPECT_GE(ColourDifference::Ciede2000(paper, member.lookColor), 20) << name;
+  }
 }
 
 TEST_F(SampleContent, ReportSumsUpStagesAndLevels) {
