@@ -506,6 +506,15 @@ void Animator::Advance(double deltaTime) {
       FireEvents(*clip, from, _time, _clipEnded);
     }
   }
+  // Most frames play a settled clip whose pose already waits: of what it holds only the time moves.
+  if (const ClipTracks* tracks = _playingTracks;
+      _pending && !_settle && tracks && !tracks->targets.empty() && !_sharedMoves) {
+    _atRest = false;
+    _held.time = static_cast<float>(_time);
+    _held.lastWroteAll = false;
+    _held.stillFading = false;
+    return;
+  }
   Step(deltaTime * _speed);
 }
 
