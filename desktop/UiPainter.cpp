@@ -77,7 +77,7 @@ void UiPainter::PaintWorldSprites(const engine::World& world, const CameraView& 
 
 void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& view) const {
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
-  for (const engine::TextMesh* mesh : world.FindAll<engine::TextMesh>()) {
+  for (const engine::TextMesh* mesh : _texts.All(world)) {
     if (!mesh->IsActiveAndEnabled() || mesh->text.empty()) continue;
     const engine::Transform& transform = mesh->GetTransform();
     const auto point = view.WorldToScreen(transform.Position());

@@ -5,6 +5,7 @@
 #include "desktop/CameraView.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/ImGuiLayer.h"
+#include "desktop/KeptSearch.h"
 #include "platform/engine/PointerRouter.h"
 #include "platform/engine/Ui.h"
 
@@ -45,6 +46,7 @@ class UiPainter {
                  const engine::PointerRouter& router) const;
 
   const ImGuiLayer& _layer;
+  mutable KeptSearch<engine::TextMesh> _texts;
 };
 
 }  // namespace desktop

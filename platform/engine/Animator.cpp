@@ -49,6 +49,12 @@ std::uint8_t ChannelOf(AnimatedProperty property) {
   return property <= AnimatedProperty::ColorA ? kTints : kGlows;
 }
 
+// Marks an object two animators pose: each writes it as its frame runs, and neither holds it back.
+class SharedTarget final : public PendingPose {
+  void WritePending() noexcept override {}
+};
+SharedTarget g_sharedTarget;
+
 Transform* FindPath(Transform& from, std::string_view path) {
   Transform* node = &from;
   while (node && !path.empty()) {
@@ -100,9 +106,19 @@ int Animator::StringToHash(std::string_view name) noexcept {
   return static_cast<int>(hash);
 }
 
+Animator::~Animator() { Release(); }
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  Settle();
+  Release();
   _controller = std::move(controller);
   Resolve();
+  // Targets kept from the last controller stay bound, as they were.
+  _shared.clear();
+  for (Target& target : _targets) {
+    target.shared = false;
+    if (SceneObject* object = target.object.Get(); object && _bound) Claim(target, object->GetTransform());
+  }
   if (!_controller) return;
   const auto* state = _controller->FindState(_controller->defaultState);
   Enter(state ? static_cast<int>(state - _controller->states.data()) : -1, 0);
@@ -230,6 +246,7 @@ void Animator::Bind() {
       continue;
     }
     target.object = &transform->Object();
+    Claim(target, *transform);
     const std::uint8_t channels = _resolved->targetChannels[i];
     target.transform = (channels & (kMoves | kTurns | kScales)) ? transform : nullptr;
     target.position = transform->LocalPosition();
@@ -246,6 +263,47 @@ void Animator::Bind() {
     target.emission = &material.floats["_Emission"];  // map values keep their address
     *target.emission = target.restEmission;
   }
+}
+
+// The first animator to pose an object may hold its pose back; once a second one poses it too,
+// both write it as their frames run.
+void Animator::Claim(Target& target, Transform& transform) {
+  PendingPose*& poser = transform._pose;
+  if (!poser) poser = this;
+  if (poser == this) return;
+  if (poser != &g_sharedTarget) {
+    if (auto* other = dynamic_cast<Animator*>(poser)) other->Share(transform);
+    poser = &g_sharedTarget;
+  }
+  target.shared = true;
+  _shared.push_back(static_cast<std::uint16_t>(&target - _targets.data()));
+  NoteSharedMoves();
+}
+
+void Animator::NoteSharedMoves() noexcept {
+  _sharedMoves = false;
+  for (const std::uint16_t i : _shared) _sharedMoves = _sharedMoves || _targets[i].run;
+}
+
+void Animator::Share(const Transform& transform) noexcept {
+  Settle();
+  for (Target& target : _targets) {
+    SceneObject* object = target.object.Get();
+    if (object && &object->GetTransform() == &transform && !target.shared) {
+      target.shared = true;
+      _shared.push_back(static_cast<std::uint16_t>(&target - _targets.data()));
+      std::sort(_shared.begin(), _shared.end());
+    }
+  }
+  NoteSharedMoves();
+}
+
+// The objects it poses no longer wait on it.
+void Animator::Release() noexcept {
+  for (const Target& target : _targets)
+    if (SceneObject* object = target.object.Get(); object && object->GetTransform()._pose == this)
+      object->GetTransform()._pose = nullptr;
+  if (_world) _world->Poses().Remove(*this);
 }
 
 int Animator::Slot(int id) const noexcept {
@@ -334,6 +392,7 @@ const std::string& Animator::CurrentClipName() const noexcept {
 }
 
 void Animator::Enter(int state, float crossFade) {
+  Settle();  // the cross-fade starts from the pose the last frame left
   _state = state;
   _clip = -1;
   if (state >= 0) {
@@ -349,8 +408,12 @@ void Animator::Enter(int state, float crossFade) {
   _playing = _clip >= 0 ? &_controller->clips[static_cast<std::size_t>(_clip)] : nullptr;
   _playingTracks = _clip >= 0 ? &_resolved->clips[static_cast<std::size_t>(_clip)] : nullptr;
   _samplers.clear();
-  if (_playingTracks)
+  for (Target& target : _targets) target.run = nullptr;
+  if (_playingTracks) {
     for (const Track& track : _playingTracks->tracks) _samplers.emplace_back(*track.curve);
+    for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
+  }
+  NoteSharedMoves();
   _time = 0;
   _clipEnded = false;
   _checkTransitions = true;
@@ -390,6 +453,14 @@ void Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
 }
 
 void Animator::OnAnimate() { Advance((_world ? _world->Time() : Time()).DeltaTime()); }
+
+// A pose no one is left to look at is dropped with the objects; one an object that stays would
+// show is written.
+void Animator::OnDestroy() {
+  if (!Pending()) return;
+  for (const Target& target : _targets)
+    if (const SceneObject* object = target.object.Get(); object && !object->IsPendingDestroy()) return Settle();
+}
 
 void Animator::Advance(double deltaTime) {
   if (!_controller) return;
@@ -435,91 +506,102 @@ void Animator::Advance(double deltaTime) {
       FireEvents(*clip, from, _time, _clipEnded);
     }
   }
-  Pose(deltaTime * _speed);
+  Step(deltaTime * _speed);
 }
 
-// Writes the current clip's values at the current time, blended from the pose a transition left
-// while its cross-fade lasts (its last frame writes the clip's own values). A target no track of
-// the clip moves goes back to rest, and then is left alone until a clip moves it again. Once that
-// has happened and no cross-fade runs, a frame visits only the targets the clip moves.
-void Animator::Pose(double deltaTime) {
+// One frame of the pose: the current clip's values at the current time, blended from the pose a
+// transition left while its cross-fade lasts (its last frame writes the clip's own values). A
+// target no track of the clip moves goes back to rest, and then is left alone until a clip moves
+// it again. Once that has happened and no cross-fade runs, a frame touches only the targets the
+// clip moves, and of their values only those the tracks set (the frame that settled the clip
+// left the others at rest).
+//
+// The frame keeps the account of what it did (the cross-fade's time, whether everything is at
+// rest) and writes the targets another animator poses too; the rest wait, with what the frames
+// since they were last written asked of them.
+void Animator::Step(double deltaTime) {
   if (_targets.empty()) return;
   const bool fading = _fadeTime < _fadeLength;
   const ClipTracks* clip = _playingTracks;
   if (!fading && (!clip || clip->tracks.empty()) && _atRest) return;
   if (!_bound) Bind();
-  // A target freed since the last look is left alone from now on.
-  if (_aliveAt != _world->FreedObjects()) {
-    _aliveAt = _world->FreedObjects();
-    for (Target& target : _targets) {
-      if (target.object) continue;
-      target.transform = nullptr;
-      target.material = nullptr;
-      target.emission = nullptr;
+  Frames frame;
+  frame.time = static_cast<float>(_time);
+  if (_settle || !clip) {
+    if (fading) {
+      _fadeTime += static_cast<float>(deltaTime);
+      const float t = std::clamp(_fadeTime / _fadeLength, 0.0f, 1.0f);
+      frame.weight = t * t * (3 - 2 * t);
     }
+    frame.wroteAll = frame.lastWroteAll = true;
+    frame.faded = fading;
+    frame.stillFading = _fadeTime < _fadeLength;
+    _atRest = (!clip || clip->targets.empty()) && !frame.stillFading;
+    _settle = frame.stillFading;
+  } else {
+    _atRest = _atRest && clip->targets.empty();
   }
-  if (!_settle && clip) return PoseClip(*clip);
-
-  float w = 1;
-  if (fading) {
-    _fadeTime += static_cast<float>(deltaTime);
-    const float t = std::clamp(_fadeTime / _fadeLength, 0.0f, 1.0f);
-    w = t * t * (3 - 2 * t);
+  if (!_shared.empty() && (frame.wroteAll || _sharedMoves)) {
+    DropFreedTargets();
+    for (const std::uint16_t i : _shared) WriteTarget(i, frame);
+    if (_shared.size() == _targets.size()) return;
   }
-  const bool stillFading = _fadeTime < _fadeLength;
-  for (Target& target : _targets) target.touched = false;
-  if (clip)
-    for (const TargetTracks& run : clip->targets) _targets[run.target].touched = true;
-  // The targets that change this frame start from rest; the clip's tracks then set theirs.
-  for (std::size_t i = 0; i < _targets.size(); ++i)
-    if (_targets[i].touched || !_targets[i].atRest || fading) _targets[i].pose = kRest;
-  const float time = static_cast<float>(_time);
-  if (clip)
-    for (const TargetTracks& run : clip->targets)
-      for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
-        const Track& track = clip->tracks[k];
-        _targets[run.target].pose[static_cast<std::size_t>(track.property)] = _samplers[k](time);
-      }
-
-  _atRest = true;
-  for (std::size_t i = 0; i < _targets.size(); ++i) {
-    Target& target = _targets[i];
-    if (!target.touched && target.atRest && !fading) continue;
-    Values& values = target.pose;
-    if (stillFading) {
-      const Values& from = _fadeFrom[i];
-      for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = from[p] + (values[p] - from[p]) * w;
-    }
-    target.atRest = !target.touched && !stillFading;
-    _atRest = _atRest && target.atRest;
-    Write(target, values, kEveryChannel);
+  if (!_pending) {
+    _pending = true;
+    _held = frame;
+    _world->Poses().Add(*this);
+    return;
   }
-  _settle = stillFading;
+  _held.time = frame.time;
+  _held.weight = frame.weight;
+  _held.wroteAll = _held.wroteAll || frame.wroteAll;
+  _held.faded = _held.faded || frame.faded;
+  _held.lastWroteAll = frame.wroteAll;
+  _held.stillFading = frame.stillFading;
 }
 
-// The pose of a clip played with no cross-fade while every other target is at rest: only the
-// clip's own targets change, and of their values only those the tracks set (the frame that
-// settled the clip left the others at rest). Every track is sampled before any target is
-// written, so a target's values have long been stored when they are read back.
-void Animator::PoseClip(const ClipTracks& clip) {
-  const float time = static_cast<float>(_time);
-  for (const TargetTracks& run : clip.targets) {
-    Values& values = _targets[run.target].pose;
-    for (std::uint16_t k = run.first; k < run.first + run.count; ++k) {
-      const Track& track = clip.tracks[k];
-      values[static_cast<std::size_t>(track.property)] = _samplers[k](time);
-    }
+void Animator::WritePending() noexcept {
+  _pending = false;
+  DropFreedTargets();
+  for (std::size_t i = 0; i < _targets.size(); ++i)
+    if (!_targets[i].shared) WriteTarget(i, _held);
+}
+
+// Writes a target as `frames` left it. A target any of the frames wrote is written once, with the
+// latest frame's values: the clip is the same for all of them (entering a state writes what was
+// pending first), so that is what it would hold.
+void Animator::WriteTarget(std::size_t i, const Frames& frames) noexcept {
+  Target& target = _targets[i];
+  const TargetTracks* run = target.run;
+  if (!run && (!frames.wroteAll || (target.atRest && !frames.faded))) return;
+  Values& values = target.pose;
+  if (frames.wroteAll) values = kRest;
+  if (run)
+    for (std::uint16_t k = run->first; k < run->first + run->count; ++k)
+      values[static_cast<std::size_t>(_playingTracks->tracks[k].property)] = _samplers[k](frames.time);
+  if (frames.stillFading) {
+    const Values& from = _fadeFrom[i];
+    const float w = frames.weight;
+    for (std::size_t p = 0; p < kAnimatedPropertyCount; ++p) values[p] = from[p] + (values[p] - from[p]) * w;
   }
-  for (const TargetTracks& run : clip.targets) {
-    Target& target = _targets[run.target];
-    target.atRest = false;
-    Write(target, target.pose, run.channels);
+  target.atRest = !run && !frames.stillFading;
+  Write(target, values, run && !frames.lastWroteAll ? run->channels : std::uint8_t{kEveryChannel});
+}
+
+// A target freed since the last look is left alone from now on.
+void Animator::DropFreedTargets() noexcept {
+  if (_aliveAt == _world->FreedObjects()) return;
+  _aliveAt = _world->FreedObjects();
+  for (Target& target : _targets) {
+    if (target.object) continue;
+    target.transform = nullptr;
+    target.material = nullptr;
+    target.emission = nullptr;
   }
-  _atRest = _atRest && clip.targets.empty();
 }
 
 // The channels not named are at rest in `values`: their rest values are written as they are.
-void Animator::Write(Target& target, const Values& values, std::uint8_t channels) {
+void Animator::Write(Target& target, const Values& values, std::uint8_t channels) noexcept {
   if (Transform* transform = target.transform) {
     transform->SetLocalPosition((channels & kMoves) ? target.position + Vec3{values[0], values[1], values[2]}
                                                     : target.position);

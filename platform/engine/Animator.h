@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PendingPose.h"
 
 namespace engine {
 
@@ -112,14 +113,27 @@ class AnimationEventReceiver {
 // Parameters are addressed by name or by the id `StringToHash` gives. The game's flow never
 // waits on an animator; it reads clip lengths and hears events.
 //
+// Each frame advances the clip, fires its events and takes its transitions, but the pose it gives
+// is only written once someone looks: a read or write of a posed object's transform or material,
+// or the front end about to draw (see PendingPose). What is then written is what the frames since
+// the last look would have left, so a reader sees the pose of the last frame the animator ran. An
+// event's receivers, a transition's cross-fade and a change of controller see the pose as it was
+// before the frame that fires, takes or makes them. An object another animator poses as well is
+// written as each frame runs, so the two keep the order they run in.
+//
 // Everything the controller names (parameters, states, clips, transitions, track targets) is
 // resolved to indexes when the controller is attached, so a frame compares no strings and looks
 // nothing up. The track targets are bound, and their rest values read, at the first advance
 // after that: by then a template has built the whole model. An animator whose transitions cannot
 // have changed (no parameter set, no clip end reached) and whose clip has no tracks does next to
 // nothing in a frame.
-class Animator : public Component {
+class Animator : public Component, public PendingPose {
  public:
+  Animator() = default;
+  ~Animator() override;
+  Animator(const Animator&) = delete;
+  Animator& operator=(const Animator&) = delete;
+
   [[nodiscard]] static int StringToHash(std::string_view name) noexcept;
 
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -159,12 +173,14 @@ class Animator : public Component {
   // The triggers set so far, by name, oldest first (the last 64): what the model was asked to do.
   [[nodiscard]] std::vector<std::string> TriggerLog() const;
 
-  // Advances the timeline and poses the tracks' targets; the world calls it once per frame with
-  // the game-time step.
+  // Advances the timeline and poses the tracks' targets (holding the pose back for a look); the
+  // world calls it once per frame with the game-time step.
   void Advance(double deltaTime);
 
  protected:
   void OnAnimate() override;
+  void OnDestroy() override;
+  void WritePending() noexcept override;
 
  private:
   friend struct detail::ResolvedController;
@@ -214,6 +230,7 @@ class Animator : public Component {
     Transform* transform = nullptr;
     Material* material = nullptr;
     float* emission = nullptr;
+    const TargetTracks* run = nullptr;  // the current clip's tracks on it; null when the clip leaves it alone
     Vec3 position{0};
     Vec3 scale{1};
     Quat restRotation{1, 0, 0, 0};  // the rotation as written when no track turns it
@@ -221,9 +238,20 @@ class Animator : public Component {
     Quat rotation{1, 0, 0, 0};
     Color color;
     float restEmission = 0;
-    bool atRest = true;    // the last values written were its rest values
-    bool touched = false;  // the current clip has a track on it (scratch of one pose)
+    bool atRest = true;   // the last values written were its rest values
+    bool shared = false;  // another animator poses it too: written as each frame runs
     Ref<SceneObject> object;
+  };
+  // What the frames since the pose was last written ask of it: the latest frame's clip time and
+  // cross-fade, and whether any of them wrote every target off rest or moved (a frame that
+  // entered a clip, or ran a cross-fade) or every target at all (a cross-fade).
+  struct Frames {
+    float time = 0;
+    float weight = 1;
+    bool wroteAll = false;
+    bool faded = false;
+    bool lastWroteAll = false;
+    bool stillFading = false;
   };
 
   void Resolve();
@@ -235,17 +263,24 @@ class Animator : public Component {
   [[nodiscard]] bool Holds(const Condition& condition) const noexcept;
   void Enter(int state, float crossFade);
   void FireEvents(const AnimationClip& clip, double from, double to, bool includeEnd);
-  void Pose(double deltaTime);
-  void PoseClip(const ClipTracks& clip);
-  void Write(Target& target, const Values& values, std::uint8_t channels);
+  void Claim(Target& target, Transform& transform);
+  void Share(const Transform& transform) noexcept;
+  void NoteSharedMoves() noexcept;
+  void Release() noexcept;
+  void Step(double deltaTime);
+  void WriteTarget(std::size_t i, const Frames& frames) noexcept;
+  void DropFreedTargets() noexcept;
+  void Write(Target& target, const Values& values, std::uint8_t channels) noexcept;
   [[nodiscard]] std::string NameOf(int id) const;
 
   std::shared_ptr<const AnimatorController> _controller;
   std::shared_ptr<const detail::ResolvedController> _resolved;  // null without a controller
   std::vector<Target> _targets;
+  std::vector<std::uint16_t> _shared;  // the targets another animator poses too, in index order
+  bool _sharedMoves = false;           // the current clip moves one of them
   bool _bound = false;
-  const World* _world = nullptr;  // once bound
-  std::uint64_t _aliveAt = 0;     // the world's count of freed objects when the targets were last checked
+  World* _world = nullptr;     // once bound
+  std::uint64_t _aliveAt = 0;  // the world's count of freed objects when the targets were last checked
 
   std::vector<Value> _values;                         // per slot
   std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
@@ -271,8 +306,10 @@ class Animator : public Component {
   std::vector<AnimationCurve::Sampler> _samplers;  // per track of the current clip
   float _fadeLength = 0;
   float _fadeTime = 0;
+  // As the frames so far have posed, written or not.
   bool _atRest = true;   // every target is at rest
   bool _settle = false;  // a cross-fade runs, or a target the current clip leaves alone may be off rest
+  Frames _held;          // while a pose is pending
 };
 
 }  // namespace engine

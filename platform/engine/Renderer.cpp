@@ -9,7 +9,19 @@
 
 namespace engine {
 
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  GetTransform().Settle();
+  _material = std::move(material);
+  _ownsMaterial = false;
+}
+
+const Material* Renderer::SharedMaterial() const noexcept {
+  GetTransform().Settle();
+  return _material.get();
+}
+
 Material& Renderer::GetMaterial() {
+  GetTransform().Settle();
   if (!_material) {
     _material = std::make_shared<Material>();
     _ownsMaterial = true;

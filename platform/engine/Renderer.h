@@ -29,16 +29,15 @@ struct Material {
 enum class MeshShape { None, Cube, Sphere, Capsule, Cylinder, Quad };
 
 // Draws a mesh with a material. The material is shared between renderers until it is changed
-// through `GetMaterial`, which gives this renderer its own copy first.
+// through `GetMaterial`, which gives this renderer its own copy first. An animator that tints the
+// material may hold its values back until someone looks: either way of reaching the material
+// writes them first.
 class Renderer : public Component {
  public:
   MeshShape mesh = MeshShape::Cube;
 
-  void SetSharedMaterial(std::shared_ptr<Material> material) {
-    _material = std::move(material);
-    _ownsMaterial = false;
-  }
-  [[nodiscard]] const Material* SharedMaterial() const noexcept { return _material.get(); }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  [[nodiscard]] const Material* SharedMaterial() const noexcept;
   // This renderer's own material, copied from the shared one on first use.
   [[nodiscard]] Material& GetMaterial();
 

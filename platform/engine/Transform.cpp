@@ -10,28 +10,36 @@
 namespace engine {
 
 glm::mat4 Transform::LocalToWorld() const noexcept {
+  Settle();
   glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                     glm::scale(glm::mat4(1.0f), _localScale);
   return _parent ? _parent->LocalToWorld() * local : local;
 }
 
 Vec3 Transform::Position() const noexcept {
+  Settle();
   return _parent ? Vec3(_parent->LocalToWorld() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
 }
 
 void Transform::SetPosition(Vec3 position) noexcept {
+  Settle();
   _localPosition = _parent ? Vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
 }
 
 Quat Transform::Rotation() const noexcept {
+  Settle();
   return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
 }
 
 void Transform::SetRotation(Quat rotation) noexcept {
+  Settle();
   _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-Vec3 Transform::LossyScale() const noexcept { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vec3 Transform::LossyScale() const noexcept {
+  Settle();
+  return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const noexcept { return Vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/ObjectMemory.h"
+#include "platform/engine/PendingPose.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
 // World values are derived from the parent chain on every read.
+//
+// An animator that poses this object may hold its pose back until someone looks: every read or
+// write of a local value, this object's own or an ancestor's on the way to a world value, writes
+// that pose first, so whoever looks sees what the last frame posed.
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : _owner(owner) {}
@@ -21,16 +26,37 @@ class Transform {
 
   [[nodiscard]] SceneObject& Object() const noexcept { return _owner; }
 
-  [[nodiscard]] Vec3 LocalPosition() const noexcept { return _localPosition; }
-  void SetLocalPosition(Vec3 position) noexcept { _localPosition = position; }
-  [[nodiscard]] Quat LocalRotation() const noexcept { return _localRotation; }
-  void SetLocalRotation(Quat rotation) noexcept { _localRotation = glm::normalize(rotation); }
+  [[nodiscard]] Vec3 LocalPosition() const noexcept {
+    Settle();
+    return _localPosition;
+  }
+  void SetLocalPosition(Vec3 position) noexcept {
+    Settle();
+    _localPosition = position;
+  }
+  [[nodiscard]] Quat LocalRotation() const noexcept {
+    Settle();
+    return _localRotation;
+  }
+  void SetLocalRotation(Quat rotation) noexcept {
+    Settle();
+    _localRotation = glm::normalize(rotation);
+  }
   // For a rotation already of unit length (normalised once by the caller and kept).
-  void SetNormalizedLocalRotation(Quat rotation) noexcept { _localRotation = rotation; }
-  [[nodiscard]] Vec3 LocalScale() const noexcept { return _localScale; }
-  void SetLocalScale(Vec3 scale) noexcept { _localScale = scale; }
-  [[nodiscard]] Vec3 LocalEulerAngles() const noexcept { return EulerDegrees(_localRotation); }
-  void SetLocalEulerAngles(Vec3 degrees) noexcept { _localRotation = QuatFromEuler(degrees); }
+  void SetNormalizedLocalRotation(Quat rotation) noexcept {
+    Settle();
+    _localRotation = rotation;
+  }
+  [[nodiscard]] Vec3 LocalScale() const noexcept {
+    Settle();
+    return _localScale;
+  }
+  void SetLocalScale(Vec3 scale) noexcept {
+    Settle();
+    _localScale = scale;
+  }
+  [[nodiscard]] Vec3 LocalEulerAngles() const noexcept { return EulerDegrees(LocalRotation()); }
+  void SetLocalEulerAngles(Vec3 degrees) noexcept { SetNormalizedLocalRotation(QuatFromEuler(degrees)); }
 
   [[nodiscard]] Vec3 Position() const noexcept;
   void SetPosition(Vec3 position) noexcept;
@@ -66,11 +92,19 @@ class Transform {
   // it is in the world; without it, its local values are kept and it moves with the new parent.
   void SetParent(Transform* parent, bool keepWorld = true);
 
+  // Writes the pose an animator holds back for this object, if any (a renderer's material is
+  // posed with its object).
+  void Settle() const noexcept {
+    if (_pose) _pose->Settle();
+  }
+
  private:
   friend class World;
+  friend class Animator;
   void Detach() noexcept;
 
   SceneObject& _owner;
+  PendingPose* _pose = nullptr;  // what poses this object, when it may hold a pose back
   Vec3 _localPosition{0, 0, 0};
   Quat _localRotation = QuatIdentity();
   Vec3 _localScale{1, 1, 1};

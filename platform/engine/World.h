@@ -147,6 +147,9 @@ class World {
   [[nodiscard]] std::uint64_t SceneVersion() const noexcept { return _sceneVersion; }
   // Objects freed so far: while it stands, every handle that read alive still does.
   [[nodiscard]] std::uint64_t FreedObjects() const noexcept { return _freedObjects; }
+  // The poses animators worked out and hold back until someone looks (see PendingPose). A front
+  // end settles them all before it draws a frame; a read of one posed object settles its own.
+  [[nodiscard]] PendingPoses& Poses() noexcept { return _poses; }
 
   // ---- scenes
   using SceneBuilder = std::function<void(World&)>;
@@ -159,6 +162,8 @@ class World {
   // registered is an error, as for LoadScene.
   [[nodiscard]] Result<std::shared_ptr<const SceneLoad>> LoadSceneAsync(int index);
   [[nodiscard]] int ActiveSceneIndex() const noexcept { return _activeScene; }
+  // Whether a live component has yet to start (it does at the next frame).
+  [[nodiscard]] bool StartsPending() const noexcept { return !_awaitingStart.items.empty(); }
   [[nodiscard]] std::string ActiveSceneName() const;
 
  private:
@@ -243,6 +248,7 @@ class World {
   static inline std::atomic<std::uint64_t> s_worlds{0};
   std::uint64_t _sceneVersion = (s_worlds.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
   std::uint64_t _freedObjects = 0;
+  PendingPoses _poses;
   std::vector<Object*> _destroyQueue;
   // Lists lent to one walk at a time (see Lent in World.cpp).
   std::vector<std::vector<SceneObject*>> _spareObjectLists;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -171,25 +172,46 @@ TEST_F(AnimatorTest, LoopingClipWrapsAndFiresEachLap) {
 }
 
 // A model with a body and a head below it, and a controller whose clips move them: "Wave" raises
-// the head over a second and tints the body; "Lean" and "LeanBack" hold the head aside; "Still"
-// has no tracks.
+// the head over a second and tints the body; "Lean" and "LeanBack" hold the head aside; "Nod"
+// tips it forward; "Still" has no tracks.
 class PoseTest : public testing_support::SceneTest {
  protected:
   using Property = engine::AnimatedProperty;
 
+  // The parts of one model: a hat sits on the head, which no clip moves itself.
+  struct Model {
+    engine::Animator* animator;
+    engine::Transform* body;
+    engine::Transform* head;
+    engine::Transform* hat;
+    engine::Renderer* bodyRenderer;
+  };
+
   PoseTest() {
-    auto& model = world.CreateObject("Model");
+    const Model model = MakeModel("Model");
+    head = model.head;
+    hat = model.hat;
+    bodyRenderer = model.bodyRenderer;
+    animator = model.animator;
+  }
+
+  Model MakeModel(const std::string& name) {
+    auto& model = world.CreateObject(name);
+    model.GetTransform().SetLocalPosition({3, 0, 0});
+    model.GetTransform().SetLocalEulerAngles({0, 90, 0});
     auto& body = world.CreateObject("Body", &model.GetTransform());
     auto& headObject = world.CreateObject("Head", &body.GetTransform());
-    headObject.GetTransform().SetLocalPosition({0, 2, 0});
-    bodyRenderer = &body.AddComponent<engine::Renderer>();
+    headObject.GetTransform().SetLocalPosition({-0.0f, 2, 0});  // kept bit for bit by a clip that only turns it
+    auto& hatObject = world.CreateObject("Hat", &headObject.GetTransform());
+    hatObject.GetTransform().SetLocalPosition({0, 0.5f, 0});
+    auto* renderer = &body.AddComponent<engine::Renderer>();
     auto material = std::make_shared<engine::Material>();
     material->color = {0.5f, 0.5f, 0.5f, 1};
-    bodyRenderer->SetSharedMaterial(material);
-    shared = material;
-    head = &headObject.GetTransform();
-    animator = &model.AddComponent<engine::Animator>();
-    animator->SetController(Controller());
+    renderer->SetSharedMaterial(material);
+    if (!shared) shared = material;
+    auto* modelAnimator = &model.AddComponent<engine::Animator>();
+    modelAnimator->SetController(Controller());
+    return {modelAnimator, &body.GetTransform(), &headObject.GetTransform(), &hatObject.GetTransform(), renderer};
   }
 
   static engine::AnimationTrack Track(std::string path, Property property, float from, float to) {
@@ -207,22 +229,27 @@ class PoseTest : public testing_support::SceneTest {
                  {Track("Body/Head", Property::PositionY, 0, 1), Track("Body", Property::ColorR, 1, 2),
                   Track("Body", Property::Emission, 0, 1)}},
                 {"Lean", 1, true, {}, {Track("Body/Head", Property::PositionX, 1, 1)}},
-                {"LeanBack", 1, true, {}, {Track("Body/Head", Property::PositionX, -1, -1)}}};
+                {"LeanBack", 1, true, {}, {Track("Body/Head", Property::PositionX, -1, -1)}},
+                {"Nod", 1, true, {}, {Track("Body/Head", Property::RotationX, 0, 30)}}};
     c->parameters = {{"wave", engine::ParameterKind::Trigger, 0},
                      {"lean", engine::ParameterKind::Trigger, 0},
                      {"still", engine::ParameterKind::Trigger, 0},
+                     {"nod", engine::ParameterKind::Trigger, 0},
                      {"leanType", engine::ParameterKind::Int, 0}};
     c->states = {{"Still", "Still", 1, {}, {}},
                  {"Wave", "Wave", 1, {}, {}},
-                 {"Lean", "Lean", 1, "leanType", {{-1, "LeanBack"}}}};
+                 {"Lean", "Lean", 1, "leanType", {{-1, "LeanBack"}}},
+                 {"Nod", "Nod", 1, {}, {}}};
     c->transitions = {{"", "Wave", {{"wave", engine::ConditionMode::If, 0}}, false, 0},
                       {"", "Lean", {{"lean", engine::ConditionMode::If, 0}}, false, 0.25f},
-                      {"", "Still", {{"still", engine::ConditionMode::If, 0}}, false, 0.25f}};
+                      {"", "Still", {{"still", engine::ConditionMode::If, 0}}, false, 0.25f},
+                      {"", "Nod", {{"nod", engine::ConditionMode::If, 0}}, false, 0}};
     c->defaultState = "Still";
     return c;
   }
 
   engine::Transform* head;
+  engine::Transform* hat;
   engine::Renderer* bodyRenderer;
   std::shared_ptr<engine::Material> shared;
   engine::Animator* animator;
@@ -323,6 +350,165 @@ TEST_F(PoseTest, ATargetDestroyedWhilePlayingIsLeftAlone) {
   RunFrames(1);
   RunFrames(16);
   EXPECT_GT(bodyRenderer->SharedMaterial()->color.r, 0.5f) << "the body is still tinted";
+}
+
+// The pose waits for a look, but every way of looking sees the last frame's: a child's world
+// position through the posed head, a world matrix, a material, and a front end about to draw.
+TEST_F(PoseTest, EveryLookSeesThePoseOfTheLastFrame) {
+  animator->Play("Wave");
+  RunFrames(16);  // a quarter into the one-second clip
+  const engine::Transform& model = head->Parent()->Parent()->Object().GetTransform();
+  const engine::Vec3 raised = model.TransformPoint({0, 2.25f, 0});
+  EXPECT_NEAR(glm::distance(hat->Position(), model.TransformPoint({0, 2.75f, 0})), 0, 1e-5f);
+  RunFrames(16);
+  EXPECT_NEAR(glm::distance(engine::Vec3(head->LocalToWorld()[3]), model.TransformPoint({0, 2.5f, 0})), 0, 1e-5f);
+  EXPECT_NE(raised, head->Position());
+  RunFrames(1);
+  EXPECT_NEAR(bodyRenderer->SharedMaterial()->color.r, 0.5f * (1 + 33.0f / 64), 1e-5f);
+  RunFrames(1);
+  world.Poses().SettleAll();
+  EXPECT_FALSE(animator->Pending()) << "the front end settles every pose before it draws";
+  EXPECT_NEAR(head->LocalPosition().y, 2 + 34.0f / 64, 1e-5f);
+}
+
+// What a model shows after any run of frames is the same whether it was looked at every frame or
+// only now and then: cross-fades begun, ended and cut short unseen, a jump to a state, a change
+// of speed, and writes of gameplay's own to posed objects between frames.
+struct UnseenCase {
+  const char* name;
+  std::vector<std::pair<int, std::string>> script;  // frame, what happens before it runs
+  std::vector<int> looks;                           // frames after which the second model is looked at
+  int frames;
+};
+
+class UnseenPose : public PoseTest, public testing::WithParamInterface<UnseenCase> {};
+
+TEST_P(UnseenPose, EndsAsAModelLookedAtEveryFrame) {
+  const Model seen = MakeModel("Seen");
+  const Model unseen = MakeModel("Unseen");
+  const auto apply = [](const Model& model, const std::string& what) {
+    if (what == "wave" || what == "lean" || what == "still" || what == "nod") model.animator->SetTrigger(what);
+    else if (what == "back") model.animator->SetInteger("leanType", -1);
+    else if (what == "jump") model.animator->Play("Wave");
+    else if (what == "fast") model.animator->SetSpeed(2.5f);
+    else if (what == "push") model.head->SetLocalPosition(model.head->LocalPosition() + engine::Vec3{0, 0, 0.5f});
+    else if (what == "squash") model.body->SetLocalScale({1, 0.5f, 1});
+    else if (what == "paint") model.bodyRenderer->GetMaterial().color.g = 0.9f;
+  };
+  // Every value the animator writes, bit for bit.
+  const auto values = [](const Model& model) {
+    std::vector<std::uint32_t> bits;
+    const auto add = [&bits](const auto& value) {
+      const auto* words = reinterpret_cast<const std::uint32_t*>(&value);
+      bits.insert(bits.end(), words, words + sizeof value / 4);
+    };
+    for (const engine::Transform* part : {model.body, model.head, model.hat}) {
+      add(part->LocalPosition());
+      add(part->LocalRotation());
+      add(part->LocalScale());
+    }
+    const engine::Material& material = *model.bodyRenderer->SharedMaterial();
+    add(material.color);
+    add(material.GetFloat("_Emission", -1));
+    return bits;
+  };
+  const UnseenCase& c = GetParam();
+  for (int frame = 0; frame < c.frames; ++frame) {
+    for (const auto& [at, what] : c.script)
+      if (at == frame) {
+        apply(seen, what);
+        apply(unseen, what);
+      }
+    RunFrames(1);
+    (void)values(seen);
+    if (std::find(c.looks.begin(), c.looks.end(), frame) != c.looks.end()) (void)values(unseen);
+  }
+  EXPECT_EQ(values(unseen), values(seen));
+  EXPECT_EQ(seen.animator->CurrentClipName(), unseen.animator->CurrentClipName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, UnseenPose,
+    testing::Values(
+        UnseenCase{"CrossFadesUnseen", {{0, "jump"}, {10, "lean"}, {14, "still"}, {40, "wave"}, {44, "lean"}}, {}, 52},
+        UnseenCase{"CrossFadesEndUnseen", {{0, "jump"}, {10, "lean"}, {14, "still"}, {40, "wave"}}, {}, 70},
+        UnseenCase{"LooksDuringCrossFades", {{0, "jump"}, {10, "lean"}, {14, "still"}, {40, "wave"}}, {12, 15, 30}, 60},
+        UnseenCase{"AFadeEndsUnseen", {{3, "lean"}}, {}, 30}, UnseenCase{"AClipUnseen", {{0, "jump"}}, {}, 20},
+        UnseenCase{"ATurnUnseenLeavesThePositionBitForBit", {{2, "nod"}}, {}, 20},
+        UnseenCase{"AFadeUnseenPutsBackWhatGameplayMoved",
+                   {{0, "jump"}, {5, "lean"}, {30, "squash"}, {31, "paint"}, {33, "lean"}},
+                   {},
+                   60},
+        UnseenCase{"WritesBetweenFrames",
+                   {{0, "jump"}, {5, "push"}, {6, "lean"}, {9, "squash"}, {12, "paint"}, {20, "still"}, {41, "push"}},
+                   {},
+                   50},
+        UnseenCase{
+            "AVariantAJumpAndSpeed", {{1, "back"}, {3, "lean"}, {8, "jump"}, {9, "fast"}, {12, "still"}}, {10}, 40}),
+    [](const testing::TestParamInfo<UnseenCase>& script) { return script.param.name; });
+
+// Receivers of an animation event see the model as the frame before left it, as they always have:
+// the frame that fires the event poses after its receivers ran.
+class LookingReceiver : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  engine::Transform* head = nullptr;
+  std::vector<float> heights;
+  void OnAnimationEvent(std::string_view) override { heights.push_back(head->LocalPosition().y); }
+};
+
+TEST_F(PoseTest, AnEventsReceiversSeeThePoseTheFrameBeforeLeft) {
+  auto controller = std::make_shared<engine::AnimatorController>(*Controller());
+  controller->clips[1].loop = false;
+  controller->clips[1].events = {{0.51, "Look"}};  // fired by the frame that goes from 32/64 s to 33/64 s
+  animator->SetController(controller);
+  auto& receiver = animator->GetObject().AddComponent<LookingReceiver>();
+  receiver.head = head;
+  animator->Play("Wave");
+  RunFrames(40);
+  EXPECT_EQ(receiver.heights, (std::vector<float>{2.5f}));
+}
+
+// A write of gameplay's own to a posed object between two frames stands until the next frame
+// poses it, and an object two animators pose ends as the one that runs later left it.
+TEST_F(PoseTest, WritesBetweenFramesAndASecondAnimatorKeepTheirOrder) {
+  animator->Play("Wave");
+  RunFrames(8);
+  head->SetLocalPosition({0, 5, 0});
+  RunFrames(0);
+  EXPECT_EQ(head->LocalPosition(), (engine::Vec3{0, 5, 0})) << "the pose held back does not overwrite it later";
+  RunFrames(1);
+  EXPECT_NEAR(head->LocalPosition().y, 2 + 9.0f / 64, 1e-5f);
+
+  auto leaning = std::make_shared<engine::AnimatorController>(*Controller());
+  for (auto& clip : leaning->clips)
+    for (auto& track : clip.tracks) track.path = "Head";
+  auto& second = head->Parent()->Object().AddComponent<engine::Animator>();
+  second.SetController(leaning);
+  second.Play("Lean");
+  // The second one's rest is the head as the first one posed it in the frame it starts.
+  const auto leansFromFrameTen = [this] {
+    EXPECT_EQ(head->LocalPosition().x, 1) << "the later animator writes last";
+    EXPECT_NEAR(head->LocalPosition().y, 2 + 10.0f / 64, 1e-5f);
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    RunFrames(1);
+    world.Poses().SettleAll();
+    leansFromFrameTen();
+  }
+  RunFrames(5);
+  leansFromFrameTen();
+}
+
+// An animator that goes before anyone looked leaves its last pose on what stays; what it posed
+// no longer waits on it.
+TEST_F(PoseTest, AnAnimatorDestroyedUnseenLeavesItsLastPose) {
+  animator->Play("Wave");
+  RunFrames(10);
+  world.Destroy(*animator);
+  RunFrames(1);
+  EXPECT_NEAR(head->LocalPosition().y, 2 + 10.0f / 64, 1e-5f);
+  EXPECT_NEAR(bodyRenderer->SharedMaterial()->color.r, 0.5f * (1 + 10.0f / 64), 1e-5f);
+  world.Poses().SettleAll();
 }
 
 }  // namespace
