@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "app/Script.h"
 
@@ -15,7 +16,39 @@ std::optional<Integer> ParseInteger(const std::string& text) {
   return value;
 }
 
+// VELMORA_WINDOW_SIZE and VELMORA_SAMPLES, when set.
+engine::Status ReadEnvironment(const Environment& environment, Options& options) {
+  const auto read = [&](const char* name) {
+    std::optional<std::string> value = environment(name);
+    if (value && value->empty()) value.reset();
+    return value;
+  };
+  if (const auto size = read("VELMORA_WINDOW_SIZE")) {
+    const auto x = size->find('x');
+    const auto width = x == std::string::npos ? std::nullopt : ParseInteger<int>(size->substr(0, x));
+    const auto height = x == std::string::npos ? std::nullopt : ParseInteger<int>(size->substr(x + 1));
+    const auto inRange = [](std::optional<int> points) { return points && *points >= 64 && *points <= 8192; };
+    if (!inRange(width) || !inRange(height))
+      return engine::Error{"VELMORA_WINDOW_SIZE needs WxH, each from 64 to 8192 window points, not '" + *size + "'"};
+    options.windowSize = WindowSize{*width, *height};
+  }
+  if (const auto samples = read("VELMORA_SAMPLES")) {
+    const auto count = ParseInteger<int>(*samples);
+    if (!count || *count < 1 || *count > 16)
+      return engine::Error{"VELMORA_SAMPLES needs a number from 1 to 16, not '" + *samples + "'"};
+    options.samples = *count;
+  }
+  return {};
+}
+
 }  // namespace
+
+Environment ProcessEnvironment() {
+  return [](std::string_view name) -> std::optional<std::string> {
+    const char* value = std::getenv(std::string(name).c_str());
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+}
 
 std::string UsageText() {
   std::string text =
@@ -46,7 +79,7 @@ std::string UsageText() {
 
 std::string VersionText() { return std::string("velmora ") + VELMORA_VERSION; }
 
-engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments) {
+engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments, const Environment& environment) {
   Options options;
   bool headless = false;
   bool screenshot = false;
@@ -137,6 +170,7 @@ engine::Result<Options> ParseCommandLine(const std::vector<std::string>& argumen
     }
   }
   if (options.mode == RunMode::CheckContent) return options;
+  if (auto read = ReadEnvironment(environment, options); !read) return read.GetError();
   if (headless && screenshot) return engine::Error{"--screenshot needs the window; leave out --headless"};
   if (screenshot) options.mode = RunMode::Screenshot;
   else if (headless) options.mode = RunMode::Headless;

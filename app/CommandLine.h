@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BootScene.h"
@@ -12,7 +14,12 @@ namespace app {
 
 enum class RunMode { Window, Headless, Screenshot, CheckContent, Help, Version };
 
-// What the command line asks for.
+struct WindowSize {
+  int width = 0;  // window points
+  int height = 0;
+};
+
+// What the command line and the environment ask for.
 struct Options {
   RunMode mode = RunMode::Window;
   std::optional<std::string> scriptPath;  // "-" is standard input
@@ -24,9 +31,20 @@ struct Options {
   std::string screenshotPath;
   int screenshotFrames = 1;
   BootOptions boot;
+  // VELMORA_WINDOW_SIZE=WxH: another shape than the phone's, for trying layouts.
+  std::optional<WindowSize> windowSize;
+  // VELMORA_SAMPLES=N: samples per pixel (1 for none), whatever the renderer.
+  std::optional<int> samples;
 };
 
-[[nodiscard]] engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments);
+// Reads one environment variable: the process's, or a test's. Unset is nothing.
+using Environment = std::function<std::optional<std::string>(std::string_view name)>;
+[[nodiscard]] Environment ProcessEnvironment();
+
+// A bad value, on the command line or in one of the variables the game reads, is an error that
+// names it. An empty variable counts as unset.
+[[nodiscard]] engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                       const Environment& environment = ProcessEnvironment());
 [[nodiscard]] std::string UsageText();
 [[nodiscard]] std::string VersionText();
 

@@ -15,6 +15,7 @@
 #include "gameplay/features/DefaultEventController.h"
 #include "gameplay/features/EventManager.h"
 #include "gameplay/features/MissionManager.h"
+#include "gameplay/features/MissionSectionRow.h"
 #include "gameplay/features/PaperBagEventController.h"
 #include "gameplay/features/PowerUpController.h"
 #include "gameplay/level/GameManager.h"
@@ -64,14 +65,17 @@ constexpr engine::Vec2 kLightSwayDegrees{10, 10};
 // The monitor hangs under the rig in front of the camera, facing it; its collider covers the screen.
 constexpr engine::Vec3 kMonitorOnRig{0, 3.8f, 4.5f};
 constexpr engine::Vec3 kMonitorColliderSize{4.2f, 2.3f, 0.2f};
-// The goal slots stand in a row under the monitor, centred, each an icon over its count.
+// The goal slots stand in a row under the monitor, centred, each an icon with its count beside
+// it, in one line that a couple kissing on the monitor stays below.
 constexpr float kGoalSlotSpacing = 1.4f;
 constexpr float kGoalRowHeight = 1.6f;
 constexpr float kGoalRowDepth = 13.5f;
-constexpr float kGoalIconSize = 1.0f;
-constexpr float kGoalCountBelowIcon = 0.75f;
-constexpr float kGoalCountTextSize = 0.6f;
+constexpr float kGoalIconSize = 0.8f;
+constexpr engine::Vec3 kGoalIconAt{-0.32f, 0, 0};
+constexpr engine::Vec3 kGoalCountAt{0.42f, -0.02f, 0};
+constexpr float kGoalCountTextSize = 0.52f;
 constexpr float kGoalTickSize = 0.5f;
+constexpr float kGoalSlotsOnMonitorSpacing = 1.0f;
 constexpr engine::Color kGoalTickColour{0.2f, 0.9f, 0.3f, 1};
 // Rings of neighbours a tap shakes, and the rooms the two picks wait in.
 constexpr int kTapShakeRings = 3;
@@ -275,15 +279,16 @@ void BuildMissions(World& world, const Managers::Level::ContentSet& content, Man
     slot.GetTransform().SetPosition({across, kGoalRowHeight, kGoalRowDepth});
     auto& section = slot.AddComponent<MissionSection>();
     auto& icon = world.CreateObject("Icon", &slot.GetTransform());
+    icon.GetTransform().SetLocalPosition(kGoalIconAt);
     section.missionImage = &icon.AddComponent<engine::SpriteRenderer>();
     section.missionImage->size = kGoalIconSize;
     auto& text = world.CreateObject("Count", &slot.GetTransform());
-    text.GetTransform().SetLocalPosition({0, -kGoalCountBelowIcon, 0});
+    text.GetTransform().SetLocalPosition(kGoalCountAt);
     section.missionText = &text.AddComponent<engine::TextMesh>();
     section.missionText->size = kGoalCountTextSize;
     // A met goal's tick stands where its count was.
     auto& done = world.CreateObject("Tick", &slot.GetTransform());
-    done.GetTransform().SetLocalPosition({0, -kGoalCountBelowIcon, 0});
+    done.GetTransform().SetLocalPosition(kGoalCountAt);
     auto& tick = done.AddComponent<engine::SpriteRenderer>();
     tick.sprite = "tick";
     tick.color = kGoalTickColour;
@@ -364,14 +369,18 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
   monitorCollider.size = kMonitorColliderSize;
   rig.monitorTransform = &monitor.GetTransform();
   chairs.monitorSection = &monitor;
-  // The goal slots sit in a row on the monitor's upper half, where a player watches.
+  // The goal slots sit in a row on the monitor's upper half, where a player watches, the round's
+  // goals centred.
   if (auto* missions = world.FindFirst<Managers::Mission::MissionManager>()) {
     const auto& slots = missions->missionSections;
+    auto& row = monitor.AddComponent<Managers::Mission::MissionSectionRow>();
+    row.sections = slots;
+    row.spacing = kGoalSlotsOnMonitorSpacing;
     for (std::size_t k = 0; k < slots.size(); ++k) {
       engine::Transform& slot = slots[k]->GetTransform();
       slot.SetParent(&monitor.GetTransform(), false);
       slot.SetLocalPosition(
-          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * 0.95f, 0.5f, -0.05f});
+          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * row.spacing, 0.5f, -0.05f});
       slot.SetLocalRotation(engine::QuatIdentity());
       slot.SetLocalScale({0.62f, 0.62f, 0.62f});
       slots[k]->SetMissionToSection("", "");  // a slot no goal uses shows nothing

@@ -9,7 +9,7 @@
 #include "app/ContentFolder.h"
 #include "headless/HeadlessFrontEnd.h"
 #if VELMORA_HAS_DESKTOP
-#include "desktop/DesktopFrontEnd.h"
+#include "desktop/DesktopRun.h"
 #elif defined(VELMORA_WINDOW_PROGRAM)
 #include "app/WindowProgram.h"
 #endif

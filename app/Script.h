@@ -24,9 +24,9 @@ class ScriptHost {
   [[nodiscard]] virtual Game& GetGame() = 0;
 };
 
-// Runs frames until the boot scene has handed over to the game scene (built; its start-up steps
-// run with the next frame). The boot waits at most about 10 s of game time for the remote
-// values, so this gives up after half a minute; false then.
+// Runs frames until the boot scene has handed over to the game scene and every component of it
+// has started (what the start-up writes is written then). The boot waits at most about 10 s of
+// game time for the remote values, so this gives up after half a minute; false then.
 [[nodiscard]] bool RunUntilGameScene(ScriptHost& host);
 
 // The most frames one `frames` or `wait` line (or --frames) runs: 19 days at 60 frames a second.

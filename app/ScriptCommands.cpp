@@ -187,8 +187,9 @@ bool RunUntilGameScene(ScriptHost& host) {
   constexpr double kLongestBootSeconds = 30;
   const engine::World& world = host.GetGame().World();
   const int limit = static_cast<int>(std::ceil(kLongestBootSeconds / host.FrameStep()));
-  for (int frame = 0; frame < limit && world.ActiveSceneIndex() != 1; ++frame) host.RunFrames(1);
-  return world.ActiveSceneIndex() == 1;
+  const auto started = [&world] { return world.ActiveSceneIndex() == 1 && !world.StartsPending(); };
+  for (int frame = 0; frame < limit && !started(); ++frame) host.RunFrames(1);
+  return started();
 }
 
 ScriptCommands ScriptCommands::Default() {

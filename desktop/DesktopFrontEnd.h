@@ -1,23 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/Script.h"
 #include "desktop/AdCard.h"
 #include "desktop/CameraView.h"
 #include "desktop/ImGuiLayer.h"
 #include "desktop/PixelSample.h"
+#include "desktop/WindowEvents.h"
+#include "desktop/WindowPresence.h"
 #include "platform/engine/Result.h"
-
-struct SDL_WindowEvent;
 
 namespace desktop {
 
@@ -28,9 +25,6 @@ class SceneRenderer;
 struct SceneFrame;
 class UiPainter;
 class Window;
-
-// What the system tells a window about its place on the desktop.
-enum class WindowChange { FocusLost, FocusGained, Minimized, Restored, Hidden, Shown };
 
 struct DesktopSettings {
   int width = 540;  // window points
@@ -46,9 +40,9 @@ struct DesktopSettings {
   std::optional<int> samples;
 };
 
-// The window front end: it owns the loop. Each frame it turns window events into pointer
-// commands posted to the world, steps the game, mixes the sounds the game started, and draws the
-// scene, the world texts and the UI tree.
+// The window front end: it owns the loop. Each frame it posts the window's pointer samples to the
+// world, steps the game, mixes the sounds the game started, and draws the scene, the world texts
+// and the UI tree; while the window is out of a player's sight the game is in the background.
 class DesktopFrontEnd final : public app::ScriptHost {
  public:
   // Starts SDL, opens the window and the GL context and boots the game. The error says what is
@@ -114,7 +108,6 @@ class DesktopFrontEnd final : public app::ScriptHost {
   void PumpEvents();
   void Post(const PixelSample& sample);
   void Render(float realDelta);
-  void OnWindowEvent(const SDL_WindowEvent& event);
   // Sends the application to the background, or brings it back, when the window's state says so.
   void UpdatePause();
   void TakeFocusBack();
@@ -129,28 +122,13 @@ class DesktopFrontEnd final : public app::ScriptHost {
   std::unique_ptr<ImGuiLayer> _imgui;
   std::unique_ptr<UiPainter> _painter;
   std::unique_ptr<AudioDevice> _audio;
-  AdCard _adCard;                        // over the game while an ad shows, taking the pointer
-  std::map<std::int64_t, int> _fingers;  // touch finger ids to pointer ids 1, 2, ...
+  AdCard _adCard;  // over the game while an ad shows, taking the pointer
+  WindowEvents _events;
+  WindowPresence _presence;
   bool _sdlStarted = false;
-  bool _focused = true;
-  bool _minimized = false;
-  bool _hidden = false;
-  bool _inBackground = false;  // what the window's state last told the game
   bool _quit = false;
   int _lastDrawCalls = 0;
   Viewport _drawn{0, 0};  // the last frame's size in pixels; none before the first
 };
-
-// The game's script commands, with `tap` also taking a pixel: "tap X Y" clicks the mouse at a
-// drawable pixel (from the top left) through the window's event queue, so the click is routed as
-// a player's is; "tap CHAIR_ID" still taps a chair directly. `click`, `select` and `toggle`
-// press at the middle of the element's drawn rectangle the same way, and refuse while the ad card
-// covers the window; "ad close" clicks the card's close button.
-[[nodiscard]] app::ScriptCommands WindowCommands(DesktopFrontEnd& desktop);
-
-// `velmora` and `velmora --screenshot FILE --frames N [--script FILE]`. Returns the exit code;
-// kNoVideo when no video driver works here.
-inline constexpr int kNoVideo = 3;
-[[nodiscard]] int Run(const app::Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -15,6 +16,8 @@ constexpr int kIconSize = 64;
 constexpr double kDisplayShare = 0.9;  // at most this much of the display's usable height and width
 
 }  // namespace
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 engine::Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
 #if defined(VELMORA_GLES3)

@@ -21,6 +21,9 @@ struct WindowSettings {
   std::string title = "Velmora";
 };
 
+// Whether a display is there to open a window on (X or Wayland).
+[[nodiscard]] bool HasDisplay();
+
 // An SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 in the ES build).
 class Window {
  public:

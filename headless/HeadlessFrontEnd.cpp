@@ -1,13 +1,10 @@
 #include "headless/HeadlessFrontEnd.h"
 
-#include <fstream>
 #include <iostream>
-#include <random>
 
-#include "app/DataFolderClaim.h"
+#include "app/Launch.h"
 #include "app/SystemClock.h"
 #include "platform/engine/Gyroscope.h"
-#include "platform/engine/Log.h"
 
 namespace headless {
 
@@ -29,36 +26,19 @@ void HeadlessFrontEnd::RunFrames(int frames) {
 }
 
 int Run(const app::Options& options, std::istream& standardInput, std::ostream& out, std::ostream& err) {
-  app::GameSettings settings;
-  settings.seed = options.seed ? *options.seed : std::random_device{}();
-  settings.dataDir = options.dataDir;
-  settings.boot = options.boot;
-  settings.developer = options.developer;
-  if (!options.seed) engine::Log::Info("random seed " + std::to_string(settings.seed));
-
-  std::ifstream file;
-  std::istream* input = &standardInput;
-  if (options.scriptPath && *options.scriptPath != "-") {
-    if (const engine::Status opened = app::OpenScriptFile(*options.scriptPath, file); !opened) {
-      err << "velmora: " << opened.GetError().message << std::endl;
-      return 2;
-    }
-    input = &file;
+  auto prepared = app::PrepareLaunch(options, standardInput);
+  if (const auto* refused = std::get_if<app::LaunchRefusal>(&prepared)) {
+    err << "velmora: " << refused->message << std::endl;
+    return refused->exitCode;
   }
-
-  // Held until the process ends, after the quit hooks' last writes.
-  const auto dataFolder = app::ClaimDataFolder(settings.dataDir);
-  if (!dataFolder) {
-    err << "velmora: " << dataFolder.GetError().message << std::endl;
-    return app::kDataFolderInUse;
-  }
-  HeadlessFrontEnd frontEnd(std::move(settings), options.fps);
+  app::Launch& launch = std::get<app::Launch>(prepared);
+  HeadlessFrontEnd frontEnd(std::move(launch.game), options.fps);
   if (const engine::Status booted = frontEnd.Boot(); !booted) {
     err << "velmora: the game cannot start: " << booted.GetError().message << std::endl;
     return 1;
   }
   app::ScriptRunner runner(frontEnd, app::ScriptCommands::Default(), out, err);
-  const int code = runner.Run(*input);
+  const int code = runner.Run(launch.script.Stream());
   frontEnd.GetGame().Shutdown();
   return code;
 }

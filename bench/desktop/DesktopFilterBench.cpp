@@ -11,6 +11,7 @@
 #include "app/Script.h"
 #include "bench/BenchSupport.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 
 namespace {
 

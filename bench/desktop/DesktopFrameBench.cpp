@@ -14,6 +14,7 @@
 #include "app/Script.h"
 #include "bench/BenchSupport.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/World.h"
 

@@ -162,6 +162,8 @@ class World {
   // registered is an error, as for LoadScene.
   [[nodiscard]] Result<std::shared_ptr<const SceneLoad>> LoadSceneAsync(int index);
   [[nodiscard]] int ActiveSceneIndex() const noexcept { return _activeScene; }
+  // Whether a live component has yet to start (it does at the next frame).
+  [[nodiscard]] bool StartsPending() const noexcept { return !_awaitingStart.items.empty(); }
   [[nodiscard]] std::string ActiveSceneName() const;
 
  private:

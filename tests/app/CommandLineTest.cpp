@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,5 +79,67 @@ TEST(ParseCommandLineValues, KeepsTheGivenValues) {
   ASSERT_TRUE(check);
   EXPECT_EQ(check->contentDir, "content");
 }
+
+// The window's shape and samples are read from the environment where the command line is read:
+// a bad value is refused there, naming the variable, and an empty one is no value.
+struct EnvironmentCase {
+  const char* name;
+  std::map<std::string, std::string> variables;
+  const char* errorFragment;  // empty: accepted
+  std::optional<app::WindowSize> windowSize;
+  std::optional<int> samples;
+};
+
+class ParseEnvironment : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(ParseEnvironment, KeepsOrNamesTheVariable) {
+  const auto& c = GetParam();
+  const app::Environment environment = [&c](std::string_view name) -> std::optional<std::string> {
+    const auto found = c.variables.find(std::string(name));
+    return found == c.variables.end() ? std::nullopt : std::optional<std::string>(found->second);
+  };
+  for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"--screenshot", "a.png"}}) {
+    const auto result = app::ParseCommandLine(arguments, environment);
+    if (*c.errorFragment) {
+      ASSERT_FALSE(result);
+      EXPECT_NE(result.GetError().message.find(c.errorFragment), std::string::npos) << result.GetError().message;
+      continue;
+    }
+    ASSERT_TRUE(result) << result.GetError().message;
+    EXPECT_EQ(result->windowSize.has_value(), c.windowSize.has_value());
+    if (result->windowSize && c.windowSize) {
+      EXPECT_EQ(result->windowSize->width, c.windowSize->width);
+      EXPECT_EQ(result->windowSize->height, c.windowSize->height);
+    }
+    EXPECT_EQ(result->samples, c.samples);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseEnvironment,
+    testing::Values(
+        EnvironmentCase{"Unset", {}, "", std::nullopt, std::nullopt},
+        EnvironmentCase{
+            "Landscape", {{"VELMORA_WINDOW_SIZE", "1280x720"}}, "", app::WindowSize{1280, 720}, std::nullopt},
+        EnvironmentCase{"Samples", {{"VELMORA_SAMPLES", "1"}}, "", std::nullopt, 1},
+        EnvironmentCase{
+            "EmptyIsUnset", {{"VELMORA_WINDOW_SIZE", ""}, {"VELMORA_SAMPLES", ""}}, "", std::nullopt, std::nullopt},
+        EnvironmentCase{"SizeNotWxH",
+                        {{"VELMORA_WINDOW_SIZE", "1280"}},
+                        "VELMORA_WINDOW_SIZE needs WxH",
+                        std::nullopt,
+                        std::nullopt},
+        EnvironmentCase{
+            "SizeWithTail", {{"VELMORA_WINDOW_SIZE", "1280x720px"}}, "not '1280x720px'", std::nullopt, std::nullopt},
+        EnvironmentCase{"SizeTooSmall", {{"VELMORA_WINDOW_SIZE", "63x720"}}, "64 to 8192", std::nullopt, std::nullopt},
+        EnvironmentCase{
+            "SizeTooLarge", {{"VELMORA_WINDOW_SIZE", "1280x8193"}}, "64 to 8192", std::nullopt, std::nullopt},
+        EnvironmentCase{"NoSamples",
+                        {{"VELMORA_SAMPLES", "0"}},
+                        "VELMORA_SAMPLES needs a number from 1 to 16",
+                        std::nullopt,
+                        std::nullopt},
+        EnvironmentCase{"SamplesNotANumber", {{"VELMORA_SAMPLES", "four"}}, "not 'four'", std::nullopt, std::nullopt}),
+    [](const testing::TestParamInfo<EnvironmentCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -59,6 +59,16 @@ TEST(Script, WaitCoversTheSecondsInWholeFrames) {
   EXPECT_EQ(LastState(run.out)["frame"], 16) << "0.5 s is 15 frames, and any part of a frame is one more";
 }
 
+// A state right after boot shows the game as its start-up left it: on a fresh folder the save it
+// writes, lives and all.
+TEST(Script, BootReturnsOnceTheGameSceneHasStarted) {
+  const ScriptRun run = RunScript("boot\nstate\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto state = LastState(run.out);
+  EXPECT_EQ(state["scene"], 1);
+  EXPECT_TRUE(state["save"]["NextHeartTimeInfo"].is_string()) << state["save"].dump();
+}
+
 TEST(Script, QuitStopsReadingAndEndOfInputEndsCleanly) {
   EXPECT_EQ(RunScript("quit\nfly\n").code, 0);
   EXPECT_EQ(RunScript("frames 1\n").code, 0);

@@ -10,6 +10,7 @@
 
 #include "desktop/CanvasLayout.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "services/RewardedAd.h"

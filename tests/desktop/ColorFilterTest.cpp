@@ -10,6 +10,7 @@
 
 #include "app/Script.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 #include "tests/desktop/WindowGameTest.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Opens the real front end (SDL's off-screen driver when there is no display), plays the game's
 // first level in it and checks what came out: pixels, colours, clicks, focus, sound.
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 #include "gameplay/features/MissionSection.h"
 #include "gameplay/level/RoundController.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SpritePictures.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Ui.h"
 #include "screens/CanvasManager.h"
@@ -165,6 +167,40 @@ TEST_F(InGameDisplay, GoalCardsWaitOnTheStripThenFlyToTheirSlotsAsTheSlotsShow) 
     EXPECT_EQ(Screen().MissionCardCount(), sample.cards);
   }
 }
+
+// On the monitor each goal shows its picture with its count beside it, the round's goals in a row
+// centred whatever their number.
+class GoalRow : public InGameDisplay, public testing::WithParamInterface<std::vector<MissionType>> {};
+
+TEST_P(GoalRow, StandsCentredOnTheMonitorEachIconBesideItsCount) {
+  std::vector<Managers::Mission::MissionData> goals;
+  for (const MissionType type : GetParam()) goals.push_back(Goal(type, 10 + static_cast<int>(goals.size())));
+  StartLevel({Round(goals)});
+  const auto& missions = *Managers::Mission::MissionManager::Instance();
+  ASSERT_EQ(missions.MissionOnPlay.size(), goals.size());
+  float sum = 0;
+  for (std::size_t k = 0; k < goals.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Managers::Mission::MissionSection& slot = *missions.MissionOnPlay[k].GetMissionSection();
+    const engine::SpriteRenderer& icon = *slot.missionImage;
+    EXPECT_EQ(icon.sprite, missions.SpriteOf(goals[k].missionType, goals[k].heartColor));
+    EXPECT_TRUE(engine::HasSpritePicture(icon.sprite));
+    EXPECT_EQ(slot.Text(), std::to_string(goals[k].count));
+    const engine::Vec3 iconAt = icon.GetTransform().Position();
+    const engine::Vec3 countAt = slot.missionText->GetTransform().Position();
+    EXPECT_LT(iconAt.x, countAt.x) << "the count stands to the right of its icon";
+    EXPECT_NEAR(iconAt.y, countAt.y, 0.05f) << "on one line";
+    sum += slot.GetTransform().LocalPosition().x;
+  }
+  EXPECT_NEAR(sum, 0, 1e-4f) << "centred on the monitor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, GoalRow,
+                         testing::Values(std::vector<MissionType>{MissionType::Kiss},
+                                         std::vector<MissionType>{MissionType::Ice, MissionType::Coal,
+                                                                  MissionType::Kiss},
+                                         std::vector<MissionType>{MissionType::Egg, MissionType::Box,
+                                                                  MissionType::Pearl, MissionType::Honey}));
 
 TEST_F(InGameDisplay, GoalCardsSurviveTheRoundEndingOrTheScreenClosingMidway) {
   StartLevel({Round({Goal(MissionType::Kiss, 50), Goal(MissionType::Kiss, 60), Goal(MissionType::Kiss, 70)})});

@@ -67,7 +67,10 @@ install_prefs() {
 stage() { printf '{"InstantLevelNumber":%s,"KissCountOnStage":%s,"Finished":%s,"Locked":%s}' "$@"; }
 open=$(stage 0 0 false false)
 locked=$(stage 0 0 false true)
-defaults='"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":null}'
+# A new player's save once the start-up has begun the lives' period (at the time of the run).
+defaults='"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":"'
+# The settings' defaults a first launch writes.
+first_launch_prefs='"prefs":{"colorblind":0,"music":1,"newDataManager":1,"personalized_ads":1,"sound":1,"vibration":1}'
 
 case $case in
   fresh_install)
@@ -80,9 +83,9 @@ case $case in
     # period start the lives manager stamped.
     run 'boot\nstate\n'
     expect "$work/err" 'already have'
-    expect "$work/out" '"save":{"Version":25,"CurrentStage":0,"StageData":['"$open,$locked,$locked"'],"shuffleCount":0,"cupidArrowCount":0,"sealCount":0,"HeartCount":5,"GoldAmount":0,"NextHeartTimeInfo":"'
+    expect "$work/out" "$defaults"
     # The first launch also wrote the settings' defaults.
-    expect "$work/out" '"prefs":{"colorblind":0,"music":1,"newDataManager":1,"personalized_ads":1,"sound":1,"vibration":1}'
+    expect "$work/out" "$first_launch_prefs"
     ;;
   loads)
     install_save "$fixture"
@@ -91,11 +94,13 @@ case $case in
     case $fixture in
       fresh-3-stages.qz) expect "$work/out" "$defaults" ;;
       played-5-stages.qz)
-        expect "$work/out" '"save":{"Version":25,"CurrentStage":1,"StageData":['"$(stage 3 120 true false),$(stage 1 40 false false),$locked,$locked,$locked"'],"shuffleCount":2,"cupidArrowCount":1,"sealCount":3,"HeartCount":3,"GoldAmount":1234,"NextHeartTimeInfo":"05/03/2025 14:07:09"}'
+        # The three lives of March 2025 have long since refilled to five.
+        expect "$work/out" '"save":{"Version":25,"CurrentStage":1,"StageData":['"$(stage 3 120 true false),$(stage 1 40 false false),$locked,$locked,$locked"'],"shuffleCount":2,"cupidArrowCount":1,"sealCount":3,"HeartCount":5,"GoldAmount":1234,"NextHeartTimeInfo":"'
         ;;
       *) fail "no expected values for $fixture" ;;
     esac
-    expect "$work/out" '"prefs":{"music":1,"newDataManager":1}'
+    # No first launch: the start-up adds the consent and the colour mode, and the rest stays.
+    expect "$work/out" '"prefs":{"colorblind":0,"music":1,"newDataManager":1,"personalized_ads":1}'
     expect_not "$work/err" 'reconciled'
     ;;
   replaced)
@@ -103,8 +108,9 @@ case $case in
     install_prefs '{"newDataManager": 1, "music": 1, "language": "tr"}'
     run 'boot\nstate\n'
     expect "$work/out" "$defaults"
-    expect "$work/out" '"prefs":{"newDataManager":1}'
-    expect_not "$prefs" '"music"'
+    # The preferences went with the save: the start-up writes a first launch's.
+    expect "$work/out" "$first_launch_prefs"
+    expect_not "$prefs" '"language"'
     # What was discarded is kept beside the new save, unless it held nothing.
     if [ -s "$fixtures/$fixture" ]; then
       cmp -s "$save.bad" "$fixtures/$fixture" || fail "the discarded save is not kept as velmora.qz.bad"
@@ -182,7 +188,8 @@ state
     [ "$(md5sum <"$prefs")" = "$sum" ] || fail "the unreadable preferences were written over"
     truncate -s "$(printf '%s\n' "$settings" | wc -c)" "$prefs"
     run 'boot\nstate\n'
-    expect "$work/out" '"prefs":{"colorblind":3,"language":"tr","music":0,"newDataManager":1}'
+    # Read whole, beside the consent the start-up decides for want of one.
+    expect "$work/out" '"prefs":{"colorblind":3,"language":"tr","music":0,"newDataManager":1,"personalized_ads":1}'
     ;;
   one_bad_preference)
     # One malformed value costs its own key only: the other settings and the save stay.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/WindowCommands.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/members/Member.h"

@@ -1,0 +1,23 @@
+#include "gameplay/features/MissionSectionRow.h"
+
+#include <algorithm>
+
+#include "gameplay/features/MissionManager.h"
+#include "gameplay/features/MissionSection.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Managers::Mission {
+
+void MissionSectionRow::OnLateFrame() {
+  const auto* missions = MissionManager::Instance();
+  const std::size_t goals = missions ? std::min(missions->MissionOnPlay.size(), sections.size()) : 0;
+  for (std::size_t k = 0; k < goals; ++k) {
+    if (!sections[k]) continue;
+    engine::Transform& slot = sections[k]->GetTransform();
+    engine::Vec3 at = slot.LocalPosition();
+    at.x = (static_cast<float>(k) - static_cast<float>(goals - 1) * 0.5f) * spacing;
+    slot.SetLocalPosition(at);
+  }
+}
+
+}  // namespace Managers::Mission
