@@ -33,6 +33,20 @@ std::string NestedDuplicates() {
   return text + "1" + std::string(depth, '}');
 }
 
+// Objects nested as deep as the size allows, the innermost giving one key thirty times: each
+// duplicate named spells its path through every object above it.
+std::string DuplicatesAtTheBottom() {
+  std::string innermost = "{";
+  for (int i = 0; i < 30; ++i) innermost += R"("b":1,)";
+  innermost += R"("b":1})";
+  const std::string open = R"({"a":)";
+  const std::size_t depth = (ContentLoader::kLargestFile - innermost.size()) / (open.size() + 1);
+  std::string text;
+  text.reserve(ContentLoader::kLargestFile);
+  for (std::size_t i = 0; i < depth; ++i) text += open;
+  return text + innermost + std::string(depth, '}');
+}
+
 // One flat object of the largest size, every key but the first a duplicate.
 std::string FlatDuplicates() {
   std::string text = "{";
@@ -53,6 +67,9 @@ void JudgeFile(benchmark::State& state, const std::string& text) {
 
 void JudgeNestedDuplicates(benchmark::State& state) { JudgeFile(state, NestedDuplicates()); }
 BENCHMARK(JudgeNestedDuplicates)->Unit(benchmark::kMillisecond);
+
+void JudgeDuplicatesAtTheBottom(benchmark::State& state) { JudgeFile(state, DuplicatesAtTheBottom()); }
+BENCHMARK(JudgeDuplicatesAtTheBottom)->Unit(benchmark::kMillisecond);
 
 void JudgeFlatDuplicates(benchmark::State& state) { JudgeFile(state, FlatDuplicates()); }
 BENCHMARK(JudgeFlatDuplicates)->Unit(benchmark::kMillisecond);

@@ -174,16 +174,17 @@ SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye) {
 
 SceneBatch SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection) {
   SceneBatch batch;
-  Collect(world, eye, viewProjection, batch);
+  SceneContents contents;
+  Collect(world, eye, viewProjection, contents, batch);
   return batch;
 }
 
 void SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection,
-                         SceneBatch& batch) {
+                         SceneContents& contents, SceneBatch& batch) {
   for (auto* lists : {&batch.opaque, &batch.transparent, &batch.onTopOpaque, &batch.onTopTransparent})
     for (auto& list : *lists) list.clear();
   std::vector<const engine::Transform*> onTopRoots;
-  for (const engine::DrawOnTop* onTop : world.FindAll<engine::DrawOnTop>())
+  for (const engine::DrawOnTop* onTop : contents.onTop.All(world))
     if (onTop->IsActiveAndEnabled() && onTop->root) onTopRoots.push_back(onTop->root);
   const auto drawnOnTop = [&](const engine::Renderer& renderer) {
     for (const engine::Transform* at = &renderer.GetTransform(); at && !onTopRoots.empty(); at = at->Parent())
@@ -192,7 +193,7 @@ void SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm
   };
   const bool cull = viewProjection != glm::mat4(0);
   const Frustum frustum(cull ? viewProjection : glm::mat4(1));
-  for (const engine::Renderer* renderer : world.FindAll<engine::Renderer>()) {
+  for (const engine::Renderer* renderer : contents.renderers.All(world)) {
     if (!renderer->IsActiveAndEnabled()) continue;
     std::size_t shape = ShapeIndex(renderer->mesh);
     if (shape >= kShapeCount) continue;
@@ -214,7 +215,7 @@ void SceneBatch::Collect(const engine::World& world, engine::Vec3 eye, const glm
     if (drawnOnTop(*renderer)) (seeThrough ? batch.onTopTransparent : batch.onTopOpaque)[shape].push_back(instance);
     else (seeThrough ? batch.transparent : batch.opaque)[shape].push_back(instance);
   }
-  for (const engine::ParticleBurst* burst : world.FindAll<engine::ParticleBurst>())
+  for (const engine::ParticleBurst* burst : contents.bursts.All(world))
     if (burst->IsActiveAndEnabled()) AddParticles(batch, *burst);
 
   // Solid copies nearest first, so the depth test spares the ones behind them their shading;

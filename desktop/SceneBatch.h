@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "desktop/KeptSearch.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ParticleBurst.h"
 #include "platform/engine/Renderer.h"
 
 namespace engine {
@@ -30,6 +32,14 @@ inline constexpr std::size_t kTinySphere = kShapeCount + 1;
 inline constexpr std::size_t kSmallCapsule = kShapeCount + 2;
 inline constexpr std::size_t kBatchCount = kShapeCount + 3;
 
+// What the scene draws, as the world's searches find it, kept from frame to frame.
+struct SceneContents {
+  KeptSearch<engine::Renderer> renderers;
+  KeptSearch<engine::ParticleBurst> bursts;
+  KeptSearch<engine::DrawOnTop> onTop;
+  KeptSearch<engine::Light> lights;
+};
+
 // One frame's scene sorted for drawing: per shape, the opaque copies and the see-through ones
 // (drawn after, farthest first). Each list becomes one instanced draw call, so the draw count does
 // not grow with the stadium.
@@ -52,8 +62,10 @@ struct SceneBatch {
   // The same, leaving out the renderers wholly outside the view of `viewProjection`.
   [[nodiscard]] static SceneBatch Collect(const engine::World& world, engine::Vec3 eye,
                                           const glm::mat4& viewProjection);
-  // The same into `batch`, whose lists keep the room they had.
-  static void Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection, SceneBatch& batch);
+  // The same into `batch`, whose lists keep the room they had, finding what is drawn through
+  // `contents`.
+  static void Collect(const engine::World& world, engine::Vec3 eye, const glm::mat4& viewProjection,
+                      SceneContents& contents, SceneBatch& batch);
   [[nodiscard]] static std::size_t ShapeIndex(engine::MeshShape shape) noexcept;
   // The list a renderer's sphere goes to by its size in the world (its widest axis, in metres):
   // the facets of a small sphere would be finer than the pixels it covers.

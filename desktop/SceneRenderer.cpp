@@ -99,11 +99,11 @@ void SceneRenderer::SetColorMatrix(const engine::ColorMatrix& matrix) {
 void SceneRenderer::Prepare(const engine::World& world, const CameraView& view, SceneFrame& frame) {
   frame.viewProjection = view.ViewProjection();
   frame.background = view.Background();
-  SceneBatch::Collect(world, view.Eye(), frame.viewProjection, frame.batch);
+  SceneBatch::Collect(world, view.Eye(), frame.viewProjection, frame.contents, frame.batch);
   // Light from above and in front when the scene has none.
   frame.toLight = glm::normalize(engine::Vec3{-0.35f, 1, -0.6f});
   frame.lightColor = {1, 1, 1};
-  if (const auto* light = world.FindFirst<engine::Light>(); light && light->IsActiveAndEnabled()) {
+  if (const auto* light = frame.contents.lights.First(world); light && light->IsActiveAndEnabled()) {
     frame.toLight = -light->GetTransform().Forward();
     // Bright lights would wash colours out: the light tints, it does not overexpose.
     frame.lightColor =

@@ -19,6 +19,7 @@ namespace desktop {
 // What a frame of the scene is drawn from, read from the world: it needs no GL, and the world
 // may change once it is taken.
 struct SceneFrame {
+  SceneContents contents;  // read on the main thread only
   SceneBatch batch;
   glm::mat4 viewProjection{1};
   engine::Color background;

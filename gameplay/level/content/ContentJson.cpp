@@ -98,11 +98,12 @@ class DocumentBuilder {
     std::string path(kJsonRoot);
     for (std::size_t i = 0; i < depth; ++i) {
       const Frame& frame = _frames[i];
+      // Each step appended in place, so a path through a deep file costs its length, once.
       if (frame.container->is_array()) {
         const bool holdsChild = i + 1 < depth || lastHoldsChild;
-        path = JsonPathIndex(path, frame.container->size() - (holdsChild ? 1 : 0));
+        path += JsonPathIndex("", frame.container->size() - (holdsChild ? 1 : 0));
       } else {
-        path = JsonPathKey(path, frame.key ? *frame.key : std::string());
+        path += JsonPathKey("", frame.key ? *frame.key : std::string());
       }
     }
     return path;
