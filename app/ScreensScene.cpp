@@ -38,9 +38,9 @@ engine::UiButton& OfferButton(engine::Transform& parent, const std::string& name
   amount = &UiBuilder::Text(button.GetTransform(), "Amount", "", {0.5f, 0.3f}, {0, 0}, {380, 100}, 84);
   if (price) {
     *price = &UiBuilder::Text(button.GetTransform(), "Price", "", {0.5f, 0.63f}, {0, 0}, {380, 64}, 52);
-    Caption(button.GetTransform(), "PriceUnit", "gold", {0.5f, 0.85f}, {380, 44}, 34);
+    Caption(button.GetTransform(), "PriceUnit", "gold", {0.5f, 0.85f}, {380, 56}, 44);
   } else {
-    Caption(button.GetTransform(), "Price", "end.watchVideo", {0.5f, 0.72f}, {380, 70}, 38);
+    Caption(button.GetTransform(), "Price", "end.watchVideo", {0.5f, 0.72f}, {360, 100}, 44);
   }
   return button;
 }
@@ -53,10 +53,10 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
 
   // Gold and lives across the top.
   auto& gold = UiBuilder::Image(t, "GoldPlate", {0.22f, 0.05f}, {0, 0}, {360, 150}, kPlate);
-  Caption(gold.GetTransform(), "GoldLabel", "stage.gold", {0.5f, 0.27f}, {360, 50}, 40).color = kGold;
+  Caption(gold.GetTransform(), "GoldLabel", "stage.gold", {0.5f, 0.27f}, {360, 56}, 44).color = kGold;
   stage.goldText = &UiBuilder::Text(gold.GetTransform(), "Gold", "0", {0.5f, 0.67f}, {0, 0}, {360, 90}, 72);
   auto& lives = UiBuilder::Image(t, "LivesPlate", {0.78f, 0.05f}, {0, 0}, {360, 150}, kPlate);
-  Caption(lives.GetTransform(), "LivesLabel", "stage.lives", {0.5f, 0.27f}, {360, 50}, 40).color = kPink;
+  Caption(lives.GetTransform(), "LivesLabel", "stage.lives", {0.5f, 0.27f}, {360, 56}, 44).color = kPink;
   stage.heartText = &UiBuilder::Text(lives.GetTransform(), "Lives", "5", {0.5f, 0.67f}, {0, 0}, {360, 90}, 72);
 
   // The page: the stage's name over its stadium, with its marks and the page buttons beside it.
@@ -91,7 +91,7 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
   lips.sprite = "lips";
   stage.kissFillUIDestinationPoint = &lips;
   stage.lipAnimator = &lips.GetObject().AddComponent<engine::Animator>();
-  Caption(t, "ProgressHint", "stage.progress", {0.5f, 0.72f}, {900, 50}, 34).color = {1, 1, 1, 0.75f};
+  Caption(t, "ProgressHint", "stage.progress", {0.5f, 0.72f}, {960, 100}, 44).color = {1, 1, 1, 0.75f};
   static const engine::Template kiss("StageKissImage", [](engine::SceneObject& object) {
     auto& image = object.AddComponent<engine::UiImage>();
     image.sizeDelta = {64, 64};
@@ -131,21 +131,21 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
   inGame.modeBackground = &plate;
   inGame.modeBackgroundAnimator = &plate.GetObject().AddComponent<engine::Animator>();
   inGame.modeBackgroundAnimator->SetEnabled(false);
-  inGame.modeInfoText = &UiBuilder::Text(plate.GetTransform(), "MovesLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60}, 40);
+  inGame.modeInfoText = &UiBuilder::Text(plate.GetTransform(), "MovesLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60}, 44);
   inGame.modeInfoText->localizationKey = "ingame.moves";
   inGame.modeText = &UiBuilder::Text(plate.GetTransform(), "Moves", "0", {0.5f, 0.65f}, {0, 0}, {250, 110}, 88);
   inGame.modeAnimator = &inGame.modeText->GetObject().AddComponent<engine::Animator>();
 
   // The kisses of the level, top middle: kiss icons land on it.
   auto& kisses = UiBuilder::Image(t, "KissPlate", {0.5f, 0.045f}, {0, 0}, {300, 190}, kPlate);
-  auto& kissLabel = UiBuilder::Text(kisses.GetTransform(), "KissLabel", "", {0.5f, 0.25f}, {0, 0}, {300, 60}, 40);
+  auto& kissLabel = UiBuilder::Text(kisses.GetTransform(), "KissLabel", "", {0.5f, 0.25f}, {0, 0}, {300, 60}, 44);
   kissLabel.localizationKey = "ingame.kisses";
   inGame.kissText = &UiBuilder::Text(kisses.GetTransform(), "Kisses", "0", {0.5f, 0.65f}, {0, 0}, {300, 110}, 88);
   inGame.kissCounterTransform = &kisses.GetTransform();
 
   // The level number with its caption, top right, as the monitor shows them.
   auto& level = UiBuilder::Image(t, "LevelPlate", {0.86f, 0.045f}, {0, 0}, {250, 190}, kPlate);
-  inGame.roundText = &UiBuilder::Text(level.GetTransform(), "LevelLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60}, 40);
+  inGame.roundText = &UiBuilder::Text(level.GetTransform(), "LevelLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60}, 44);
   inGame.roundText->localizationKey = "ingame.level";
   inGame.roundNumberText =
       &UiBuilder::Text(level.GetTransform(), "LevelNumber", "", {0.5f, 0.65f}, {0, 0}, {250, 110}, 88);
@@ -260,7 +260,7 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   forGold.GetObject().GetComponentInChildren<engine::UiText>(true)->GetObject().SetActive(false);
   end.goldForExtraMoveAmountText =
       &UiBuilder::Text(forGold.GetTransform(), "Price", "", {0.5f, 0.38f}, {0, 0}, {380, 90}, 72);
-  Caption(forGold.GetTransform(), "PriceUnit", "gold", {0.5f, 0.78f}, {380, 50}, 36);
+  Caption(forGold.GetTransform(), "PriceUnit", "gold", {0.5f, 0.78f}, {380, 56}, 44);
   Press(forGold, engine::Callback<>::Of(&end, &End::ExtraMoveWithGoldButtonPress));
   Press(CaptionButton(m, "MovesForVideo", "end.watchVideo", {0.72f, 0.64f}, {380, 170}, kBlue),
         engine::Callback<>::Of(&end, &End::ExtraMoveWithAdButtonPress));

@@ -10,6 +10,7 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/level/TutorialSectionController.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/UiWorldAnchor.h"
 #include "screens/InGameCanvasController.h"
 #include "screens/UiBuilder.h"
 
@@ -23,34 +24,57 @@ using Managers::Level::Tutorial::TutorialType;
 using Managers::PowerUp::PowerUpType;
 
 constexpr engine::Color kCard{0.10f, 0.08f, 0.22f, 0.88f};
+constexpr engine::Color kGuide{1.0f, 0.85f, 0.2f, 1};
+// Every card sits above the stands, between the counters along the top and the monitor: over no
+// seat, no counter, and off the monitor, where the kisses play.
+constexpr float kCardCentreY = 277;
+constexpr engine::Vec2 kCardSize{900, 170};
 
 struct Lesson {
   TutorialType type;
   const char* text;
-  engine::Vec2 anchor;  // where the card sits
-  bool takesTaps;       // a tap on it moves the lesson on
+  bool takesTaps;  // a tap on it moves the lesson on
 };
 
 constexpr Lesson kLessons[] = {
-    {TutorialType::FirstRound, "TAP TWO MEMBERS OF A COUPLE TO MATCH THEM", {0.5f, 0.2f}, false},
-    {TutorialType::GoalsAndMissions, "THESE ARE YOUR MOVES AND YOUR GOALS\nTAP TO GO ON", {0.5f, 0.5f}, true},
-    {TutorialType::Shuffle, "SHUFFLE MIXES THE STANDS\nTAP HERE, THEN TAP A MEMBER", {0.5f, 0.7f}, true},
-    {TutorialType::Cupid, "CUPID TURNS A BLOCK INTO CUPIDS\nTAP HERE, THEN TAP A MEMBER", {0.5f, 0.7f}, true},
-    {TutorialType::Seal, "THE SEAL BREAKS ICE, HONEY AND OBSTACLES\nTAP HERE, THEN TAP ONE", {0.5f, 0.7f}, true},
-    // Under the monitor: the round's goals stay in sight.
-    {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", {0.5f, 0.5f}, false},
+    {TutorialType::FirstRound, "TAP TWO MEMBERS OF A COUPLE TO MATCH THEM", false},
+    {TutorialType::GoalsAndMissions, "THESE ARE YOUR MOVES AND YOUR GOALS\nTAP TO GO ON", true},
+    {TutorialType::Shuffle, "SHUFFLE MIXES THE STANDS\nTAP HERE, THEN TAP A MEMBER", true},
+    {TutorialType::Cupid, "CUPID TURNS A BLOCK INTO CUPIDS\nTAP HERE, THEN TAP A MEMBER", true},
+    {TutorialType::Seal, "THE SEAL BREAKS ICE, HONEY AND OBSTACLES\nTAP HERE, THEN TAP ONE", true},
+    {TutorialType::FallInLove, "MEMBERS IN LOVE STAY IN LOVE UNTIL THE NEXT MATCH", false},
 };
 
-engine::UiImage& Card(engine::Transform& parent, const std::string& name, const char* text, engine::Vec2 anchor) {
+engine::UiImage& Card(engine::Transform& parent, const std::string& name, const char* text) {
   auto& card = parent.Object().GetWorld().CreateObject(name, &parent).AddComponent<engine::UiImage>();
-  card.anchorMin = card.anchorMax = anchor;
-  card.sizeDelta = {960, 240};
+  card.anchorMin = card.anchorMax = {0.5f, 0};
+  card.anchoredPosition = {0, kCardCentreY};
+  card.sizeDelta = kCardSize;
   card.color = kCard;
   // The lesson's text in the selected language; the card's name is its key.
-  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, {920, 220}, 46).localizationKey =
-      "tutorial." + name;
+  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, kCardSize - engine::Vec2{40, 20}, 44)
+      .localizationKey = "tutorial." + name;
   card.GetObject().SetActive(false);
   return card;
+}
+
+// The first lesson's guide: an arrow under the seat it means, pointing up at it, and a ring round
+// the seat. Both follow a point in the stadium that the lesson puts on the seat and slides to the
+// next one (the guide of TutorialManager).
+void BuildGuide(engine::World& world, engine::UiImage& card, TutorialManager& tutorial) {
+  auto& origin = world.CreateObject("FirstTutorialGuide");
+  auto& point = world.CreateObject("Point", &origin.GetTransform());
+  tutorial.firstTutorialTransform = &point.GetTransform();
+  auto& arrow = UiBuilder::Image(card.GetTransform(), "Guide", {0.5f, 0.5f}, {0, 0}, {100, 120}, kGuide);
+  arrow.sprite = "arrow_up";
+  arrow.pivot = {0.5f, 0};  // the tip
+  auto& follow = arrow.GetObject().AddComponent<engine::UiWorldAnchor>();
+  follow.target = &point;
+  follow.offset = {0, -0.2f, -0.45f};  // at the seat's front edge
+  auto& ring = UiBuilder::Image(arrow.GetTransform(), "Ring", {0.5f, 0}, {0, -95}, {190, 190}, kGuide);
+  ring.sprite = "ring";
+  tutorial.firstTutorialMaskTransform = &ring;
+  tutorial.targetTutorialMaskTransformPos = ring.anchoredPosition;  // it stays round the guide's seat
 }
 
 }  // namespace
@@ -67,28 +91,14 @@ void BuildTutorialPanels(engine::World& world, TutorialManager& tutorial,
   if (inGame) inGame->AddOverlay(canvas);
   engine::Transform& t = canvasObject.GetTransform();
   for (const Lesson& lesson : kLessons) {
-    auto& card = Card(t, std::string(Managers::EnumName(lesson.type)), lesson.text, lesson.anchor);
+    auto& card = Card(t, std::string(Managers::EnumName(lesson.type)), lesson.text);
     card.raycastTarget = lesson.takesTaps;
     auto& section = card.GetObject().AddComponent<TutorialSectionController>();
     section.type = lesson.type;
     tutorial.tutorialSections.push_back(&section);
-    if (lesson.type == TutorialType::FirstRound) {
-      // A finger slides from the first member of the couple to the second, the ring with it.
-      auto& mask = world.CreateObject("Mask", &card.GetTransform()).AddComponent<engine::UiImage>();
-      mask.anchorMin = mask.anchorMax = {0.5f, 1.6f};
-      mask.anchoredPosition = {-200, 0};
-      mask.sizeDelta = {180, 180};
-      mask.color = {1, 1, 1, 0.25f};
-      tutorial.firstTutorialMaskTransform = &mask;
-      tutorial.targetTutorialMaskTransformPos = {200, 0};
-      auto& guide = UiBuilder::Text(card.GetTransform(), "Guide", "TAP", {0.5f, 1.6f}, {0, 0}, {180, 90}, 56);
-      guide.localizationKey = "tutorial.tap";
-      guide.color = {1.0f, 0.85f, 0.2f, 1};
-      tutorial.firstTutorialTransform = &guide.GetTransform();
-      tutorial.targetTutorialTransformPos = {200, 0, 0};
-    }
+    if (lesson.type == TutorialType::FirstRound) BuildGuide(world, card, tutorial);
   }
-  tutorial.missionSection = &Card(t, "Missions", "REACH EVERY GOAL BEFORE THE MOVES RUN OUT", {0.5f, 0.5f}).GetObject();
+  tutorial.missionSection = &Card(t, "Missions", "REACH EVERY GOAL BEFORE THE MOVES RUN OUT").GetObject();
 
   // What a round may hide: each power-up's button, with its lock in its place, and the moves.
   const engine::Transform* bar = inGame ? inGame->GetTransform().Find("PowerUps") : nullptr;

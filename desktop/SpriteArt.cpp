@@ -337,6 +337,21 @@ void Tick(ImDrawList& list, const Square& at, ImU32 fill) {
   list.AddPolyline(points, 3, fill, 0, at.Length(0.12f));
 }
 
+// The first lesson's guide: an arrow pointing up at a seat, rimmed dark so it reads over the
+// stands, and a ring round the seat.
+void ArrowUp(ImDrawList& list, const Square& at, ImU32 fill) {
+  list.AddTriangleFilled(at(0, -0.4f), at(0.38f, -0.02f), at(-0.38f, -0.02f), fill);
+  list.AddRectFilled(at(-0.14f, -0.04f), at(0.14f, 0.42f), fill);
+  const ImVec2 outline[] = {at(0, -0.4f),      at(0.38f, -0.02f),  at(0.14f, -0.02f), at(0.14f, 0.42f),
+                            at(-0.14f, 0.42f), at(-0.14f, -0.02f), at(-0.38f, -0.02f)};
+  list.AddPolyline(outline, 7, IM_COL32(40, 25, 10, 220), ImDrawFlags_Closed, at.Rim());
+}
+
+void Ring(ImDrawList& list, const Square& at, ImU32 fill) {
+  list.AddCircle(at(0, 0), at.Length(0.45f), IM_COL32(40, 25, 10, 160), 40, at.Length(0.09f));
+  list.AddCircle(at(0, 0), at.Length(0.45f), fill, 40, at.Length(0.05f));
+}
+
 // A note for the music, a speaker for the sound (struck through when off), a shaking phone for
 // the vibration.
 void Switch(ImDrawList& list, const Square& at, std::string_view sprite, ImU32 fill) {
@@ -442,6 +457,8 @@ bool DrawPicture(ImDrawList& list, const SpriteFrame& frame, std::string_view sp
   else if (sprite == "hammer") Hammer(list, at, tint);
   else if (sprite == "lock") Lock(list, at, ToImColor(tint));
   else if (sprite == "tick") Tick(list, at, ToImColor(tint));
+  else if (sprite == "arrow_up") ArrowUp(list, at, ToImColor(tint));
+  else if (sprite == "ring") Ring(list, at, ToImColor(tint));
   else if (sprite == "music_on" || sprite == "music_off" || sprite == "sound_on" || sprite == "sound_off" ||
            sprite == "vibration")
     Switch(list, at, sprite, ToImColor(tint));

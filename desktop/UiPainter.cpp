@@ -1,6 +1,7 @@
 #include "desktop/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <imgui.h>
@@ -51,7 +52,7 @@ void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect,
 SpriteFrame SpriteFrameOf(const engine::UiImage& image, const PixelRect& rect, float rounding) {
   SpriteFrame frame{rect.min, rect.max, 0, {}, rounding};
   const engine::Quat turn = image.GetTransform().LocalRotation();
-  if (turn.w < 1.0f - 1e-6f) {
+  if (std::abs(turn.w) < 1.0f - 1e-6f) {  // q and -q are the same turn
     frame.turnDegrees = image.GetTransform().LocalEulerAngles().z;
     frame.pivot = {rect.min.x + rect.Width() * image.pivot.x, rect.min.y + rect.Height() * image.pivot.y};
   }
@@ -82,15 +83,26 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
     const engine::Transform& transform = mesh->GetTransform();
     const auto point = view.WorldToScreen(transform.Position());
     if (!point || point->depth <= 0) continue;
-    const float pixels = mesh->size * transform.LossyScale().y * view.PixelsPerMetre(point->depth);
-    if (pixels < 3) continue;
-    const float size = std::min(pixels, 400.0f);
+    const auto shown = WorldTextSize(*mesh, view);
+    if (!shown) continue;
+    const float size = *shown;
     ImFont* font = _layer.FontFor(size);
     const float width = 4096;
     const PixelRect rect{{point->pixel.x - width * 0.5f, point->pixel.y - size},
                          {point->pixel.x + width * 0.5f, point->pixel.y + size}};
     DrawText(list, font, size, rect, mesh->text, ToImColor(mesh->color), engine::TextAlignment::Center);
   }
+}
+
+std::optional<float> UiPainter::WorldTextSize(const engine::TextMesh& mesh, const CameraView& view) {
+  const engine::Transform& transform = mesh.GetTransform();
+  const auto point = view.WorldToScreen(transform.Position());
+  if (!point || point->depth <= 0) return std::nullopt;
+  const float pixels = mesh.size * transform.LossyScale().y * view.PixelsPerMetre(point->depth);
+  if (pixels < 3) return std::nullopt;  // scaled away
+  const Viewport window = view.GetViewport();
+  const float least = engine::UiText::kLeastFontSize * CanvasLayout::Fit({1080, 1920}, window).scale;
+  return std::clamp(pixels, least, std::max(least, 400.0f));
 }
 
 engine::UiRect UiPainter::DrawnRect(const engine::UiElement& element, const CanvasLayout& layout, Viewport viewport) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/CameraView.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/ImGuiLayer.h"
@@ -9,6 +11,7 @@
 
 namespace engine {
 class SceneObject;
+class TextMesh;
 class World;
 }  // namespace engine
 
@@ -27,6 +30,9 @@ class UiPainter {
   // wide. Drawn before the world texts, which label them.
   void PaintWorldSprites(const engine::World& world, const CameraView& view) const;
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
+  // The size in pixels a world text is drawn at: by its distance, but never below the least size
+  // the screens' texts are drawn at in that window; nothing while it is out of sight or scaled away.
+  [[nodiscard]] static std::optional<float> WorldTextSize(const engine::TextMesh& mesh, const CameraView& view);
   void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
 
   // Where an element is drawn, in window pixels: its rectangle through the canvas's layout, or the

@@ -1,6 +1,7 @@
 #include "gameplay/level/TutorialManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/save/DataManager.h"
 #include "gameplay/board/Chair.h"
@@ -107,6 +108,7 @@ void TutorialManager::StartTutorial(TutorialType tutorialType) {
   if (_activeSection) _activeSection->GetObject().SetActive(true);
   switch (tutorialType) {
     case TutorialType::FirstRound:
+      PlaceGuide();
       SetGuidePosition({0, 0, 0});
       if (firstTutorialMaskTransform) firstTutorialMaskTransform->anchoredPosition = _firstPosRect;
       TutorialAction.Add(this, &TutorialManager::FirstRoundAction1);
@@ -142,6 +144,53 @@ void TutorialManager::StartTutorial(TutorialType tutorialType) {
 
 void TutorialManager::HideActiveSection() {
   if (_activeSection) _activeSection->GetObject().SetActive(false);
+}
+
+// The guide means a seat: it goes to the front-most member whose partner sits on the board too, and
+// its second place is a member of another couple that sits in other columns, which the first
+// match and the members sliding down after it leave where they are (or the first one's partner).
+void TutorialManager::PlaceGuide() {
+  const ChairManager* chairs = ChairManager::Instance();
+  engine::Transform* origin = firstTutorialTransform ? firstTutorialTransform->Parent() : nullptr;
+  if (!chairs || !origin) return;
+  std::vector<const Chair*> seated;
+  for (const Chair* chair : chairs->FullChairs) {
+    const Person::MemberController* member = chair ? chair->memberControllerOnTile : nullptr;
+    if (member && member->GetMemberType() == Person::MemberType::Default &&
+        member->Stat() == Person::MemberStat::Default)
+      seated.push_back(chair);
+  }
+  std::sort(seated.begin(), seated.end(), [](const Chair* a, const Chair* b) { return a->chairID < b->chairID; });
+  const auto idOf = [](const Chair* chair) { return chair->memberControllerOnTile->ID(); };
+  const auto partnerOf = [&](const Chair* chair) -> const Chair* {
+    for (const Chair* other : seated)
+      if (other != chair && idOf(other) == idOf(chair)) return other;
+    return nullptr;
+  };
+  const auto column = [](const Chair* chair) { return chair->GetTransform().Position().x; };
+  const auto sameColumn = [&](const Chair* a, const Chair* b) { return std::abs(column(a) - column(b)) < 0.01f; };
+  const Chair* first = nullptr;
+  const Chair* partner = nullptr;
+  for (const Chair* chair : seated)
+    if ((partner = partnerOf(chair))) {
+      first = chair;
+      break;
+    }
+  if (!first) return;
+  const Chair* second = partner;
+  for (const Chair* chair : seated) {
+    const Chair* other = partnerOf(chair);
+    if (!other || idOf(chair) == idOf(first)) continue;
+    const bool untouched = std::none_of(seated.begin(), seated.end(), [&](const Chair* c) {
+      return idOf(c) == idOf(first) && (sameColumn(c, chair) || sameColumn(c, other));
+    });
+    if (untouched) {
+      second = chair;
+      break;
+    }
+  }
+  origin->SetPosition(first->GetTransform().Position());
+  targetTutorialTransformPos = origin->InverseTransformPoint(second->GetTransform().Position());
 }
 
 void TutorialManager::SetGuidePosition(engine::Vec3 position) {

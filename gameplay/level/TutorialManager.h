@@ -49,6 +49,8 @@ class TutorialManager : public engine::Component {
   std::vector<TutorialSectionController*> tutorialSections;
   engine::SceneObject* missionSection = nullptr;
   PowerUp::PowerUpController* powerUpController = nullptr;
+  // The guide: where the first lesson starts, its parent is put on a seat of a couple, and the
+  // second place is a seat of another couple (see PlaceGuide).
   engine::Transform* firstTutorialTransform = nullptr;
   engine::Vec3 targetTutorialTransformPos{0, 0, 0};
   engine::UiElement* firstTutorialMaskTransform = nullptr;
@@ -94,6 +96,7 @@ class TutorialManager : public engine::Component {
   void HideActiveSection();
   void ArmTaughtPowerUp(PowerUp::PowerUpType taught);
   void SetGuidePosition(engine::Vec3 position);
+  void PlaceGuide();
   engine::Routine SlideRoutine();
 
   static inline engine::Ref<TutorialManager> _instance;

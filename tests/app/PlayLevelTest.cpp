@@ -297,7 +297,7 @@ TEST_F(ScriptedPlayer, TheOutOfMovesScreenHidesTheFirstLessonUntilMovesAreBought
   const engine::UiElement& guide =
       *world.FindByPath("Canvas/Tutorial/FirstRound/Guide")->GetComponent<engine::UiElement>();
   const engine::UiElement& mask =
-      *world.FindByPath("Canvas/Tutorial/FirstRound/Mask")->GetComponent<engine::UiElement>();
+      *world.FindByPath("Canvas/Tutorial/FirstRound/Guide/Ring")->GetComponent<engine::UiElement>();
   const auto drawnOver = [&](const engine::UiElement& element) {
     return testing_support::DrawnOverCentreOf(world, element);
   };

@@ -1,0 +1,145 @@
+// Every text the game's screens show, in both languages, as the window draws it at the phone's
+// shape and at 1280x720: at the least font size or larger, and inside its box, with no word split.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "desktop/CameraView.h"
+#include "desktop/CanvasLayout.h"
+#include "desktop/ImGuiLayer.h"
+#include "desktop/UiPainter.h"
+#include "desktop/WrappedText.h"
+#include "headless/HeadlessFrontEnd.h"
+#include "platform/engine/Localization.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Ui.h"
+#include "screens/CVDFilter.h"
+#include "screens/SettingsCanvasController.h"
+#include "tests/app/TestDataFolder.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+static_assert(engine::UiText::kLeastFontSize * 720 / 1920 >= 12, "12 px and more at 1280x720");
+static_assert(engine::UiText::kLeastFontSize * 960 / 1920 >= 14, "14 px and more at 540x960");
+
+class TextFit : public testing::Test {
+ protected:
+  TextFit() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+  app::GameSettings Settings() {
+    app::GameSettings settings;
+    settings.seed = 5;
+    settings.dataDir = data.Path();
+    return settings;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(frontEnd.Boot());
+    for (const char* line : {"boot", "frames 1", "play", "frames 300"}) ASSERT_TRUE(runner.RunLine(line)) << line;
+  }
+
+  // The loaded font the window draws `pixels` with (the nearest size above, scaled down).
+  ImFont* FontFor(float pixels) const {
+    for (ImFont* font : fonts->Fonts)
+      if (pixels <= font->FontSize * 1.1f) return font;
+    return fonts->Fonts.back();
+  }
+
+  // What is wrong with `text` in the box of `element` at the window's shape, or nothing.
+  std::string Misfit(const engine::UiText& element, const std::string& text, desktop::Viewport window) const {
+    const float scale = desktop::CanvasLayout::Fit({1080, 1920}, window).scale;
+    const float size = element.fontSize * scale;
+    const engine::UiRect box = element.Rect();
+    const float width = box.width * scale;
+    const float height = box.height * scale;
+    const std::vector<desktop::WrappedLine> lines = desktop::WrapText(FontFor(size), size, width, text);
+    std::ostringstream why;
+    for (const desktop::WrappedLine& line : lines) {
+      if (line.splitsWord) why << "splits a word; ";
+      if (line.width > width + 0.5f) why << "a line " << line.width << " px wide in " << width << "; ";
+    }
+    if (static_cast<float>(lines.size()) * size > height + 1) {
+      why << lines.size() << " lines of " << size << " px in " << height << " px; ";
+    }
+    return why.str();
+  }
+
+  void ExpectFits(const engine::UiText& element, const std::string& text) const {
+    for (const desktop::Viewport window : {desktop::Viewport{540, 960}, desktop::Viewport{1280, 720}}) {
+      const std::string misfit = Misfit(element, text, window);
+      EXPECT_TRUE(misfit.empty()) << element.GetObject().Path() << " \"" << text << "\" at " << window.width << "x"
+                                  << window.height << ": " << misfit;
+    }
+  }
+
+  // Every text of the world, shown or hidden.
+  std::vector<engine::UiText*> Texts() {
+    std::vector<engine::UiText*> texts;
+    for (const engine::SceneObject* root : frontEnd.GetGame().World().Roots())
+      for (engine::UiText* text : root->GetComponentsInChildren<engine::UiText>(true)) texts.push_back(text);
+    return texts;
+  }
+  engine::UiText& Named(const std::string& path) {
+    for (engine::UiText* text : Texts())
+      if (text->GetObject().Path() == path) return *text;
+    throw std::logic_error("no text at " + path);
+  }
+
+  testing_support::TestDataFolder data;
+  testing_support::LogCapture quiet;
+  headless::HeadlessFrontEnd frontEnd;
+  std::ostringstream out, err;
+  app::ScriptRunner runner;
+  desktop::ImGuiLayer::FontAtlas fonts = desktop::ImGuiLayer::BuildFonts();
+};
+
+TEST_F(TextFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
+  const std::vector<engine::UiText*> texts = Texts();
+  ASSERT_GT(texts.size(), 50u);
+  for (const engine::UiText* text : texts)
+    EXPECT_GE(text->fontSize, engine::UiText::kLeastFontSize)
+        << text->GetObject().Path() << " \"" << text->text << "\"";
+  for (const char* language : {"en", "tr"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(runner.RunLine(std::string("language ") + language));
+    for (const engine::UiText* text : texts) ExpectFits(*text, text->text);
+    // What the screens write at run time.
+    for (int mode = 0; mode < CVDFilter::kColorTypeCount; ++mode) {
+      const std::string name = CVDFilter::ShownName(mode);
+      ExpectFits(Named("Canvas/Settings/Box/Color/Label"), name);
+      ExpectFits(Named("Canvas/ColorBlind/Box/Color/Label"), name);
+    }
+    for (const char* code : {"en", "tr"})
+      ExpectFits(Named("Canvas/Settings/Box/Language/Label"),
+                 Managers::Canvases::SettingsCanvasController::LanguageName(code));
+    for (const auto& stage : frontEnd.GetGame().Content().stages)
+      ExpectFits(Named("Canvas/Stage/StageName"),
+                 engine::Localization::TextOr("stage." + stage.stageName, stage.stageName));
+    ExpectFits(Named("Canvas/InGame/EventText"),
+               std::string(language) == "tr" ? "ÇİFTLERİ EŞLEŞTİR" : "MATCH THE COUPLES");
+  }
+}
+
+// The texts placed in the stadium (the goal counts on the monitor) are drawn no smaller than the
+// screens' least size, wherever the camera stands from them.
+TEST_F(TextFit, TextsInTheStadiumAreDrawnAtTheLeastSizeOrLarger) {
+  int seen = 0;
+  for (const engine::SceneObject* root : frontEnd.GetGame().World().Roots())
+    for (const engine::TextMesh* mesh : root->GetComponentsInChildren<engine::TextMesh>(true))
+      for (const desktop::Viewport window : {desktop::Viewport{540, 960}, desktop::Viewport{1280, 720}}) {
+        const auto view = desktop::CameraView::FromWorld(frontEnd.GetGame().World(), window);
+        const auto size = desktop::UiPainter::WorldTextSize(*mesh, view);
+        ASSERT_TRUE(size) << mesh->GetObject().Path();
+        EXPECT_GE(*size, engine::UiText::kLeastFontSize * desktop::CanvasLayout::Fit({1080, 1920}, window).scale)
+            << mesh->GetObject().Path() << " at " << window.width << "x" << window.height;
+        ++seen;
+      }
+  EXPECT_GT(seen, 0);
+}
+
+}  // namespace
