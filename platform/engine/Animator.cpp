@@ -285,11 +285,14 @@ void Animator::NoteSharedMoves() noexcept {
   for (const std::uint16_t i : _shared) _sharedMoves = _sharedMoves || _targets[i].run;
 }
 
+// What this animator holds back for the object is written first: from now on it writes it as its
+// frames run.
 void Animator::Share(const Transform& transform) noexcept {
-  Settle();
+  if (_pending) DropFreedTargets();
   for (Target& target : _targets) {
     SceneObject* object = target.object.Get();
     if (object && &object->GetTransform() == &transform && !target.shared) {
+      if (_pending) WriteTarget(static_cast<std::size_t>(&target - _targets.data()), _held);
       target.shared = true;
       _shared.push_back(static_cast<std::uint16_t>(&target - _targets.data()));
       std::sort(_shared.begin(), _shared.end());
@@ -505,6 +508,15 @@ void Animator::Advance(double deltaTime) {
       if (_clipEnded) _checkTransitions = true;
       FireEvents(*clip, from, _time, _clipEnded);
     }
+  }
+  // Most frames play a settled clip whose pose already waits: of what it holds only the time moves.
+  if (const ClipTracks* tracks = _playingTracks;
+      _pending && !_settle && tracks && !tracks->targets.empty() && !_sharedMoves) {
+    _atRest = false;
+    _held.time = static_cast<float>(_time);
+    _held.lastWroteAll = false;
+    _held.stillFading = false;
+    return;
   }
   Step(deltaTime * _speed);
 }

@@ -6,9 +6,11 @@
 namespace engine {
 namespace {
 
+// Every sprite alive, in any world. Never destroyed, so a world that outlives the statics (one
+// held in a static of its own) still finds it when its sprites go.
 std::vector<SpriteRenderer*>& AllSprites() {
-  static std::vector<SpriteRenderer*> all;
-  return all;
+  static auto* all = new std::vector<SpriteRenderer*>();
+  return *all;
 }
 
 }  // namespace

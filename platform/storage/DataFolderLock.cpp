@@ -91,9 +91,14 @@ DataFolderLock DataFolderLock::Take(const std::string& folder) {
     return lock;
   }
   lock._outcome = Outcome::Held;
-  if (writable && ::ftruncate(fd, 0) == 0) {
+  if (writable) {
+    // Only a help for the message above. Written over in place, and cut only where a longer id
+    // was: freeing the file's blocks is a change a journalling file system may make a start on a
+    // busy disk wait milliseconds for.
     const std::string pid = std::to_string(::getpid()) + "\n";
-    (void)!::pwrite(fd, pid.data(), pid.size(), 0);  // only a help for the message above
+    const auto length = static_cast<off_t>(pid.size());
+    if (::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size()) && info.st_size > length)
+      (void)!::ftruncate(fd, length);
   }
   return lock;
 }

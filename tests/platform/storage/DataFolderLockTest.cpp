@@ -69,6 +69,14 @@ TEST(DataFolderLock, TheFirstTakesTheFolderCreatingItAndNamingItself) {
   EXPECT_EQ(ReadText(LockFileIn(folder)), std::to_string(::getpid()) + "\n");
 }
 
+TEST(DataFolderLock, AnEarlierHoldersLongerIdIsReplacedWhole) {
+  const TempFolder temp;
+  testing_support::WriteText(LockFileIn(temp.Path()), "123456789012345678\n");
+  const storage::DataFolderLock lock = storage::DataFolderLock::Take(temp.Path());
+  ASSERT_EQ(lock.GetOutcome(), Outcome::Held) << lock.Reason();
+  EXPECT_EQ(ReadText(LockFileIn(temp.Path())), std::to_string(::getpid()) + "\n");
+}
+
 TEST(DataFolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   const TempFolder temp;
   std::optional<storage::DataFolderLock> first = storage::DataFolderLock::Take(temp.Path());
