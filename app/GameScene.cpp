@@ -74,7 +74,7 @@ constexpr float kGoalIconSize = 0.8f;
 constexpr engine::Vec3 kGoalIconAt{-0.32f, 0, 0};
 constexpr engine::Vec3 kGoalCountAt{0.42f, -0.02f, 0};
 constexpr float kGoalCountTextSize = 0.52f;
-constexpr float kGoalTickSize = 0.5f;
+constexpr float kGoalTickSize = 1.0f;
 constexpr float kGoalSlotsOnMonitorSpacing = 1.0f;
 constexpr engine::Color kGoalTickColour{0.2f, 0.9f, 0.3f, 1};
 // Rings of neighbours a tap shakes, and the rooms the two picks wait in.
