@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "app/Script.h"
+#include "headless/HeadlessFrontEnd.h"
+#include "tests/app/TestDataFolder.h"
+
+namespace testing_support {
+
+// A headless game with the developer panel, on a data folder of its own and a seed of the test's,
+// with a script runner over it: what the tests that play through script lines share. Boot it in
+// SetUp.
+class ScriptedGame {
+ protected:
+  explicit ScriptedGame(std::uint64_t seed)
+      : frontEnd(Settings(data, seed), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+
+  void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
+  [[nodiscard]] app::Json State() { return frontEnd.GetGame().State(); }
+
+  TestDataFolder data;
+  headless::HeadlessFrontEnd frontEnd;
+  std::ostringstream out, err;
+  app::ScriptRunner runner;
+
+ private:
+  static app::GameSettings Settings(const TestDataFolder& folder, std::uint64_t seed) {
+    app::GameSettings settings;
+    settings.seed = seed;
+    settings.dataDir = folder.Path();
+    settings.developer = true;
+    return settings;
+  }
+};
+
+}  // namespace testing_support
