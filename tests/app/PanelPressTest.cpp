@@ -12,11 +12,9 @@
 
 namespace {
 
-class PanelPress : public testing::Test, protected testing_support::ScriptedGame {
+class PanelPress : public testing_support::ScriptedGame<> {
  protected:
   PanelPress() : ScriptedGame(3) {}
-  using ScriptedGame::Run;  // over testing::Test::Run
-  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
   bool Open(const std::string& screen) {
     const app::Json state = frontEnd.GetGame().State();
     for (const auto& name : state["screens"])

@@ -21,12 +21,9 @@ struct BagLevel {
   bool mainMode = true;  // false: the panel's paper-bag switch is turned off before PLAY
 };
 
-class PaperBagLevels : public testing::TestWithParam<BagLevel>, protected testing_support::ScriptedGame {
+class PaperBagLevels : public testing_support::ScriptedGame<testing::TestWithParam<BagLevel>> {
  protected:
   PaperBagLevels() : ScriptedGame(5) {}
-  using ScriptedGame::Run;  // over testing::Test::Run
-
-  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
 
   // Touchable members of one couple, those without a bag first, then beside ice or on honey.
   std::optional<std::pair<int, int>> Couple(const app::Json& state, const std::set<int>& bagged) {

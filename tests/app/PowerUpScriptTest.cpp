@@ -15,11 +15,9 @@
 
 namespace {
 
-class PowerUpScript : public testing::Test, protected testing_support::ScriptedGame {
+class PowerUpScript : public testing_support::ScriptedGame<> {
  protected:
   PowerUpScript() : ScriptedGame(8) {}
-  using ScriptedGame::Run;  // over testing::Test::Run
-  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
 
   // Through the panel to level `level` of stage `stage` (options from 0), then PLAY.
   void JumpAndPlay(int stage, int level) {
