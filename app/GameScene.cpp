@@ -74,7 +74,7 @@ constexpr float kGoalIconSize = 0.8f;
 constexpr engine::Vec3 kGoalIconAt{-0.32f, 0, 0};
 constexpr engine::Vec3 kGoalCountAt{0.42f, -0.02f, 0};
 constexpr float kGoalCountTextSize = 0.52f;
-constexpr float kGoalTickSize = 0.5f;
+constexpr float kGoalTickSize = 1.0f;
 constexpr float kGoalSlotsOnMonitorSpacing = 1.0f;
 constexpr engine::Color kGoalTickColour{0.2f, 0.9f, 0.3f, 1};
 // Rings of neighbours a tap shakes, and the rooms the two picks wait in.
@@ -197,6 +197,29 @@ void BuildEffects(World& world) {
     root.AddComponent<FallInLoveEffectController>().time = 0.6f;
   });
   effects.fallInLoveEffectController = &fallInLove;
+  // A wrong pair: a red cross rimmed in white on each of the two, in sight over the rows in front
+  // and on a member in red alike.
+  static const engine::Template wrongMark(Managers::EffectManager::kWrongMarkName, [](SceneObject& root) {
+    const auto paint = [](const char* name, engine::Color color) {
+      auto material = std::make_shared<engine::Material>(engine::Material{name, color, {}});
+      material->SetFloat("_Emission", 0.8f);  // as bright in the shade of the stands
+      return material;
+    };
+    static const auto red = paint("wrong_mark", {0.9f, 0.1f, 0.18f, 1});
+    static const auto rim = paint("wrong_mark_rim", {1, 1, 1, 1});
+    for (const float turn : {45.0f, -45.0f})
+      for (const bool inner : {false, true}) {
+        auto& bar = root.GetWorld().CreateObject("Bar", &root.GetTransform());
+        bar.GetTransform().SetLocalEulerAngles({0, 0, turn});
+        bar.GetTransform().SetLocalPosition({0, 0, inner ? -0.03f : 0.0f});
+        bar.GetTransform().SetLocalScale(inner ? engine::Vec3{0.6f, 0.11f, 0.04f} : engine::Vec3{0.68f, 0.19f, 0.04f});
+        auto& renderer = bar.AddComponent<engine::Renderer>();
+        renderer.mesh = engine::MeshShape::Cube;
+        renderer.SetSharedMaterial(inner ? red : rim);
+      }
+    root.AddComponent<engine::DrawOnTop>().root = &root.GetTransform();
+  });
+  effects.wrongMark = &wrongMark;
 }
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
@@ -322,27 +345,27 @@ struct SceneAudioSwitches final : AdPack::IAudioSwitches {
   }
 };
 
-void BuildAds(World& world) {
+void BuildAds(World& world, sdk::SimAdNetwork* network) {
   static SceneAudioSwitches audio;
   world.Batch([&] {
     auto& object = world.CreateObject("Ads");
     auto& manager = object.AddComponent<AdPack::AdManager>();
-    manager.network = sdk::SimAdNetwork::Current();
+    manager.network = network;
     manager.audio = &audio;
-    object.AddComponent<AdPack::RewardedAd>().network = sdk::SimAdNetwork::Current();
-    object.AddComponent<AdPack::InterstitialAd>().network = sdk::SimAdNetwork::Current();
-    object.AddComponent<AdPack::BannerAd>().network = sdk::SimAdNetwork::Current();
+    object.AddComponent<AdPack::RewardedAd>().network = network;
+    object.AddComponent<AdPack::InterstitialAd>().network = network;
+    object.AddComponent<AdPack::BannerAd>().network = network;
   });
 }
 
 }  // namespace
 
-void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
+void BuildBoard(World& world, const Managers::Level::ContentSet& content, sdk::SimAdNetwork* ads) {
   RegisterContentAssets(content);
   auto& game = world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
   game.stages = &content.stages;
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
-  BuildAds(world);
+  BuildAds(world, ads);
   auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);

@@ -13,6 +13,7 @@
 #include "screens/CameraMover.h"
 #include "screens/CanvasManager.h"
 #include "screens/EndLevelCanvasController.h"
+#include "screens/GoldPriceNotice.h"
 #include "screens/InGameCanvasController.h"
 #include "screens/StageCanvas.h"
 #include "screens/UiBuilder.h"
@@ -38,7 +39,9 @@ engine::UiButton& OfferButton(engine::Transform& parent, const std::string& name
   amount = &UiBuilder::Text(button.GetTransform(), "Amount", "", {0.5f, 0.3f}, {0, 0}, {380, 100}, 84);
   if (price) {
     *price = &UiBuilder::Text(button.GetTransform(), "Price", "", {0.5f, 0.63f}, {0, 0}, {380, 64}, 52);
-    Caption(button.GetTransform(), "PriceUnit", "gold", {0.5f, 0.85f}, {380, 56}, 44);
+    auto& notice = button.GetObject().AddComponent<Managers::Canvases::GoldPriceNotice>();
+    notice.price = *price;
+    notice.caption = &Caption(button.GetTransform(), "PriceUnit", "gold", {0.5f, 0.85f}, {380, 56}, 44);
   } else {
     Caption(button.GetTransform(), "Price", "end.watchVideo", {0.5f, 0.72f}, {360, 100}, 44);
   }
@@ -110,9 +113,10 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
   auto& o = offer.GetTransform();
   Caption(o, "Title", "stage.outOfLives", {0.5f, 0.12f}, {860, 110}, 76).color = kPink;
   Caption(o, "Detail", "stage.outOfLives.detail", {0.5f, 0.26f}, {820, 80}, 44);
-  Press(OfferButton(o, "BuyLives", {0.28f, 0.56f}, kGold, stage.extraHealthAmountWithGoldText,
-                    &stage.goldForExtraHealthAmountText),
-        engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveGoldButtonPress));
+  auto& buyLives = OfferButton(o, "BuyLives", {0.28f, 0.56f}, kGold, stage.extraHealthAmountWithGoldText,
+                               &stage.goldForExtraHealthAmountText);
+  stage.extraHealthGoldNotice = buyLives.GetObject().GetComponent<Managers::Canvases::GoldPriceNotice>();
+  Press(buyLives, engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveGoldButtonPress));
   Press(OfferButton(o, "LifeForVideo", {0.72f, 0.56f}, kBlue, stage.extraHealthAmountWithAdText, nullptr),
         engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveAdButtonPress));
   Press(UiBuilder::Button(o, "Close", "X", {0.5f, 0.86f}, {0, 0}, {160, 140}, kGrey),
@@ -260,7 +264,10 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   forGold.GetObject().GetComponentInChildren<engine::UiText>(true)->GetObject().SetActive(false);
   end.goldForExtraMoveAmountText =
       &UiBuilder::Text(forGold.GetTransform(), "Price", "", {0.5f, 0.38f}, {0, 0}, {380, 90}, 72);
-  Caption(forGold.GetTransform(), "PriceUnit", "gold", {0.5f, 0.78f}, {380, 56}, 44);
+  end.extraMoveGoldNotice = &forGold.GetObject().AddComponent<Managers::Canvases::GoldPriceNotice>();
+  end.extraMoveGoldNotice->price = end.goldForExtraMoveAmountText;
+  end.extraMoveGoldNotice->caption =
+      &Caption(forGold.GetTransform(), "PriceUnit", "gold", {0.5f, 0.78f}, {380, 56}, 44);
   Press(forGold, engine::Callback<>::Of(&end, &End::ExtraMoveWithGoldButtonPress));
   Press(CaptionButton(m, "MovesForVideo", "end.watchVideo", {0.72f, 0.64f}, {380, 170}, kBlue),
         engine::Callback<>::Of(&end, &End::ExtraMoveWithAdButtonPress));
@@ -283,9 +290,10 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   auto& h = health.GetTransform();
   Caption(h, "Title", "end.keepYourLife", {0.5f, 0.1f}, {860, 120}, 80).color = kPink;
   Caption(h, "Detail", "end.keepYourLife.detail", {0.5f, 0.25f}, {820, 130}, 44);
-  Press(OfferButton(h, "LivesForGold", {0.28f, 0.52f}, kGold, end.extraHealthAmountWithGoldText,
-                    &end.goldForExtraHealthAmountText),
-        engine::Callback<>::Of(&end, &End::ExtraHealthGoldButtonPress));
+  auto& livesForGold = OfferButton(h, "LivesForGold", {0.28f, 0.52f}, kGold, end.extraHealthAmountWithGoldText,
+                                   &end.goldForExtraHealthAmountText);
+  end.extraHealthGoldNotice = livesForGold.GetObject().GetComponent<Managers::Canvases::GoldPriceNotice>();
+  Press(livesForGold, engine::Callback<>::Of(&end, &End::ExtraHealthGoldButtonPress));
   Press(OfferButton(h, "LifeForVideo", {0.72f, 0.52f}, kBlue, end.extraHealthAmountWithAdText, nullptr),
         engine::Callback<>::Of(&end, &End::ExtraLifeAdButtonPress));
   Press(CaptionButton(h, "GiveUp", "end.giveUp", {0.5f, 0.86f}, {560, 140}, kGrey),

@@ -1,6 +1,7 @@
 #include "desktop/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <imgui.h>
@@ -51,7 +52,7 @@ void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect,
 SpriteFrame SpriteFrameOf(const engine::UiImage& image, const PixelRect& rect, float rounding) {
   SpriteFrame frame{rect.min, rect.max, 0, {}, rounding};
   const engine::Quat turn = image.GetTransform().LocalRotation();
-  if (turn.w < 1.0f - 1e-6f) {
+  if (std::abs(turn.w) < 1.0f - 1e-6f) {  // q and -q are the same turn
     frame.turnDegrees = image.GetTransform().LocalEulerAngles().z;
     frame.pivot = {rect.min.x + rect.Width() * image.pivot.x, rect.min.y + rect.Height() * image.pivot.y};
   }

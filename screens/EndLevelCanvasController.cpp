@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/CanvasManager.h"
+#include "screens/GoldPriceNotice.h"
 #include "screens/SFXManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RewardedAd.h"
@@ -88,7 +89,11 @@ void EndLevelCanvasController::ExtraMoveWithGoldButtonPress() {
   Data::UserSave* save = Save();
   const auto* player = PlayerManager::Instance();
   auto* level = Level::LevelManager::Instance();
-  if (!save || !player || !LevelInPlay(level) || save->GoldAmount() < player->goldAmountForMove) return;
+  if (!save || !player || !LevelInPlay(level)) return;
+  if (save->GoldAmount() < player->goldAmountForMove) {
+    if (extraMoveGoldNotice) extraMoveGoldNotice->ShowTooLittle();
+    return;
+  }
   if (auto* analytics = Analytics::AnalyticsManager::Instance()) {
     const GameManager* game = GameManager::Instance();
     const auto* current = game ? game->CurrentLevel() : nullptr;
@@ -132,7 +137,11 @@ void EndLevelCanvasController::ExtraHealthGoldButtonPress() {
   const auto* player = PlayerManager::Instance();
   auto* level = Level::LevelManager::Instance();
   auto* hearts = Data::MyHeartManager::Instance();
-  if (!save || !player || !LevelInPlay(level) || save->GoldAmount() < player->goldAmountForHeart) return;
+  if (!save || !player || !LevelInPlay(level)) return;
+  if (save->GoldAmount() < player->goldAmountForHeart) {
+    if (extraHealthGoldNotice) extraHealthGoldNotice->ShowTooLittle();
+    return;
+  }
   level->SetIsImmune(true);
   save->SetGoldAmount(save->GoldAmount() - player->goldAmountForHeart);
   if (hearts) hearts->IncreaseHeartAmount(player->heartCountForGold);

@@ -5,6 +5,8 @@
 
 namespace Managers::Canvases {
 
+class GoldPriceNotice;
+
 // The end-of-level screen: one of four panels at each opening. A won level shows its gold with the
 // offer to double it for a video; a lost one leads through the extra-moves offer (once a level),
 // the failure notice and the extra-lives offer, for gold or a video, or giving up.
@@ -19,6 +21,9 @@ class EndLevelCanvasController : public CanvasController {
   engine::UiText* levelTextForFailure = nullptr;  // its text is the layout's
   engine::UiText* extraHealthAmountWithGoldText = nullptr;
   engine::UiText* goldForExtraHealthAmountText = nullptr;
+  // What the gold offers show when a press finds too little gold.
+  GoldPriceNotice* extraMoveGoldNotice = nullptr;
+  GoldPriceNotice* extraHealthGoldNotice = nullptr;
   engine::UiText* extraHealthAmountWithAdText = nullptr;
   engine::UiText* goldForExtraMoveAmountText = nullptr;
   engine::UiText* extraMoveAmountText = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "screens/CanvasManager.h"
+#include "screens/GoldPriceNotice.h"
 #include "screens/SFXManager.h"
 #include "services/RewardedAd.h"
 
@@ -224,7 +225,10 @@ void StageCanvas::ExtraMoveGoldButtonPress() {
   const auto* player = PlayerManager::Instance();
   auto* hearts = Data::MyHeartManager::Instance();
   if (!save || !player || !hearts) return;
-  if (save->GoldAmount() < player->goldAmountForHeart) return;
+  if (save->GoldAmount() < player->goldAmountForHeart) {
+    if (extraHealthGoldNotice) extraHealthGoldNotice->ShowTooLittle();
+    return;
+  }
   save->SetGoldAmount(save->GoldAmount() - player->goldAmountForHeart);
   hearts->IncreaseHeartAmount(player->heartCountForGold);
   SetActive(extraMoveUI, false);

@@ -11,6 +11,8 @@
 
 namespace Managers::Canvases {
 
+class GoldPriceNotice;
+
 // The home screen between levels: a page per stage (name, stadium picture, locked and finished
 // marks), the next level, gold and lives, the progress slider through the current stage with its
 // stream of kisses after a won level, Play, and the lives offer.
@@ -33,6 +35,8 @@ class StageCanvas : public CanvasController {
   engine::SceneObject* extraMoveUI = nullptr;  // the lives offer
   engine::UiText* extraHealthAmountWithGoldText = nullptr;
   engine::UiText* goldForExtraHealthAmountText = nullptr;
+  // What the lives offer shows when a press finds too little gold.
+  GoldPriceNotice* extraHealthGoldNotice = nullptr;
   engine::UiText* extraHealthAmountWithAdText = nullptr;
 
   static const int IsEnter;

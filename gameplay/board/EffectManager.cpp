@@ -31,6 +31,25 @@ void EffectManager::PlayEffect(EffectType type) {
   }
 }
 
+void EffectManager::WrongOnMembers(Person::MemberController* first, Person::MemberController* second) {
+  for (Person::MemberController* member : {first, second}) {
+    if (!member || !member->GetObject().ActiveInHierarchy()) continue;
+    member->ShakeMember(Person::ShakeType::High);
+    if (!wrongMark) continue;
+    // One mark at a time on a member: a quick second wrong pair renews it.
+    if (engine::Transform* old = member->GetTransform().Find(kWrongMarkName)) GetWorld().Destroy(old->Object());
+    engine::SceneObject& mark = GetWorld().Instantiate(*wrongMark, &member->GetTransform());
+    mark.SetName(kWrongMarkName);
+    mark.GetTransform().SetLocalPosition(wrongMarkOffset);
+    StartRoutine(RemoveAfter(engine::Ref<engine::SceneObject>(&mark), wrongMarkSeconds));
+  }
+}
+
+engine::Routine EffectManager::RemoveAfter(engine::Ref<engine::SceneObject> mark, double seconds) {
+  co_await engine::WaitSeconds(seconds);
+  if (engine::SceneObject* alive = mark.Get()) GetWorld().Destroy(*alive);
+}
+
 void EffectManager::PlayEffect(EffectType effectType, engine::Vec3 position) {
   switch (effectType) {
     case EffectType::MemberSelect:

@@ -11,6 +11,10 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
 
+namespace Person {
+class MemberController;
+}
+
 namespace Managers {
 
 class Chair;
@@ -27,6 +31,13 @@ class EffectManager : public engine::Component {
   engine::EffectSequence* memberSelectEffect = nullptr;
   int shakeDistance = 3;
   const engine::Template* fallInLoveEffectController = nullptr;  // a FallInLoveEffectController
+  // The mark a wrong pair shows on each of its two members in the stands (a red cross), and how
+  // long it stays.
+  const engine::Template* wrongMark = nullptr;
+  engine::Vec3 wrongMarkOffset{0, 0.6f, -0.45f};  // in front of the member's body
+  double wrongMarkSeconds = 0.7;
+
+  static constexpr const char* kWrongMarkName = "WrongMark";
 
   void SetVibration(bool isOn);
   // Correct or Wrong; any other value throws std::out_of_range ("type").
@@ -37,6 +48,9 @@ class EffectManager : public engine::Component {
   void NeighbourMatchEffect(engine::Vec3 position);
   void MemberSelectEffect(engine::Vec3 position);
   void ShakeNeighbour(const Chair& thisChair, bool onSelectionShake);
+  // The wrong feedback on the members of a wrong pair themselves: each shakes its head, with the
+  // mark on it for a moment.
+  void WrongOnMembers(Person::MemberController* first, Person::MemberController* second);
   // A copy of the fall-in-love particle, made under `start`, flies to `target`; the routine ends
   // when it has landed. Nothing in the game starts it yet.
   [[nodiscard]] engine::Routine SendParticleToFallInLoveChair(engine::Transform& start,
@@ -48,6 +62,7 @@ class EffectManager : public engine::Component {
 
  private:
   engine::Routine ShakeRings(std::vector<std::vector<Chair*>> rings, int strength);
+  engine::Routine RemoveAfter(engine::Ref<engine::SceneObject> mark, double seconds);
   static void Burst(engine::EffectSequence* sequence, engine::Vec3 position);
 
   static inline engine::Ref<EffectManager> _instance;

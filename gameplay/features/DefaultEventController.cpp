@@ -36,9 +36,9 @@ void DefaultEventController::OnMatch(MemberController*, MemberController*) {
   if (auto* events = EventManager::Instance()) events->DefaultOnMatching();
 }
 
-void DefaultEventController::OnUnMatch(MemberController*, MemberController*) {
+void DefaultEventController::OnUnMatch(MemberController* member1, MemberController* member2) {
   // Runs on this controller, so the round end's stop of the match routine leaves it be.
-  if (auto* events = EventManager::Instance()) StartRoutine(events->DefaultOnUnMatching());
+  if (auto* events = EventManager::Instance()) StartRoutine(events->DefaultOnUnMatching(member1, member2));
 }
 
 }  // namespace Managers::LevelEvent

@@ -51,8 +51,12 @@ void EventManager::DefaultOnMatching() {
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::Correct, 1);
 }
 
-engine::Routine EventManager::DefaultOnUnMatching() {
-  if (auto* effects = EffectManager::Instance()) effects->PlayEffect(EffectType::Wrong);
+engine::Routine EventManager::DefaultOnUnMatching(Person::MemberController* member1,
+                                                  Person::MemberController* member2) {
+  if (auto* effects = EffectManager::Instance()) {
+    effects->PlayEffect(EffectType::Wrong);
+    effects->WrongOnMembers(member1, member2);
+  }
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::Wrong, 1);
   co_await engine::WaitSeconds(0.3);
   // Only a member picked during these 0.3 s can be waiting now; it is dropped again.

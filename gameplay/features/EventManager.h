@@ -46,7 +46,8 @@ class EventManager : public engine::Component {
   void DefaultOnSelection(Person::MemberController* member);
   void DefaultOnUnSelection(Managers::Chair* chair);
   void DefaultOnMatching();
-  [[nodiscard]] engine::Routine DefaultOnUnMatching();
+  [[nodiscard]] engine::Routine DefaultOnUnMatching(Person::MemberController* member1,
+                                                    Person::MemberController* member2);
 
  protected:
   void OnCreate() override { _instance = this; }

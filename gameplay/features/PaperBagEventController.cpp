@@ -222,7 +222,7 @@ void PaperBagEventController::OnMatch(MemberController* member1, MemberControlle
 }
 
 void PaperBagEventController::OnUnMatch(MemberController* member1, MemberController* member2) {
-  if (auto* events = EventManager::Instance()) StartRoutine(events->DefaultOnUnMatching());
+  if (auto* events = EventManager::Instance()) StartRoutine(events->DefaultOnUnMatching(member1, member2));
   _selectedMemberPaperBagData.clear();
   SetBagShown(FindPaperBagMemberData(eventMemberData, member1), true);
   SetBagShown(FindPaperBagMemberData(eventMemberData, member2), true);
@@ -265,7 +265,7 @@ void PaperBagEventController::OnMatchB(MemberController* member1, MemberControll
 }
 
 void PaperBagEventController::OnUnMatchB(MemberController* member1, MemberController* member2) {
-  if (auto* events = EventManager::Instance()) StartRoutine(events->DefaultOnUnMatching());
+  if (auto* events = EventManager::Instance()) StartRoutine(events->DefaultOnUnMatching(member1, member2));
   _selectedMemberController.reset();
   SetBagShown(FindPaperBagMemberData(eventMemberData, member1), true);
   SetBagShown(FindPaperBagMemberData(eventMemberData, member2), true);

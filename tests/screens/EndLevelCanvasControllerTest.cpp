@@ -12,6 +12,7 @@
 #include "platform/engine/Localization.h"
 #include "platform/engine/SceneObject.h"
 #include "screens/EndLevelCanvasController.h"
+#include "screens/GoldPriceNotice.h"
 #include "services/AnalyticsManager.h"
 #include "tests/screens/ScreenWorld.h"
 #include "tests/support/LogCapture.h"
@@ -102,6 +103,36 @@ TEST_F(EndLevelScreen, TheOfferSentenceNamesTheMovesTheOfferAdds) {
   engine::Localization::Apply(world);
   EXPECT_EQ(Screen().extraMoveDetailText->text, "7 hamle daha al, başladığın işi bitir!");
   engine::Localization::SelectLocale(0);
+  engine::Localization::SetTables({});
+}
+
+// A gold offer the gold does not cover says so on its price and does nothing else; a moment later
+// the price reads as before.
+TEST_F(EndLevelScreen, AGoldOfferTheGoldDoesNotCoverSaysSoOnItsPriceOnly) {
+  using Managers::Canvases::GoldPriceNotice;
+  ASSERT_TRUE(engine::Localization::LoadTables(app::ResolveContentFolder() / "loc"));
+  RunOutOfMoves();
+  Save().SetGoldAmount(149);
+  const int moves = Level().MoveCounter();
+  const auto check = [&](void (EndLevelCanvasController::*press)(), GoldPriceNotice* notice, const char* panel) {
+    SCOPED_TRACE(panel);
+    ASSERT_NE(notice, nullptr);
+    const engine::Color price = notice->price->color;
+    (Screen().*press)();
+    EXPECT_EQ(notice->price->color, GoldPriceNotice::kShort);
+    EXPECT_EQ(notice->caption->text, "NOT ENOUGH");
+    EXPECT_EQ(Panels(), (std::vector<std::string>{panel}));
+    EXPECT_EQ(Save().GoldAmount(), 149);
+    EXPECT_EQ(Level().MoveCounter(), moves);
+    RunFrames(100);  // 1.56 s
+    EXPECT_EQ(notice->price->color, price);
+    EXPECT_EQ(notice->caption->text, "GOLD");
+  };
+  check(&EndLevelCanvasController::ExtraMoveWithGoldButtonPress, Screen().extraMoveGoldNotice, "ExtraMoveUI");
+  Screen().ExtraMoveContinueButtonPress();
+  Screen().ContinueLoseButtonPress();
+  check(&EndLevelCanvasController::ExtraHealthGoldButtonPress, Screen().extraHealthGoldNotice, "ExtraHealthUI");
+  EXPECT_FALSE(Level().IsImmune());
   engine::Localization::SetTables({});
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SceneObject.h"
+#include "screens/GoldPriceNotice.h"
 #include "screens/StageCanvas.h"
 #include "tests/screens/ScreenWorld.h"
 #include "tests/support/LogCapture.h"
@@ -166,6 +167,7 @@ TEST_F(StageScreen, LivesOfferForGoldOrVideoAddsLivesRewritesGoldAndSaves) {
     EXPECT_EQ(Screen().heartText->text, std::to_string(row.livesAfter));
     EXPECT_EQ(Screen().goldText->text, std::to_string(row.goldAfter)) << "the gold shown is current";
     EXPECT_EQ(Screen().extraMoveUI->ActiveSelf(), row.offerStays);
+    EXPECT_EQ(Screen().extraHealthGoldNotice->Showing(), row.offerStays) << "short of gold, the price says so";
     if (!row.offerStays) {
       EXPECT_EQ(GoldOnFile(), row.goldAfter) << "the purchase is on file at once";
       EXPECT_EQ(LivesOnFile(), row.livesAfter);

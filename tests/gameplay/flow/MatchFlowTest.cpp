@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/save/DataManager.h"
+#include "gameplay/board/EffectManager.h"
 #include "gameplay/board/MonitorKissController.h"
 #include "gameplay/features/MissionManager.h"
 #include "gameplay/level/RoundController.h"
@@ -82,6 +83,26 @@ TEST_F(MatchFlow, MismatchCostsAMoveAndHandsBothPicksBack) {
   EXPECT_TRUE(MemberAt(0)->GetMember()->GetObject().ActiveSelf());
   const auto sounds = Sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Wrong"), sounds.end());
+}
+
+// The wrong pair is told on the two members themselves, in the stands: each shakes and wears the
+// cross for a moment; no other member does.
+TEST_F(MatchFlow, AWrongPairShowsItsCrossOnBothMembersForAMoment) {
+  StartFourCouples();
+  const auto marked = [&](int chair) {
+    const engine::Transform* mark = MemberAt(chair)->GetTransform().Find(Managers::EffectManager::kWrongMarkName);
+    return mark && mark->Object().ActiveInHierarchy();
+  };
+  Tap(0);
+  Tap(1);
+  RunFrames(2);
+  EXPECT_TRUE(marked(0));
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(2));
+  EXPECT_NE(MemberAt(0)->GetTransform().LocalPosition(), (engine::Vec3{0, 0, 0})) << "it shakes";
+  RunFrames(60);  // 0.94 s
+  EXPECT_FALSE(marked(0));
+  EXPECT_FALSE(marked(1));
 }
 
 TEST_F(MatchFlow, APickMadeDuringTheMismatchIsDroppedAgain) {
