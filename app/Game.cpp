@@ -78,7 +78,6 @@ Game::Game(GameSettings settings)
       _remoteClient(std::make_unique<sdk::LocalRemoteConfigClient>(RemoteSettings(), _world.MainThread())),
       _currentRemoteClient(std::make_unique<sdk::ScopedRemoteConfigClient>(*_remoteClient)) {
   storage::SetPersistentDataPath(_dataFolder);
-  sdk::SimAdNetwork::SetCurrent(&_ads);
   _world.SeedRandom(_settings.seed);
   ConnectAnalytics();
   SavePreferencesWithTheApplication();
@@ -87,9 +86,7 @@ Game::Game(GameSettings settings)
   AddServicesState();
 }
 
-Game::~Game() {
-  if (sdk::SimAdNetwork::Current() == &_ads) sdk::SimAdNetwork::SetCurrent(nullptr);
-}
+Game::~Game() = default;
 
 void Game::ConnectAnalytics() {
   const auto sinkFor = [this](const char* file) -> sdk::IAnalyticsSink& {
@@ -125,7 +122,7 @@ engine::Status Game::Boot() {
   if (auto texts = engine::Localization::LoadTables(folder / "loc"); !texts) return texts.GetError();
   engine::Localization::RestoreSelection();
   _content = std::make_shared<const Managers::Level::ContentSet>(std::move(*content));
-  RegisterScenes(_world, _content, _settings.boot.loader, _settings.developer);
+  RegisterScenes(_world, _content, _ads, _settings.boot.loader, _settings.developer);
   return _world.LoadScene(0);
 }
 

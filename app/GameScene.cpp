@@ -345,27 +345,27 @@ struct SceneAudioSwitches final : AdPack::IAudioSwitches {
   }
 };
 
-void BuildAds(World& world) {
+void BuildAds(World& world, sdk::SimAdNetwork* network) {
   static SceneAudioSwitches audio;
   world.Batch([&] {
     auto& object = world.CreateObject("Ads");
     auto& manager = object.AddComponent<AdPack::AdManager>();
-    manager.network = sdk::SimAdNetwork::Current();
+    manager.network = network;
     manager.audio = &audio;
-    object.AddComponent<AdPack::RewardedAd>().network = sdk::SimAdNetwork::Current();
-    object.AddComponent<AdPack::InterstitialAd>().network = sdk::SimAdNetwork::Current();
-    object.AddComponent<AdPack::BannerAd>().network = sdk::SimAdNetwork::Current();
+    object.AddComponent<AdPack::RewardedAd>().network = network;
+    object.AddComponent<AdPack::InterstitialAd>().network = network;
+    object.AddComponent<AdPack::BannerAd>().network = network;
   });
 }
 
 }  // namespace
 
-void BuildBoard(World& world, const Managers::Level::ContentSet& content) {
+void BuildBoard(World& world, const Managers::Level::ContentSet& content, sdk::SimAdNetwork* ads) {
   RegisterContentAssets(content);
   auto& game = world.CreateObject("GameManager").AddComponent<Managers::GameManager>();
   game.stages = &content.stages;
   world.CreateObject("DebugManager").AddComponent<Managers::DebugManager>();
-  BuildAds(world);
+  BuildAds(world, ads);
   auto& tutorial = world.CreateObject("TutorialManager").AddComponent<Managers::Level::Tutorial::TutorialManager>();
   BuildSound(world);
   Managers::Camera::CameraMover& rig = BuildCameraRig(world);

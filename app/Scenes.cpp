@@ -13,13 +13,14 @@ namespace {
 // The save manager comes first: the lives manager and everything after it read its record. The
 // lives manager stays ahead of the level manager to come, so the flush at the level start also
 // covers the "quitting" flag the lives start-up clears.
-void BuildGame(engine::World& world, const Managers::Level::ContentSet& content, bool developer) {
+void BuildGame(engine::World& world, const Managers::Level::ContentSet& content, sdk::SimAdNetwork& ads,
+               bool developer) {
   auto& data = world.CreateObject("DataManager").AddComponent<Managers::Data::DataManager>();
   // A new save is sized by the stages the game has, and a loaded one is checked against them.
   data.stageCount = static_cast<int>(content.stages.size());
   for (const auto& stage : content.stages) data.levelCounts.push_back(static_cast<int>(stage.levelData.size()));
   world.CreateObject("MyHeartManager").AddComponent<Managers::Data::MyHeartManager>();
-  BuildBoard(world, content);
+  BuildBoard(world, content, &ads);
   if (developer)
     for (engine::SceneObject* root : world.Roots())
       if (auto* debug = root->GetComponent<Managers::DebugManager>()) BuildDebugPanel(world, *debug);
@@ -27,10 +28,11 @@ void BuildGame(engine::World& world, const Managers::Level::ContentSet& content,
 
 }  // namespace
 
-void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content, BootLoader loader,
-                    bool developer) {
+void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content,
+                    sdk::SimAdNetwork& ads, BootLoader loader, bool developer) {
   world.RegisterScene(0, "Boot", [loader](engine::World& w) { BuildBootScene(w, loader); });
-  world.RegisterScene(1, "Game", [content, developer](engine::World& w) { BuildGame(w, *content, developer); });
+  world.RegisterScene(1, "Game",
+                      [content, &ads, developer](engine::World& w) { BuildGame(w, *content, ads, developer); });
 }
 
 }  // namespace app

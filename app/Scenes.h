@@ -5,11 +5,13 @@
 #include "app/BootScene.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/SimAdNetwork.h"
 
 namespace app {
 
-// Scene 0 boots and loads scene 1, which holds the game.
+// Scene 0 boots and loads scene 1, which holds the game; its ads show on `ads`, which outlives
+// the world's scenes.
 void RegisterScenes(engine::World& world, std::shared_ptr<const Managers::Level::ContentSet> content,
-                    BootLoader loader = BootLoader::Intro, bool developer = false);
+                    sdk::SimAdNetwork& ads, BootLoader loader = BootLoader::Intro, bool developer = false);
 
 }  // namespace app

@@ -3,24 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "core/lives/HeartTimeText.h"
 #include "core/lives/MyHeartManager.h"
-#include "platform/engine/World.h"
 
 namespace Managers::Data {
-namespace {
 
-engine::LocalTime Now() {
-  engine::World* world = engine::World::Current();
-  if (world == nullptr) throw std::logic_error("the refill timer needs a world for its clock");
-  return world->Wall().Now();
-}
-
-}  // namespace
-
-HeartTimer::HeartTimer() : _startDate(Now()) {}
+HeartTimer::HeartTimer(const engine::WallClock& clock) : _clock(&clock), _startDate(clock.Now()) {}
 
 void HeartTimer::Load(const std::optional<std::string>& data) {
   if (data) {

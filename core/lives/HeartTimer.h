@@ -13,11 +13,12 @@ using TimeSpan = std::chrono::microseconds;
 
 // The start of the current life-refill period on the device's local clock (not UTC). Elapsed
 // time is the plain difference of two local readings, so a time-zone or daylight-saving change
-// counts as the clock shows it. "Now" is the world's wall clock.
+// counts as the clock shows it. "Now" is the clock it is given (the world's wall clock), which
+// must outlive it.
 class HeartTimer {
  public:
   // The period starts now.
-  HeartTimer();
+  explicit HeartTimer(const engine::WallClock& clock);
 
   // Reads the saved text. Text that is missing or not exactly the saved pattern starts the
   // period now and has the lives manager save it.
@@ -41,6 +42,9 @@ class HeartTimer {
   [[nodiscard]] engine::LocalTime StartDate() const noexcept { return _startDate; }
 
  private:
+  [[nodiscard]] engine::LocalTime Now() const { return _clock->Now(); }
+
+  const engine::WallClock* _clock;
   engine::LocalTime _startDate;
 };
 

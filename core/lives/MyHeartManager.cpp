@@ -17,11 +17,14 @@ UserSave& MyHeartManager::Record() {
   return *data->UserData();
 }
 
-void MyHeartManager::OnCreate() { _instance = this; }
+void MyHeartManager::OnCreate() {
+  _instance = this;
+  _timer.emplace(GetWorld().Wall());
+}
 
 // Runs once every component of the scene exists, before the first frame.
 void MyHeartManager::OnStart() {
-  _timer.Load(Record().NextHeartTimeInfo());
+  _timer->Load(Record().NextHeartTimeInfo());
   if (PlayerPrefSetting::QuitWhilePlaying()) {
     // The last run ended inside a level: that level is charged now.
     PlayerPrefSetting::SetQuitWhilePlaying(false);
@@ -47,7 +50,7 @@ void MyHeartManager::SpendHeart() {
   SetCurrentHeart(CurrentHeart() - 1);
   if (CurrentHeart() == MAXHeart - 1) {
     // It was full: the first missing life starts its period now.
-    _timer.MyReset();
+    _timer->MyReset();
     Save();
   }
   StartRoutine(RestoreHeart());
@@ -64,7 +67,7 @@ void MyHeartManager::IncreaseHeartAmount(int amount) {
 }
 
 void MyHeartManager::Save() {
-  Record().SetNextHeartTimeInfo(_timer.GetSaveData());
+  Record().SetNextHeartTimeInfo(_timer->GetSaveData());
   static_cast<void>(DataManager::Instance()->Save());
 }
 
@@ -76,7 +79,7 @@ std::string MyHeartManager::GetRestoreHeartTimeString() const {
   using namespace std::chrono;
   // Outside one period (a start in the future, or a step that has not granted yet) the raw
   // remainder would print signs or lose its hours; the countdown stays between 00:00 and 10:00.
-  const TimeSpan remain = std::clamp(_timer.GetClosestEventRemain(PerTime()), TimeSpan::zero(), PerTime());
+  const TimeSpan remain = std::clamp(_timer->GetClosestEventRemain(PerTime()), TimeSpan::zero(), PerTime());
   const auto wholeSeconds = duration_cast<seconds>(remain).count();
   return ConvertTimeDisplay(static_cast<int>(wholeSeconds / 60)) + ":" +
          ConvertTimeDisplay(static_cast<int>(wholeSeconds % 60));
@@ -84,10 +87,10 @@ std::string MyHeartManager::GetRestoreHeartTimeString() const {
 
 void MyHeartManager::TimeCheck() {
   if (CurrentHeart() > MAXHeart - 1) return;
-  const int earned = _timer.GetEarnAmount(PerTime());
+  const int earned = _timer->GetEarnAmount(PerTime());
   if (earned <= 0) return;
   IncreaseHeartAmount(earned);
-  _timer.MyReset(PerTime());
+  _timer->MyReset(PerTime());
   Save();
 }
 
@@ -106,7 +109,7 @@ void MyHeartManager::TestForAfterTenSecondsFromNow() {
   using namespace std::chrono;
   const engine::LocalTime start = GetWorld().Wall().Now() - minutes(9) - seconds(50);
   Record().SetNextHeartTimeInfo(FormatHeartTime(start));
-  _timer.Load(Record().NextHeartTimeInfo());
+  _timer->Load(Record().NextHeartTimeInfo());
 }
 
 }  // namespace Managers::Data

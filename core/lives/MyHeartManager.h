@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,7 @@ class MyHeartManager : public engine::Component {
   // Developer aid: the next life comes 10 seconds from now. The file is not written.
   void TestForAfterTenSecondsFromNow();
 
-  [[nodiscard]] const HeartTimer& Timer() const noexcept { return _timer; }
+  [[nodiscard]] const HeartTimer& Timer() const { return _timer.value(); }
 
   // The countdown text the last loop step made.
   std::string time;
@@ -70,7 +71,7 @@ class MyHeartManager : public engine::Component {
 
   static inline engine::Ref<MyHeartManager> _instance;
 
-  HeartTimer _timer;
+  std::optional<HeartTimer> _timer;  // on the world's wall clock, from OnCreate
   const engine::WaitAwaiter _realOneSecond = engine::WaitRealSeconds(1);
   const int _fillMinutes = 10;
 };

@@ -5,13 +5,13 @@
 
 #include "core/ManagersExtension.h"
 #include "core/prefs/PlayerPrefKey.h"
-#include "platform/storage/PreferenceStore.h"
+#include "core/prefs/PlayerPrefStore.h"
 
 namespace {
 
 using Managers::Extension;
 
-storage::PreferenceStore& Store() { return storage::PreferenceStore::Shared(); }
+storage::PreferenceStore& Store() { return Managers::PlayerPrefStore(); }
 
 bool GetBool(std::string_view key) { return Extension::ToBool(Store().GetInt(std::string(key))); }
 void SetBool(std::string_view key, bool value) { Store().SetInt(std::string(key), Extension::ToInt(value)); }

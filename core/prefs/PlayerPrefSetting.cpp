@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "core/ManagersExtension.h"
-#include "platform/storage/PreferenceStore.h"
+#include "core/prefs/PlayerPrefStore.h"
 
 namespace Managers {
 namespace {
@@ -22,7 +22,7 @@ const std::string kKissCount = "kissCount";
 const std::string kGold = "gold";
 const std::string kLastPlayTime = "lastPlayTime";
 
-storage::PreferenceStore& Store() { return storage::PreferenceStore::Shared(); }
+storage::PreferenceStore& Store() { return PlayerPrefStore(); }
 
 bool GetBool(const std::string& key) { return Extension::ToBool(Store().GetInt(key)); }
 void SetBool(const std::string& key, bool value) { Store().SetInt(key, Extension::ToInt(value)); }

@@ -40,11 +40,12 @@ void DataManager::OnCreate() {
 
 // Saving when the application goes to the background or quits keeps what changed since the last
 // save point: a phone may end a backgrounded game without another callback.
+// A failed write is warned of by Save itself; the game goes on (or away) either way.
 void DataManager::OnPause(bool paused) {
   if (paused) static_cast<void>(Save());
 }
 
-void DataManager::OnQuit() { static_cast<void>(Save()); }
+void DataManager::OnQuit() { static_cast<void>(Save()); }  // warned of by Save; the game quits anyway
 
 std::string DataManager::SavePath() const { return _fullPath + "/" + std::string(File); }
 
@@ -64,6 +65,8 @@ void DataManager::LoadSaveData() {
     engine::Log::Info("already have");
     Load();
   } else {
+    // Once more, as the first attempt may have failed on a folder still being made; a second
+    // failure has logged its reason, and play goes on from a default record in memory.
     static_cast<void>(CreateDatabaseIfThereIsNoDataBase());
   }
   if (!_userData) {
@@ -134,7 +137,7 @@ void DataManager::UpdateDatabase() {
     ReplaceWithDefaults();
   }
   _userData->SetVersion(Version);
-  static_cast<void>(Save());
+  static_cast<void>(Save());  // warned of by Save; the record in memory plays, later save points try again
 }
 
 // Says which file is discarded, why, and what goes with it, so a player's report of lost progress
@@ -163,7 +166,7 @@ void DataManager::KeepDiscardedSave(const std::string& why) const {
 void DataManager::ReplaceWithDefaults() {
   _userData = DefaultRecord();
   DeleteDataBase();
-  static_cast<void>(CreateDatabaseIfThereIsNoDataBase());
+  static_cast<void>(CreateDatabaseIfThereIsNoDataBase());  // a failure is logged; the defaults in memory play
 }
 
 // A save from a build with fewer stages, or edited by hand, would be indexed out of range by the
@@ -228,7 +231,7 @@ void DataManager::DeleteDataBase() {
     // Once the unread file is gone on purpose there is nothing left to keep.
     if (deleted) _keepUnreadFile = false;
   }
-  storage::PreferenceStore::Shared().DeleteAll();
+  if (auto* store = storage::PreferenceStore::Current()) store->DeleteAll();
   PlayerPrefSetting::SetIsNewDataManager(1);
 }
 

@@ -137,7 +137,7 @@ void DebugManager::ResetDataButtonPress() {
     // The save manager outlives the reload: without a fresh record it would write the old one back.
     data->ResetRecord();
   }
-  storage::PreferenceStore::Shared().DeleteAll();
+  if (auto* store = storage::PreferenceStore::Current()) store->DeleteAll();
   // The chosen language went with the preferences: the texts follow the default from now on.
   engine::Localization::RestoreSelection();
   engine::Localization::Apply(GetWorld());

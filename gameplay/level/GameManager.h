@@ -46,7 +46,7 @@ class GameManager : public engine::Component {
   void MainMenuCameraSettings();
   void SetCameraSettings(engine::Vec2 yzClamping, float degree);
   void SetCvd();
-  void ResetPlayerPrefs();
+  void ResetPlayerPrefs();  // nothing calls it: the developer panel's wipe deletes the preferences itself
 
  protected:
   void OnCreate() override;

@@ -113,7 +113,7 @@ class LevelManager : public engine::Component {
   void IncreaseMove(int amount);
   void LevelFailed();
   void LevelSuccess();
-  void RestartLevel();
+  void RestartLevel();  // nothing calls it: no screen offers a restart
   void StartRound(const RoundData& newRoundData);
 
  protected:

@@ -43,7 +43,6 @@ void MemberFiller::CacheData() {
   ++_cacheGeneration;
   allMemberTemplatesInRound.clear();
   columnChairs.clear();
-  columnMemberSpawnPoints.clear();
   _randomMemberData.clear();
   _arrangement.clear();
   _stopSpawnNewMembers = false;
@@ -75,10 +74,6 @@ void MemberFiller::CacheData() {
       if (Chair* chair = fullChairs[static_cast<std::size_t>(c + r * columns)]) column.push_back(chair);
     columnChairs.push_back(std::move(column));
   }
-  // An empty column never has a top empty chair; its zero entry only keeps the columns aligned.
-  for (const auto& column : columnChairs)
-    columnMemberSpawnPoints.push_back(column.empty() ? engine::Vec3{0, 0, 0}
-                                                     : column.back()->GetTransform().Position());
   allMemberTemplatesInRound = groups;
   _arrangement = round->arrangement;
   _stopSpawnNewMembers = round->stopSpawnNewPersons;
@@ -174,7 +169,7 @@ engine::Routine MemberFiller::FillMembers() {
     }
     lastColumn = entry.columnNumber;
     if (!Usable(entry.chair) || entry.chair->memberControllerOnTile) continue;
-    if (DropNewMember(*entry.chair, entry.columnNumber) == Drop::Stop) co_return;
+    if (DropNewMember(*entry.chair) == Drop::Stop) co_return;
   }
 }
 
@@ -235,7 +230,7 @@ void MemberFiller::DropOnto(Chair& chair, MemberController& controller) {
   controller.GetTransform().SetLocalRotation(engine::QuatIdentity());
 }
 
-MemberFiller::Drop MemberFiller::DropNewMember(Chair& chair, int columnNumber) {
+MemberFiller::Drop MemberFiller::DropNewMember(Chair& chair) {
   if (allMemberTemplatesInRound.empty() && !SameMembersForFallInLove()) {
     engine::Log::Warning("MemberFiller: the round has no member groups, so no new member drops in");
     return Drop::Stop;
@@ -253,8 +248,7 @@ MemberFiller::Drop MemberFiller::DropNewMember(Chair& chair, int columnNumber) {
     return Drop::Skipped;
   }
   controller->SetMember(choice->id, model);
-  if (static_cast<std::size_t>(columnNumber) < columnMemberSpawnPoints.size())
-    controller->GetTransform().SetPosition(columnMemberSpawnPoints[static_cast<std::size_t>(columnNumber)]);
+  // The drop starts above the seat, where Chair::SetMember puts it.
   DropOnto(chair, *controller);
   return Drop::Seated;
 }

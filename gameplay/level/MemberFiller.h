@@ -50,8 +50,6 @@ class MemberFiller : public engine::Component {
   std::vector<Person::MemberType> staticMemberType;
   // Per column, its chairs from the front (lowest) row to the back.
   std::vector<std::vector<Chair*>> columnChairs;
-  // Per column, where its highest chair stood when the round was built.
-  std::vector<engine::Vec3> columnMemberSpawnPoints;
   std::vector<RoundMemberDataList> allMemberTemplatesInRound;
   int topWieght = 0;
 
@@ -94,7 +92,7 @@ class MemberFiller : public engine::Component {
   // reused by the next round's build.
   [[nodiscard]] bool OnBoard(const Chair* chair) const;
   [[nodiscard]] bool Usable(const Chair* chair) const;
-  [[nodiscard]] Drop DropNewMember(Chair& chair, int columnNumber);
+  [[nodiscard]] Drop DropNewMember(Chair& chair);
   // The template and couple id of a new member for the chair; none (and a warning) when the
   // picked group has no templates.
   [[nodiscard]] std::optional<NewMember> ChooseNewMember(const Chair& chair) const;

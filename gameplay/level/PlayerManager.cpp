@@ -60,6 +60,8 @@ void PlayerManager::ReceiveGift(const Level::Gift& gift) {
   engine::Log::Warning("PlayerManager: a " + EnumText(gift.item) + " gift is not granted");
 }
 
-void PlayerManager::ResetPrefs() { storage::PreferenceStore::Shared().DeleteAll(); }
+void PlayerManager::ResetPrefs() {
+  if (auto* store = storage::PreferenceStore::Current()) store->DeleteAll();
+}
 
 }  // namespace Managers

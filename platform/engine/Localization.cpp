@@ -122,7 +122,8 @@ void Localization::Apply(const World& world) {
 }
 
 void Localization::RestoreSelection() {
-  const std::string saved = storage::PreferenceStore::Shared().GetString(kLanguageKey);
+  const storage::PreferenceStore* store = storage::PreferenceStore::Current();
+  const std::string saved = store ? store->GetString(kLanguageKey) : std::string();
   if (!SetSelectedLocaleCode(saved)) Current().code = "en";
 }
 

@@ -53,6 +53,7 @@ std::vector<Camera*>& AllCameras() {
 }
 
 struct MainCameraSearch {
+  const World* world = nullptr;
   std::uint64_t version = 0;
   Camera* camera = nullptr;
 };
@@ -71,8 +72,8 @@ Camera::~Camera() {
 Camera* Camera::Main() {
   World* world = World::Current();
   if (!world) return nullptr;
-  if (lastSearch.version != world->SceneVersion())
-    lastSearch = {world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
+  if (lastSearch.world != world || lastSearch.version != world->SceneVersion())
+    lastSearch = {world, world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
   return lastSearch.camera;
 }
 

@@ -8,7 +8,18 @@
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
+// The live worlds, in the order they last became the running one: made or stepped.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+
+void MakeRunning(World* world) {
+  std::vector<World*>& worlds = LiveWorlds();
+  if (!worlds.empty() && worlds.back() == world) return;
+  std::erase(worlds, world);
+  worlds.push_back(world);
+}
 
 // The frame hook lists, by the bit each hook has in Component's mask (1 << list).
 enum FrameHookList : std::size_t { kFixedStepList, kFrameList, kAnimateList, kLateFrameList };
@@ -50,7 +61,7 @@ class Lent {
 }  // namespace
 
 World::World(WorldSettings settings) : _settings(settings), _clock(settings.clock) {
-  if (!g_current) g_current = this;
+  MakeRunning(this);
   SeedRandom(settings.randomSeed);
 }
 
@@ -59,10 +70,10 @@ World::~World() {
   TearDown(Roots());
   _objects.clear();
   StaticHookRegistry::ClearAll();
-  if (g_current == this) g_current = nullptr;
+  std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() noexcept { return g_current; }
+World* World::Current() noexcept { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 void World::SeedRandom(std::uint64_t seed) {
   _playRandom.Seed(seed);
@@ -425,6 +436,7 @@ void World::RunStarts() {
 void World::Post(std::function<void()> command) { _input.push_back(std::move(command)); }
 
 void World::Step(double realDelta) {
+  MakeRunning(this);
   _inFrame = true;
   _clock.BeginFrame(realDelta);
 
@@ -495,11 +507,6 @@ void World::Quit() {
 
 void World::RegisterScene(int index, std::string name, SceneBuilder build) {
   _scenes[index] = SceneDefinition{std::move(name), std::move(build)};
-}
-
-std::string World::ActiveSceneName() const {
-  const auto it = _scenes.find(_activeScene);
-  return it == _scenes.end() ? std::string{} : it->second.name;
 }
 
 Status World::CheckRegistered(int index) const {

@@ -42,7 +42,8 @@ struct SceneLoad {
 };
 
 // The scene graph, the lifecycle, scenes by index and the frame loop's step. One world runs per
-// process (tests make one per case); `World::Current()` reaches it from static code.
+// process (tests make one per case, some two at once); `World::Current()` reaches the running one
+// from static code.
 //
 // One frame, in order: the clocks advance; posted input runs; work handed over from other threads
 // runs (the main-thread queue); OnStart of components that have
@@ -60,6 +61,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // The running world: the one stepped or made last among those alive; null when none is.
   [[nodiscard]] static World* Current() noexcept;
 
   // ---- frame
@@ -164,7 +166,6 @@ class World {
   [[nodiscard]] int ActiveSceneIndex() const noexcept { return _activeScene; }
   // Whether a live component has yet to start (it does at the next frame).
   [[nodiscard]] bool StartsPending() const noexcept { return !_awaitingStart.items.empty(); }
-  [[nodiscard]] std::string ActiveSceneName() const;
 
  private:
   friend class SceneObject;

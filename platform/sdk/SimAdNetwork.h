@@ -47,10 +47,6 @@ struct SimAdSettings {
 // tests; every event is delivered from `Tick`.
 class SimAdNetwork final : public IAdMediation {
  public:
-  // The network the running game's ad components use; the composition root sets it.
-  [[nodiscard]] static SimAdNetwork* Current() noexcept { return _current; }
-  static void SetCurrent(SimAdNetwork* network) noexcept { _current = network; }
-
   explicit SimAdNetwork(SimAdSettings settings = {});
 
   // Runs every event that has fallen due by `realTime`, in due order.
@@ -133,7 +129,6 @@ class SimAdNetwork final : public IAdMediation {
   AdOutcome NextOutcome();
   void Impression();
 
-  static inline SimAdNetwork* _current = nullptr;
   SimAdSettings _settings;
   double _now = 0;
   std::deque<AdOutcome> _script;

@@ -4,7 +4,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <stdexcept>
 
 #include "platform/engine/Log.h"
 #include "platform/storage/AtomicFile.h"
@@ -33,11 +32,6 @@ PreferenceStore* g_current = nullptr;
 PreferenceStore* PreferenceStore::Current() noexcept { return g_current; }
 
 void PreferenceStore::SetCurrent(PreferenceStore* store) noexcept { g_current = store; }
-
-PreferenceStore& PreferenceStore::Shared() {
-  if (g_current == nullptr) throw std::logic_error("no preference store is set");
-  return *g_current;
-}
 
 std::string PreferenceStore::PathIn(std::string_view dataFolder) { return JoinPath(dataFolder, kFileName); }
 

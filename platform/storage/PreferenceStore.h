@@ -20,11 +20,10 @@ class PreferenceStore {
   static constexpr std::string_view kFileName = "preferences.json";
 
   // The process-wide store that static preference code reads, as the engine's store is static.
-  // The composition root sets it; tests set their own over a temporary folder. Null until set.
+  // The composition root sets it; tests set their own over a temporary folder. Null until set:
+  // each caller says what it does without one.
   [[nodiscard]] static PreferenceStore* Current() noexcept;
   static void SetCurrent(PreferenceStore* store) noexcept;
-  // The current store; throws std::logic_error when none is set, which is a wiring fault.
-  [[nodiscard]] static PreferenceStore& Shared();
 
   // Where the store lives in the data folder.
   [[nodiscard]] static std::string PathIn(std::string_view dataFolder);

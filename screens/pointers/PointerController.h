@@ -70,7 +70,7 @@ class PointerController : public engine::Component, public engine::PointerHandle
 
   bool HandleControl(const engine::PointerEvent& event, PointerState state);
   void HandleJoystickMoveValue(const engine::PointerEvent& event);
-  void HandleJoystickMoveValue(engine::Vec2 position);
+  void HandleJoystickMoveValue(engine::Vec2 position);  // nothing calls it: a joystick value set as it is
   void HandleDampedHorizontalValue();
   void PrepareDampedHorizontalValue(engine::Vec2 position) noexcept { lastPosition = position; }
   // The free-move value of a position in canvas units: the inset rectangle maps to -1..1.

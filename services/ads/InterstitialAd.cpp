@@ -166,7 +166,8 @@ engine::Routine InterstitialAd::Allow() {
 }
 
 void InterstitialAd::TEST_CALL_SHOW() {
-  Show([] { engine::Log::Info("InterstitialAd=> Her sey yolunda"); });
+  // The probe only looks for the completion's log line; a refusal shows as its absence.
+  static_cast<void>(Show([] { engine::Log::Info("InterstitialAd=> Her sey yolunda"); }));
 }
 
 void InterstitialAd::ShowFailed(const std::string& error) {

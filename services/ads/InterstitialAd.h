@@ -41,7 +41,7 @@ class InterstitialAd : public engine::Component {
 
   // Asks for an interstitial; `onComplete` runs once if one is shown and closes, and never
   // otherwise. Every call counts as a request, whatever it decides.
-  Decision Show(const std::function<void()>& onComplete);
+  [[nodiscard]] Decision Show(const std::function<void()>& onComplete);
   // More than 30 s since the last ad.
   [[nodiscard]] bool IsRelease() const;
   // Reports a request and asks the network for an interstitial.
@@ -50,7 +50,7 @@ class InterstitialAd : public engine::Component {
   void ResetVariable();
   // Waits 45 s of real time, then allows again. Start it with `StartRoutine`.
   [[nodiscard]] engine::Routine Allow();
-  // A request whose completion only logs.
+  // A request whose completion only logs. Nothing in the game calls it: a developer's probe.
   void TEST_CALL_SHOW();
 
   [[nodiscard]] State GetState() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -91,6 +92,32 @@ TEST(GenericSingletonTest, SearchesForAnObjectThatWasNeverRegistered) {
   EXPECT_EQ(PointerThing::Instance(), nullptr);
   auto& later = world.CreateObject("Later").AddComponent<PointerThing>();
   EXPECT_EQ(PointerThing::Instance(), &later);
+}
+
+TEST(GenericSingletonTest, SearchesTheRunningWorld) {
+  engine::World older;
+  engine::World newer;
+  auto& registered = newer.CreateObject("First").AddComponent<PointerThing>();
+  auto& second = newer.CreateObject("Second").AddComponent<PointerThing>();
+  newer.Destroy(registered);
+  newer.SweepDestroyed();
+  EXPECT_EQ(PointerThing::Instance(), &second) << "the search looks in the world made last, not the first";
+}
+
+TEST(WorldCurrent, IsTheWorldMadeOrSteppedLastAmongThoseAlive) {
+  EXPECT_EQ(engine::World::Current(), nullptr);
+  auto first = std::make_unique<engine::World>();
+  {
+    engine::World second;
+    EXPECT_EQ(engine::World::Current(), &second);
+    first->Step(1.0 / 60);
+    EXPECT_EQ(engine::World::Current(), first.get());
+    second.Step(1.0 / 60);
+    EXPECT_EQ(engine::World::Current(), &second);
+  }
+  EXPECT_EQ(engine::World::Current(), first.get()) << "the one left alive runs again";
+  first.reset();
+  EXPECT_EQ(engine::World::Current(), nullptr);
 }
 
 // ---- weighted pick

@@ -2,11 +2,17 @@
 // snapshots, the cross-fade and a source's playback position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Audio.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SoundSynth.h"
 #include "screens/PlaylistManager.h"
 #include "screens/SFXManager.h"
 #include "tests/support/BoardWorld.h"
@@ -214,6 +220,45 @@ TEST_F(Music, ASourcesPositionRunsLoopsAndStartsWhereItWasSet) {
   RunFrames(128);
   EXPECT_FALSE(source.IsPlaying()) << "a one-time clip ends";
   EXPECT_EQ(source.PlaybackTime(), 0);
+}
+
+// The shipped recipes against what the game asks for: every effect of the game's clip table, by
+// the name it plays it under, and the music the game scene loops. Each is there, audible,
+// unclipped and unlike every other clip.
+class ShippedSounds : public testing_support::BoardTest {};
+
+float Peak(const engine::AudioClip& clip) {
+  float peak = 0;
+  for (const float sample : clip.samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+TEST_F(ShippedSounds, EveryClipTheGameAsksForIsAudibleAndDistinct) {
+  std::vector<std::string> wanted(Managers::EnumNames<SfxClip>::names.begin(),
+                                  Managers::EnumNames<SfxClip>::names.end());
+  const auto* playlist = world.FindFirst<PlaylistManager>();
+  ASSERT_TRUE(playlist && playlist->idleClip);
+  const std::string music = playlist->idleClip->name;
+  wanted.push_back(music);
+
+  const char* root = std::getenv("VELMORA_SOURCE_DIR");
+  auto recipes = engine::SoundSynth::Load(std::string(root ? root : ".") + "/content/sounds.json");
+  ASSERT_TRUE(recipes) << recipes.GetError().message;
+  std::map<std::string, engine::AudioClip> clips;
+  for (const auto& [name, recipe] : recipes->clips)
+    clips.emplace(name, engine::SoundSynth::Synthesize(name, recipe, recipes->sampleRate));
+  for (const std::string& name : wanted) {
+    SCOPED_TRACE(name);
+    const auto found = clips.find(name);
+    ASSERT_NE(found, clips.end());
+    EXPECT_GT(Peak(found->second), 0.1f);
+    EXPECT_LE(Peak(found->second), 0.95f + 1e-6f);
+    for (const auto& [other, clip] : clips) {
+      if (other == name) continue;
+      EXPECT_NE(clip.samples, found->second.samples) << "same as " << other;
+    }
+  }
+  EXPECT_TRUE(recipes->clips.at(music).loop);
 }
 
 }  // namespace

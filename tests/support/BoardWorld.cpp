@@ -50,7 +50,7 @@ BoardTest::BoardTest() {
     // What the boot scene leaves for the game scene: the event bus and the analytics facade.
     world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
     world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
-    app::BuildBoard(world, SampleContent());
+    app::BuildBoard(world, SampleContent(), nullptr);
     owner = &world.CreateObject("TestOwner").AddComponent<RoutineOwner>();
   });
   app::ApplyStageMaterials(SampleContent().stages[0].graphicalStageData);

@@ -128,10 +128,10 @@ TEST_F(DebugPanel, TheWipeDeletesTheFileAndPreferencesAndKeepsNoOldRecord) {
   Save().UserLevelData().CurrentStage = 2;
   Save().UserPowerUpData().sealCount = 7;
   ASSERT_TRUE(DataManager::Instance()->Save());
-  storage::PreferenceStore::Shared().SetInt("music", 1);
+  storage::PreferenceStore::Current()->SetInt("music", 1);
   Debug().ResetDataButtonPress();
   EXPECT_FALSE(storage::FileExists(SavePath()));
-  EXPECT_TRUE(storage::PreferenceStore::Shared().Entries().empty()) << "newDataManager too";
+  EXPECT_TRUE(storage::PreferenceStore::Current()->Entries().empty()) << "newDataManager too";
   EXPECT_EQ(Save().UserLevelData().CurrentStage, 0) << "the record in memory is a new player's";
   EXPECT_EQ(Save().UserPowerUpData().sealCount, 0);
   RunFrames(40);

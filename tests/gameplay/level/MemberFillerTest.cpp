@@ -433,7 +433,6 @@ TEST_F(Refill, ColumnModelFollowsTheRoundsColumnCount) {
     ASSERT_EQ(column.size(), 2u);
     EXPECT_EQ(column[0], &ChairAt(c));
     EXPECT_EQ(column[1], &ChairAt(3 + c));
-    EXPECT_EQ(Filler().columnMemberSpawnPoints[static_cast<std::size_t>(c)], ChairAt(3 + c).GetTransform().Position());
   }
 }
 

@@ -140,6 +140,8 @@ TEST_F(Economy, GiftWithoutASaveRecordIsDropped) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no save record"));
 }
 
+// Each case starts at the platform's default rate (the test main puts it back), so the rate read
+// here is the one this fixture's manager asked for when it was created.
 TEST_F(Economy, CreationAsksForSixtyFramesASecond) { EXPECT_EQ(engine::Application::TargetFrameRate(), 60); }
 
 TEST_F(Economy, ResetPrefsDeletesEveryKey) {

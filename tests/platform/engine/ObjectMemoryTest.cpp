@@ -79,6 +79,15 @@ TEST(ObjectMemory, BlocksFreedOnAnotherThreadAreSafeToReuse) {
   }
 }
 
-TEST(ObjectMemory, FreeingNothingDoesNothing) { ObjectMemory::Free(nullptr, 64); }
+TEST(ObjectMemory, FreeingNothingPutsNoBlockBack) {
+  ObjectMemory::Free(nullptr, 64);
+  void* first = ObjectMemory::Allocate(64);
+  void* second = ObjectMemory::Allocate(64);
+  EXPECT_NE(first, nullptr) << "a null put back would be handed out as a block";
+  EXPECT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  ObjectMemory::Free(first, 64);
+  ObjectMemory::Free(second, 64);
+}
 
 }  // namespace

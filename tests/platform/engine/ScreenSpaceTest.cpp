@@ -165,6 +165,8 @@ TEST_F(ScreenSpace, TheMainCameraFollowsTheScene) {
 TEST_F(ScreenSpace, TheMainCameraIsTheFirstInTheOrderTheObjectsWereMade) {
   engine::World other;
   other.CreateObject("Elsewhere").AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::Main()->GetObject().Name(), "Elsewhere") << "the world made last runs";
+  world.Step(1.0 / 64);  // now this one runs: the other world's camera is not its main camera
   EXPECT_EQ(engine::Camera::Main(), nullptr);
   auto& older = world.CreateObject("Older");
   auto& newer = world.CreateObject("Newer");
