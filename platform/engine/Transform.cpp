@@ -9,31 +9,70 @@
 
 namespace engine {
 
-glm::mat4 Transform::LocalToWorld() const noexcept {
+std::uint64_t Transform::Version() const noexcept {
   Settle();
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                    glm::scale(glm::mat4(1.0f), _localScale);
-  return _parent ? _parent->LocalToWorld() * local : local;
+  if (_parent) {
+    const std::uint64_t parent = _parent->Version();
+    if (parent != _parentVersion) {
+      _parentVersion = parent;
+      ++_version;
+    }
+  }
+  return _version;
+}
+
+const glm::mat4& Transform::WorldMatrix() const noexcept {
+  if (_matrixOf != _version) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(glm::mat4(1.0f), _localScale);
+    _world = _parent ? _parent->WorldMatrix() * local : local;
+    _matrixOf = _version;
+  }
+  return _world;
+}
+
+const Quat& Transform::WorldRotation() const noexcept {
+  if (!_parent) return _localRotation;
+  if (_rotationOf != _version) {
+    _worldRotation = glm::normalize(_parent->WorldRotation() * _localRotation);
+    _rotationOf = _version;
+  }
+  return _worldRotation;
+}
+
+glm::mat4 Transform::LocalToWorld() const noexcept {
+  Version();
+  return WorldMatrix();
 }
 
 Vec3 Transform::Position() const noexcept {
   Settle();
-  return _parent ? Vec3(_parent->LocalToWorld() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
+  if (!_parent) return _localPosition;
+  _parent->Version();
+  return Vec3(_parent->WorldMatrix() * glm::vec4(_localPosition, 1.0f));
 }
 
 void Transform::SetPosition(Vec3 position) noexcept {
   Settle();
-  _localPosition = _parent ? Vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+  if (_parent) {
+    _parent->Version();
+    _localPosition = Vec3(glm::inverse(_parent->WorldMatrix()) * glm::vec4(position, 1.0f));
+  } else {
+    _localPosition = position;
+  }
+  Changed();
 }
 
 Quat Transform::Rotation() const noexcept {
-  Settle();
-  return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+  Version();
+  return WorldRotation();
 }
 
 void Transform::SetRotation(Quat rotation) noexcept {
   Settle();
-  _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+  if (_parent) _parent->Version();
+  _localRotation = glm::normalize(_parent ? glm::inverse(_parent->WorldRotation()) * rotation : rotation);
+  Changed();
 }
 
 Vec3 Transform::LossyScale() const noexcept {
@@ -41,7 +80,10 @@ Vec3 Transform::LossyScale() const noexcept {
   return _parent ? _parent->LossyScale() * _localScale : _localScale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const noexcept { return Vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const noexcept {
+  Version();
+  return Vec3(WorldMatrix() * glm::vec4(local, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const noexcept {
   return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
@@ -89,6 +131,7 @@ void Transform::Detach() noexcept {
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;
+  Changed();
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -105,6 +148,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   const Vec3 scale = keepWorld ? LossyScale() : Vec3{};
   Detach();
   _parent = parent;
+  Changed();
   if (parent) parent->_children.push_back(this);
   if (keepWorld) {
     SetPosition(position);
@@ -112,6 +156,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1, 1, 1);
     for (int axis = 0; axis < 3; ++axis)
       _localScale[axis] = parentScale[axis] != 0.0f ? scale[axis] / parentScale[axis] : scale[axis];
+    Changed();
   }
   const bool nowActive = _owner.ActiveInHierarchy();
   if (wasActive != nowActive && !_owner.IsPendingDestroy()) _owner.GetWorld().ActivationChanged(_owner, nowActive);

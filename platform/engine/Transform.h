@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
-// World values are derived from the parent chain on every read.
+// World values are derived from the parent chain: the world matrix and rotation are kept once
+// worked out, until this object's local values or parent, or an ancestor's, change (each read
+// checks the chain's versions, which costs far less than the matrices).
 //
 // An animator that poses this object may hold its pose back until someone looks: every read or
 // write of a local value, this object's own or an ancestor's on the way to a world value, writes
@@ -33,6 +36,7 @@ class Transform {
   void SetLocalPosition(Vec3 position) noexcept {
     Settle();
     _localPosition = position;
+    Changed();
   }
   [[nodiscard]] Quat LocalRotation() const noexcept {
     Settle();
@@ -41,11 +45,13 @@ class Transform {
   void SetLocalRotation(Quat rotation) noexcept {
     Settle();
     _localRotation = glm::normalize(rotation);
+    Changed();
   }
   // For a rotation already of unit length (normalised once by the caller and kept).
   void SetNormalizedLocalRotation(Quat rotation) noexcept {
     Settle();
     _localRotation = rotation;
+    Changed();
   }
   [[nodiscard]] Vec3 LocalScale() const noexcept {
     Settle();
@@ -54,6 +60,7 @@ class Transform {
   void SetLocalScale(Vec3 scale) noexcept {
     Settle();
     _localScale = scale;
+    Changed();
   }
   [[nodiscard]] Vec3 LocalEulerAngles() const noexcept { return EulerDegrees(LocalRotation()); }
   void SetLocalEulerAngles(Vec3 degrees) noexcept { SetNormalizedLocalRotation(QuatFromEuler(degrees)); }
@@ -102,6 +109,14 @@ class Transform {
   friend class World;
   friend class Animator;
   void Detach() noexcept;
+  // A change of the local values or the parent: the world values here and below are stale.
+  void Changed() noexcept { ++_version; }
+  // Brings the versions up the chain up to date, writing held poses on the way, and returns this
+  // object's: it moves on whenever its world values may have changed.
+  std::uint64_t Version() const noexcept;
+  // With the chain's versions up to date: the world values, worked out again when stale.
+  const glm::mat4& WorldMatrix() const noexcept;
+  const Quat& WorldRotation() const noexcept;
 
   SceneObject& _owner;
   PendingPose* _pose = nullptr;  // what poses this object, when it may hold a pose back
@@ -110,6 +125,12 @@ class Transform {
   Vec3 _localScale{1, 1, 1};
   Transform* _parent = nullptr;
   ObjectVector<Transform*> _children;
+  mutable std::uint64_t _version = 1;
+  mutable std::uint64_t _parentVersion = 0;  // the parent's version when this one was last brought up to date
+  mutable std::uint64_t _matrixOf = 0;       // the version `_world` was worked out at
+  mutable std::uint64_t _rotationOf = 0;     // and `_worldRotation`
+  mutable glm::mat4 _world{1.0f};
+  mutable Quat _worldRotation = QuatIdentity();
 };
 
 }  // namespace engine
