@@ -15,6 +15,8 @@
 #include "desktop/ImGuiLayer.h"
 #include "desktop/UiPainter.h"
 #include "desktop/WrappedText.h"
+#include "gameplay/features/PowerUpButton.h"
+#include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Localization.h"
 #include "platform/engine/PointerRouter.h"
@@ -128,6 +130,31 @@ TEST_F(TextFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
                  engine::Localization::TextOr("stage." + stage.stageName, stage.stageName));
     ExpectFits(Named("Canvas/InGame/EventText"),
                std::string(language) == "tr" ? "ÇİFTLERİ EŞLEŞTİR" : "MATCH THE COUPLES");
+  }
+}
+
+// A power-up button's name and count on its face at every size it takes: at rest, armed, and
+// shrunk beside an armed one.
+TEST_F(TextFit, APowerUpsNameAndCountFitItsFaceAtEverySize) {
+  using Managers::PowerUp::PowerUpController;
+  const auto* controller = PowerUpController::Instance();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->powerUpButtons.size(), 3u);
+  for (const float scale :
+       {PowerUpController::kOtherScale, PowerUpController::kRestScale, PowerUpController::kArmedScale}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    for (Managers::PowerUp::PowerUpButton* button : controller->powerUpButtons) button->SetButtonSize(scale);
+    ASSERT_TRUE(runner.RunLine("frames 30"));  // past the resize
+    for (const char* language : {"en", "tr"}) {
+      SCOPED_TRACE(language);
+      ASSERT_TRUE(runner.RunLine(std::string("language ") + language));
+      for (const Managers::PowerUp::PowerUpButton* button : controller->powerUpButtons) {
+        ASSERT_NE(button->label, nullptr);
+        ASSERT_NE(button->countText, nullptr);
+        ExpectFits(*button->label, button->label->text);
+        ExpectFits(*button->countText, "99");
+      }
+    }
   }
 }
 
