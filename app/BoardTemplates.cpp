@@ -1,4 +1,4 @@
-// The stadium's prefabs: a seat, a row, and a pooled member controller, with their tuning.
+// The stadium's templates: a seat, a row, and a pooled member controller, with their tuning.
 #include <memory>
 
 #include "app/ContentTemplates.h"

@@ -9,7 +9,7 @@ namespace app {
 // member look, and a template for every member and object the content names.
 void RegisterContentAssets(const Managers::Level::ContentSet& content);
 
-// The scene's own prefabs: a seat, a row of the stadium, and a pooled member controller.
+// The scene's own templates: a seat, a row of the stadium, and a pooled member controller.
 [[nodiscard]] engine::Template ChairTemplate();
 [[nodiscard]] engine::Template RowTemplate();
 [[nodiscard]] engine::Template MemberControllerTemplate();

@@ -5,7 +5,7 @@
 
 // The scene-singleton base: the first component of T created registers itself; a later read
 // with none registered (or the registered one destroyed) looks for the first active T in the
-// loaded scenes. It never removes duplicates and keeps nothing across scene loads.
+// running world's loaded scenes. It never removes duplicates and keeps nothing across scene loads.
 template <typename T>
 class GenericSingleton : public engine::Component {
  public:

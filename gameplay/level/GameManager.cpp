@@ -23,7 +23,11 @@ void GameManager::OnCreate() {
   const auto* store = storage::PreferenceStore::Current();
   // A "music" value dropped as malformed was set once: taking that for a first launch would write
   // the defaults over the player's other settings. A file lost whole leaves none to write over.
-  _isFirstLog = !store || (!store->HasKey("music") && !store->DroppedOnLoad("music"));
+  const bool musicDropped = store && store->DroppedOnLoad("music");
+  _isFirstLog = !store || (!store->HasKey("music") && !musicDropped);
+  // The switch is stored as this run plays it (off, as a missing one reads), so the next start,
+  // which finds no value to drop, does not take it for a first launch either.
+  if (musicDropped) PlayerPrefSetting::SetIsMusicOn(PlayerPrefSetting::IsMusicOn());
 }
 
 int GameManager::CurrentStageNumber() const {

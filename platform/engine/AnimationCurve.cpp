@@ -39,7 +39,7 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 float AnimationCurve::Evaluate(float time) const noexcept {
   std::uint16_t segment = 0;
-  return Evaluate(time, segment);
+  return Locate(time, segment);
 }
 
 float AnimationCurve::Locate(float time, std::uint16_t& segment) const noexcept {

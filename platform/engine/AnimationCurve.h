@@ -43,10 +43,9 @@ class AnimationCurve {
   // Flat at both ends: starts and ends slowly.
   [[nodiscard]] static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
+  // The value at `time`, searched for; a caller that samples one curve at times close together
+  // keeps a Sampler instead.
   [[nodiscard]] float Evaluate(float time) const noexcept;
-  // The same value, looked for first in the segment `segment` names (a caller that samples one
-  // curve at times close together keeps it), which then names the segment `time` is in.
-  [[nodiscard]] inline float Evaluate(float time, std::uint16_t& segment) const noexcept;
   [[nodiscard]] const std::vector<CurveKey>& Keys() const noexcept { return _keys; }
 
  private:
@@ -72,18 +71,10 @@ class AnimationCurve {
 
 // Inline: an animator samples every track of its clip each frame, nearly always in the segment
 // it sampled the frame before.
-float AnimationCurve::Evaluate(float time, std::uint16_t& segment) const noexcept {
-  const std::size_t a = segment;
-  const Segment* s = _segments.data();
-  // At the first key's time only the first segment holds it: later ones may start there too
-  // (keys that share a time), and the curve then still has the first key's value.
-  if (a + 1 < _segments.size() && s[a].start <= time && time < s[a + 1].start && (a == 0 || time > s[0].start))
-    return s[a].At(time);
-  return Locate(time, segment);
-}
-
 float AnimationCurve::Sampler::operator()(float time) noexcept {
-  // A segment between two keys is followed by at least the one that ends it.
+  // A segment between two keys is followed by at least the one that ends it. At the first key's
+  // time only the first segment holds it: later ones may start there too (keys that share a
+  // time), and the curve then still has the first key's value.
   const Segment* segments = _curve->_segments.data();
   if (_at && _at->start <= time && time < _at[1].start && (_at == segments || time > segments->start))
     return _at->At(time);

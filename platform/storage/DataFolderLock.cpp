@@ -58,14 +58,16 @@ DataFolderLock DataFolderLock::Take(const std::string& folder) {
   if (const engine::Status made = CreateDirectories(folder); !made)
     return {Outcome::NotLocked, CannotLock(folder, made.GetError().message)};
   const std::string path = JoinPath(folder, kFileName);
-  // Without blocking: a pipe at the path must not hold the start. A folder that cannot be written
-  // still takes a lock through a read-only descriptor.
+  // Without blocking: a pipe at the path must not hold the start. Never through a link: the id
+  // written below would go over the start of the file it points to. A folder that cannot be
+  // written still takes a lock through a read-only descriptor.
   bool writable = true;
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     writable = false;
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   }
+  if (fd < 0 && errno == ELOOP) return {Outcome::NotLocked, CannotLock(folder, path + " is not a regular file")};
   if (fd < 0) return {Outcome::NotLocked, CannotLock(folder, path + ": " + std::strerror(errno))};
   DataFolderLock lock(Outcome::NotLocked, {}, fd);
 

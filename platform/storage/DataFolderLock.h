@@ -16,7 +16,8 @@ class DataFolderLock {
   enum class Outcome {
     Held,       // this process holds the folder
     InUse,      // another process holds it
-    NotLocked,  // no lock could be taken here (a read-only folder, a file system without locks)
+    NotLocked,  // no lock could be taken here (a read-only folder, a file system without locks,
+                // a link or no regular file at the lock's path)
   };
 
   // Takes the folder, creating it when it is missing. A second start asks without writing

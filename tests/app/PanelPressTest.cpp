@@ -8,22 +8,13 @@
 
 #include "app/UiScriptCommands.h"
 #include "headless/HeadlessFrontEnd.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 
 namespace {
 
-class PanelPress : public testing::Test {
+class PanelPress : public testing_support::ScriptedGame<> {
  protected:
-  PanelPress() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-  app::GameSettings Settings() {
-    app::GameSettings settings;
-    settings.seed = 3;
-    settings.dataDir = data.Path();
-    settings.developer = true;
-    return settings;
-  }
-  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
-  void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
+  PanelPress() : ScriptedGame(3) {}
   bool Open(const std::string& screen) {
     const app::Json state = frontEnd.GetGame().State();
     for (const auto& name : state["screens"])
@@ -57,11 +48,6 @@ class PanelPress : public testing::Test {
     Run("pointer down " + at);
     Run("pointer up " + at);
   }
-
-  testing_support::TestDataFolder data;
-  headless::HeadlessFrontEnd frontEnd;
-  std::ostringstream out, err;
-  app::ScriptRunner runner;
 };
 
 TEST_F(PanelPress, TheWonPanelTakesNoTapInItsFirstMomentsThenTakesOne) {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "headless/HeadlessFrontEnd.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 
 namespace {
 
@@ -21,20 +21,9 @@ struct BagLevel {
   bool mainMode = true;  // false: the panel's paper-bag switch is turned off before PLAY
 };
 
-class PaperBagLevels : public testing::TestWithParam<BagLevel> {
+class PaperBagLevels : public testing_support::ScriptedGame<testing::TestWithParam<BagLevel>> {
  protected:
-  PaperBagLevels() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-
-  app::GameSettings Settings() {
-    app::GameSettings settings;
-    settings.seed = 5;
-    settings.dataDir = data.Path();
-    settings.developer = true;
-    return settings;
-  }
-  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
-  void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
-  app::Json State() { return frontEnd.GetGame().State(); }
+  PaperBagLevels() : ScriptedGame(5) {}
 
   // Touchable members of one couple, those without a bag first, then beside ice or on honey.
   std::optional<std::pair<int, int>> Couple(const app::Json& state, const std::set<int>& bagged) {
@@ -66,11 +55,6 @@ class PaperBagLevels : public testing::TestWithParam<BagLevel> {
           }
     return best;
   }
-
-  testing_support::TestDataFolder data;
-  headless::HeadlessFrontEnd frontEnd;
-  std::ostringstream out, err;
-  app::ScriptRunner runner;
 };
 
 TEST_P(PaperBagLevels, AreWonThroughThePanelByLiftingBagsAndMatching) {

@@ -10,24 +10,14 @@
 
 #include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 #include "tests/app/UiSight.h"
 
 namespace {
 
-class PowerUpScript : public testing::Test {
+class PowerUpScript : public testing_support::ScriptedGame<> {
  protected:
-  PowerUpScript() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-  app::GameSettings Settings() {
-    app::GameSettings settings;
-    settings.seed = 8;
-    settings.dataDir = data.Path();
-    settings.developer = true;
-    return settings;
-  }
-  void SetUp() override { ASSERT_TRUE(frontEnd.Boot()); }
-  void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
-  app::Json State() { return frontEnd.GetGame().State(); }
+  PowerUpScript() : ScriptedGame(8) {}
 
   // Through the panel to level `level` of stage `stage` (options from 0), then PLAY.
   void JumpAndPlay(int stage, int level) {
@@ -51,11 +41,6 @@ class PowerUpScript : public testing::Test {
     return std::nullopt;
   }
   static const app::Json& Member(const app::Json& state, int chairID) { return state["board"][chairID]["member"]; }
-
-  testing_support::TestDataFolder data;
-  headless::HeadlessFrontEnd frontEnd;
-  std::ostringstream out, err;
-  app::ScriptRunner runner;
 };
 
 TEST_F(PowerUpScript, LevelThreesLessonLocksTheBoardTopsUpAndArmsTheShuffle) {

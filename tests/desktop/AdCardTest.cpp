@@ -78,12 +78,7 @@ class AdCardTest : public testing_support::WindowGameTest {
 
   AdCard::Layout Card() { return AdCard::LayoutFor(frontEnd->Drawable()); }
 
-  engine::Vec2 PlayButton() {
-    const auto* button = World().FindByPath("Canvas/Stage/PlayButton")->GetComponent<engine::UiButton>();
-    const engine::UiRect rect = button->Rect();
-    return desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable())
-        .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
-  }
+  engine::Vec2 PlayButton() { return CentreOf("Canvas/Stage/PlayButton"); }
   testing_support::PointerRecorder& RecordPlayButton() {
     return World().FindByPath("Canvas/Stage/PlayButton")->AddComponent<testing_support::PointerRecorder>();
   }

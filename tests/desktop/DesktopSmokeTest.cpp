@@ -1,11 +1,8 @@
 // Opens the real front end (SDL's off-screen driver when there is no display), plays the game's
 // first level in it and checks what came out: pixels, colours, clicks, focus, sound.
 #include "desktop/DesktopFrontEnd.h"
-#include "desktop/WindowCommands.h"
 
 #include <gtest/gtest.h>
-
-#include <stb_image.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,6 +17,7 @@
 #include "desktop/CameraView.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/SceneBatch.h"
+#include "desktop/WindowCommands.h"
 #include "gameplay/board/Chair.h"
 #include "gameplay/board/ChairManager.h"
 #include "gameplay/match/MonitorClickListener.h"
@@ -31,6 +29,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
+#include "tests/desktop/PngDecode.h"
 #include "tests/desktop/WindowGameTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PointerRecorder.h"
@@ -190,16 +189,6 @@ class DesktopSmokeTest : public testing_support::WindowGameTest {
           return pixel;
       }
     return std::nullopt;
-  }
-
-  engine::Vec2 CentreOf(const char* uiPath) {
-    const engine::SceneObject* object = World().FindByPath(uiPath);
-    EXPECT_NE(object, nullptr) << uiPath;
-    const auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
-    if (!element) return {};
-    const engine::UiRect rect = element->Rect();
-    return desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable())
-        .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
   }
 };
 
@@ -707,16 +696,11 @@ TEST_F(DesktopSmokeTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_GT(file.tellg(), 10'000);
   // Written a band of rows at a time: every row in its place, the same pixels as the frame's.
   const desktop::Viewport size = frontEnd->Drawable();
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(stbi_load(path.c_str(), &width, &height, &channels, 4),
-                                                    stbi_image_free);
+  const auto decoded = testing_support::DecodePng(path);
   ASSERT_TRUE(decoded);
-  ASSERT_EQ(width, size.width);
-  ASSERT_EQ(height, size.height);
-  const std::vector<std::uint8_t> pixels = frontEnd->Pixels();
-  EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), decoded.get()));
+  ASSERT_EQ(decoded->size.width, size.width);
+  ASSERT_EQ(decoded->size.height, size.height);
+  EXPECT_EQ(frontEnd->Pixels(), decoded->rgba);
 }
 
 // A player's window fits the display it opens on: on a 1280x720 screen the phone's 540x960 shape

@@ -134,16 +134,19 @@ TEST_F(LessonPlacement, CardsAndHintsCoverNoSeatOfAnyRoundNoCounterNoControlAndN
                                           "Canvas/InGame/LevelPlate",          "Canvas/InGame/Combo",
                                           "Canvas/InGame/SettingsButton",      "Canvas/InGame/PowerUps/Shuffle",
                                           "Canvas/InGame/PowerUps/CupidArrow", "Canvas/InGame/PowerUps/Seal"};
-  for (const std::string& note : notes)
+  std::vector<engine::UiRect> noteRects;
+  for (const std::string& note : notes) {
+    noteRects.push_back(Element(note).Rect());
     for (const std::string& counter : counters)
-      EXPECT_FALSE(Overlap(Element(note).Rect(), Element(counter).Rect())) << note << " over " << counter;
+      EXPECT_FALSE(Overlap(noteRects.back(), Element(counter).Rect())) << note << " over " << counter;
+  }
   const auto& content = frontEnd.GetGame().Content();
   for (std::size_t s = 0; s < content.stages.size(); ++s)
     for (std::size_t l = 0; l < content.stages[s].levelData.size(); ++l)
       for (std::size_t r = 0; r < content.stages[s].levelData[l].rounds.size(); ++r) {
         SCOPED_TRACE(testing::Message() << "stage " << s << " level " << l << " round " << r);
         Run("build-round " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(r));
-        Run("frames 150");  // the members' walk to their seats
+        Run("frames 2");  // the seats stand at once; the camera stays where play put it
         for (const Viewport window : kShapes) {
           SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
           const auto view = desktop::CameraView::FromWorld(World(), window);
@@ -153,10 +156,10 @@ TEST_F(LessonPlacement, CardsAndHintsCoverNoSeatOfAnyRoundNoCounterNoControlAndN
           if (const auto* missions = Managers::Mission::MissionManager::Instance())
             for (const Managers::Mission::MissionSection* slot : missions->missionSections)
               covered.push_back(OnCanvas(slot->GetTransform(), {0, 0, 0}, {0.6f, 0.8f, 0}, view, window));
-          for (const std::string& note : notes)
+          for (std::size_t k = 0; k < notes.size(); ++k)
             for (const engine::UiRect& thing : covered)
-              EXPECT_FALSE(Overlap(Element(note).Rect(), thing))
-                  << note << " " << Text(Element(note).Rect()) << " over " << Text(thing);
+              EXPECT_FALSE(Overlap(noteRects[k], thing))
+                  << notes[k] << " " << Text(noteRects[k]) << " over " << Text(thing);
         }
       }
 }

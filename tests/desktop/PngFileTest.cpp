@@ -1,25 +1,21 @@
 #include "desktop/PngFile.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "tests/desktop/PngDecode.h"
 #include "tests/platform/storage/TempFolder.h"
 
 namespace {
 
 // Pixels a decoder gets back from the file: RGBA, rows from the top.
 std::vector<std::uint8_t> Decode(const std::string& path, desktop::Viewport expected) {
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channels, 4),
-                                                   stbi_image_free);
-  if (!pixels || width != expected.width || height != expected.height) return {};
-  return {pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4};
+  const auto decoded = testing_support::DecodePng(path);
+  if (!decoded || decoded->size.width != expected.width || decoded->size.height != expected.height) return {};
+  return decoded->rgba;
 }
 
 // Flat runs, gradients, noise and see-through pixels: every one of PNG's row filters is chosen

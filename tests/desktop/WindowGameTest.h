@@ -9,7 +9,10 @@
 #include <utility>
 
 #include "app/Script.h"
+#include "desktop/CanvasLayout.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Ui.h"
 #include "platform/engine/World.h"
 #include "tests/app/TestDataFolder.h"
 
@@ -39,6 +42,18 @@ class WindowGameTest : public testing::Test {
   }
 
   engine::World& World() { return frontEnd->GetGame().World(); }
+
+  // The drawn pixel at the middle of the UI element at `uiPath` (object names from a root, as
+  // World::FindByPath takes them).
+  engine::Vec2 CentreOf(const char* uiPath) {
+    const engine::SceneObject* object = World().FindByPath(uiPath);
+    EXPECT_NE(object, nullptr) << uiPath;
+    const auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
+    if (!element) return {};
+    const engine::UiRect rect = element->Rect();
+    return desktop::CanvasLayout::ForWorld(World(), frontEnd->Drawable())
+        .ToPixels({rect.x + rect.width / 2, rect.y + rect.height / 2});
+  }
 
   TestDataFolder data;
   std::unique_ptr<desktop::DesktopFrontEnd> frontEnd;

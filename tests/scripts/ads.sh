@@ -7,30 +7,12 @@ set -eu
 velmora=$1
 case=$2
 
-unset VELMORA_DATA_DIR
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data=$work/data
-prefs=$data/preferences.json
+. "$(dirname "$0")/harness.sh"
 
-fail() {
-  echo "FAIL ($case): $*" >&2
-  for f in "$work/out" "$work/err"; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done
-  exit 1
-}
 # Line N (from 1) of the output, one state line each.
 line() { sed -n "$1p" "$work/out"; }
 expect_line() { line "$1" | grep -qF -- "$2" || fail "state $1 lacks: $2"; }
 expect_not_line() { if line "$1" | grep -qF -- "$2"; then fail "state $1 has: $2"; fi; }
-
-# A whole run of the script, with any further options for velmora.
-run_with() {
-  script=$1
-  shift
-  printf "$script" | "$velmora" --headless --script - --seed 1 --data-dir "$data" "$@" >"$work/out" 2>"$work/err" ||
-    fail "velmora failed"
-}
-run() { run_with "$1"; }
 
 # Level 1 with a single move: any two taps spend it and the moves run out.
 cat >"$work/one_move.json" <<'EOF'
@@ -58,7 +40,7 @@ expect_held_back() {
 
 case $case in
   watched_video_pays_extra_moves)
-    run_with "${out_of_moves}state\nad watched\nclick EndLevel/ExtraMoveUI/Box/MovesForVideo\nstate\nwait 6\nstate\n" \
+    run "${out_of_moves}state\nad watched\nclick EndLevel/ExtraMoveUI/Box/MovesForVideo\nstate\nwait 6\nstate\n" \
       --remote "$work/one_move.json"
     expect_line 1 '"moves":0'
     expect_line 2 '"ads":{"focus":true,'
@@ -70,21 +52,21 @@ case $case in
     ;;
   watched_video_pays_a_life)
     # A first loss given up costs a life; the second, paid with a video, costs none and adds one.
-    run_with "${out_of_moves}${lose}click EndLevel/ExtraHealthUI/Box/GiveUp\nframes 60\nstate\nplay\nframes 400\ntap 0\ntap 1\nframes 120\n${lose}click EndLevel/ExtraHealthUI/Box/LifeForVideo\nwait 6\nstate\n" \
+    run "${out_of_moves}${lose}click EndLevel/ExtraHealthUI/Box/GiveUp\nframes 60\nstate\nplay\nframes 400\ntap 0\ntap 1\nframes 120\n${lose}click EndLevel/ExtraHealthUI/Box/LifeForVideo\nwait 6\nstate\n" \
       --remote "$work/one_move.json"
     expect_line 1 '"HeartCount":4'
     expect_line 2 '"screens":["Stage"]'
     expect_line 2 '"HeartCount":5'
     ;;
   watched_video_doubles_the_gold)
-    run_with "${win}state\nclick EndLevel/SuccessUI/Box/DoubleReward\nwait 6\nstate\n" --developer
+    run "${win}state\nclick EndLevel/SuccessUI/Box/DoubleReward\nwait 6\nstate\n" --developer
     expect_line 1 '"EndLevel/SuccessUI/Box/Gold":"50"'
     expect_line 1 '"GoldAmount":50'
     expect_line 2 '"screens":["Stage"]'
     expect_line 2 '"GoldAmount":100'
     ;;
   early_close_pays_nothing)
-    run_with "${out_of_moves}ad early\nclick EndLevel/ExtraMoveUI/Box/MovesForVideo\nwait 6\nstate\n" --remote "$work/one_move.json"
+    run "${out_of_moves}ad early\nclick EndLevel/ExtraMoveUI/Box/MovesForVideo\nwait 6\nstate\n" --remote "$work/one_move.json"
     expect_line 1 '"screens":["EndLevel"]'
     expect_line 1 '"EndLevel/ExtraMoveUI/Box/MovesForVideo":true'
     expect_line 1 '"moves":0'
@@ -92,7 +74,7 @@ case $case in
     expect_line 1 '"name":"ad_rejected"'
     ;;
   no_video_fails_at_once)
-    run_with "${out_of_moves}state\nad unavailable\nclick EndLevel/ExtraMoveUI/Box/MovesForVideo\nstate\n" --remote "$work/one_move.json"
+    run "${out_of_moves}state\nad unavailable\nclick EndLevel/ExtraMoveUI/Box/MovesForVideo\nstate\n" --remote "$work/one_move.json"
     expect_line 2 '"screens":["EndLevel"]'
     expect_line 2 '"EndLevel/ExtraMoveUI/Box/MovesForVideo":true'
     expect_line 2 '"ads":{"focus":false,"restorePending":false,"rewarded":"idle"'

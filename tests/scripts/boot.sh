@@ -7,27 +7,10 @@ velmora=$1
 content=$2
 case=$3
 
-unset VELMORA_DATA_DIR
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data=$work/data
+. "$(dirname "$0")/harness.sh"
 
-fail() {
-  echo "FAIL ($case): $*" >&2
-  for f in "$work/out" "$work/err"; do [ -f "$f" ] && { echo "--- $f" >&2; grep -v 'Waiting RemoteConfig' "$f" >&2; }; done
-  exit 1
-}
-expect() { grep -qF -- "$2" "$1" || fail "$1 lacks: $2"; }
-expect_not() { if grep -qF -- "$2" "$1"; then fail "$1 has: $2"; fi; }
 # The state line number $2 of the output (1-based).
 state() { grep '^{"frame"' "$work/out" | sed -n "$1p"; }
-
-run() {
-  script=$1
-  shift
-  printf "$script" | "$velmora" --headless --script - --seed 1 --data-dir "$data" "$@" >"$work/out" 2>"$work/err" ||
-    fail "velmora failed"
-}
 
 case $case in
   late_values)

@@ -7,47 +7,8 @@ fixtures=$2
 case=$3
 fixture=${4:-}
 
-# --data-dir only counts while the environment names no data folder.
-unset VELMORA_DATA_DIR
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data=$work/data
+. "$(dirname "$0")/harness.sh"
 save=$data/gData/velmora.qz
-prefs=$data/preferences.json
-
-fail() {
-  echo "FAIL ($case): $*" >&2
-  for f in "$work/out" "$work/err" "$prefs"; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done
-  exit 1
-}
-expect() { grep -qF -- "$2" "$1" || fail "$1 lacks: $2"; }
-expect_not() { if grep -qF -- "$2" "$1"; then fail "$1 has: $2"; fi; }
-
-# A whole run: the script, then the end of input (the quit path).
-run() {
-  printf "$1" | "$velmora" --headless --script - --seed 1 --data-dir "$data" >"$work/out" 2>"$work/err" ||
-    fail "velmora failed"
-}
-
-# A run that never quits: the process is killed once the script's state line is out, so only
-# what the script itself saved is on disk.
-run_and_kill() {
-  rm -f "$work/in" "$work/out"
-  mkfifo "$work/in"
-  "$velmora" --headless --script - --seed 1 --data-dir "$data" <"$work/in" >"$work/out" 2>"$work/err" &
-  pid=$!
-  exec 3>"$work/in"
-  printf "$1" >&3
-  tries=0
-  until grep -q '"frame"' "$work/out" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || { kill -9 "$pid"; fail "no state line"; }
-    sleep 0.05
-  done
-  kill -9 "$pid"
-  wait "$pid" 2>/dev/null || true
-  exec 3>&-
-}
 
 # Every file in the data folder with its inode, size, modification time and content.
 snapshot() {

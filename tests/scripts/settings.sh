@@ -6,43 +6,7 @@ set -eu
 velmora=$1
 case=$2
 
-unset VELMORA_DATA_DIR
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data=$work/data
-prefs=$data/preferences.json
-
-fail() {
-  echo "FAIL ($case): $*" >&2
-  for f in "$work/out" "$work/err" "$prefs"; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done
-  exit 1
-}
-expect() { grep -qF -- "$2" "$1" || fail "$1 lacks: $2"; }
-
-# A whole run: the script, then the end of input (the quit path, which also saves the preferences).
-run() {
-  printf "$1" | "$velmora" --headless --script - --seed 1 --data-dir "$data" >"$work/out" 2>"$work/err" ||
-    fail "velmora failed"
-}
-
-# A run killed once the script's state line is out: only what the game itself flushed is on disk.
-run_and_kill() {
-  rm -f "$work/in" "$work/out"
-  mkfifo "$work/in"
-  "$velmora" --headless --script - --seed 1 --data-dir "$data" <"$work/in" >"$work/out" 2>"$work/err" &
-  pid=$!
-  exec 3>"$work/in"
-  printf "$1" >&3
-  tries=0
-  until grep -q '"frame"' "$work/out" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || { kill -9 "$pid"; fail "no state line"; }
-    sleep 0.05
-  done
-  kill -9 "$pid"
-  wait "$pid" 2>/dev/null || true
-  exec 3>&-
-}
+. "$(dirname "$0")/harness.sh"
 
 open='boot\nframes 1\nclick Stage/SettingsButton\n'
 music='click Settings/Box/MusicSwitch\n'

@@ -53,14 +53,8 @@ class InterstitialAdTest : public testing_support::AdSceneTest {
     network = sdk::SimAdNetwork(network.Settings());
     if (density) remote = &world.CreateObject("RemoteManager").AddComponent<Managers::RemoteManager>();
     world.Batch([&] {
-      world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
-      world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
-      auto& object = world.CreateObject("Ads");
-      manager = &object.AddComponent<AdPack::AdManager>();
-      manager->network = &network;
-      rewarded = &object.AddComponent<AdPack::RewardedAd>();
-      rewarded->network = &network;
-      ad = &object.AddComponent<InterstitialAd>();
+      BuildBootObjects();
+      ad = &BuildAdObject().AddComponent<InterstitialAd>();
       ad->network = &network;
     });
     if (density) remote->SetAdDensity(*density);
@@ -98,8 +92,6 @@ class InterstitialAdTest : public testing_support::AdSceneTest {
   }
 
   Managers::RemoteManager* remote = nullptr;
-  AdPack::AdManager* manager = nullptr;
-  AdPack::RewardedAd* rewarded = nullptr;
   InterstitialAd* ad = nullptr;
   Names sequence;
 };

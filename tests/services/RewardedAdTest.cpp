@@ -28,21 +28,12 @@ class RewardedAdTest : public testing_support::AdSceneTest {
     settings.lateRewardSeconds = 0.2;
     network.Settings() = settings;
     world.Batch([&] {
-      world.CreateObject("ZoppEventManager").AddComponent<Zopp::ZoppEventManager>();
-      world.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>();
-      BuildAds();
+      BuildBootObjects();
+      BuildAdObject();
     });
+    ad = rewarded;
     Run(0.1);
     (void)productSink.Take();
-  }
-
-  // The ad manager and its rewarded unit, as a game scene holds them.
-  void BuildAds() {
-    auto& object = world.CreateObject("Ads");
-    manager = &object.AddComponent<AdPack::AdManager>();
-    manager->network = &network;
-    ad = &object.AddComponent<RewardedAd>();
-    ad->network = &network;
   }
 
   // Shows a video; every callback notes its name and the time scale it ran at.
@@ -55,7 +46,6 @@ class RewardedAdTest : public testing_support::AdSceneTest {
     callbacks.push_back(name + "@" + std::to_string(static_cast<int>(world.Time().TimeScale())));
   }
 
-  AdPack::AdManager* manager = nullptr;
   RewardedAd* ad = nullptr;
   Names callbacks;
 };
@@ -119,7 +109,8 @@ TEST_F(RewardedAdTest, AnImpressionIsReportedOnceHoweverOftenTheAdsWereRebuilt) 
   for (int rebuild = 0; rebuild < 2; ++rebuild) {
     world.Destroy(manager->GetObject());
     Run(0.1);
-    BuildAds();
+    BuildAdObject();
+    ad = rewarded;
     Run(0.1);
   }
   ShowOnce();

@@ -57,9 +57,9 @@ TEST(Curve, TangentsScaleWithTheSegmentAndAKeyHoldsAtItsTime) {
   }
 }
 
-// A remembered segment, or a sampler, keeps the segment it was last in; whatever it was, the
-// value is the searched one: forward, backward, across a lap, on a key, over a span of zero
-// length, and at the start of a curve that steps there (two keys at its first time).
+// A sampler keeps the segment it was last in; whatever it was, the value is the searched one:
+// forward, backward, across a lap, on a key, over a span of zero length, and at the start of a
+// curve that steps there (two keys at its first time).
 TEST(Curve, ASegmentRememberedGivesTheSameValueAsTheSearch) {
   const std::vector<AnimationCurve> curves = {
       AnimationCurve({{0, 0, 1, 1}, {0.5f, 2, 0, 0}, {0.5f, 3, 0, 0}, {1, -1, 2, 2}, {2, 4, 0, 0}}),
@@ -68,16 +68,12 @@ TEST(Curve, ASegmentRememberedGivesTheSameValueAsTheSearch) {
   for (std::size_t c = 0; c < curves.size(); ++c) {
     SCOPED_TRACE(c);
     const AnimationCurve& curve = curves[c];
-    std::uint16_t segment = 0;
     AnimationCurve::Sampler sampler(curve);
     for (const float time :
          {0.1f, 0.2f, 0.5f, 0.7f, 1.0f, 1.5f, 0.3f, 1.9f, 2.5f, -1.0f, 0.6f, 0.6f, 0.0f, 1.2f, 0.0f}) {
       SCOPED_TRACE(time);
-      EXPECT_EQ(curve.Evaluate(time, segment), curve.Evaluate(time));
       EXPECT_EQ(sampler(time), curve.Evaluate(time));
     }
-    std::uint16_t stale = 60000;  // a segment of some other, longer curve
-    EXPECT_EQ(curve.Evaluate(1.5f, stale), curve.Evaluate(1.5f));
   }
   EXPECT_EQ(curves[1].Evaluate(0), 0) << "the first key's value, not the step's";
 }
@@ -86,10 +82,8 @@ TEST(Curve, ASegmentRememberedGivesTheSameValueAsTheSearch) {
 TEST(Curve, ATimeThatIsNotANumberHoldsTheFirstKey) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const AnimationCurve& curve : {AnimationCurve({{1, 7, 0, 0}}), AnimationCurve::Linear(0, 2, 1, 3)}) {
-    std::uint16_t segment = 0;
     AnimationCurve::Sampler sampler(curve);
     EXPECT_EQ(curve.Evaluate(nan), curve.Keys().front().value);
-    EXPECT_EQ(curve.Evaluate(nan, segment), curve.Keys().front().value);
     EXPECT_EQ(sampler(nan), curve.Keys().front().value);
   }
 }

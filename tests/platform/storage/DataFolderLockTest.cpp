@@ -113,6 +113,23 @@ TEST(DataFolderLock, AnotherProcessHoldsTheFolderUntilItIsKilled) {
       << "a crashed game never blocks the next start";
 }
 
+// A link planted at the lock's path is never followed: the holder's id would be written over the
+// start of whatever file it points to, and that file cut to the id's length.
+TEST(DataFolderLock, ALinkAtTheLockPathIsNeverWrittenThrough) {
+  const TempFolder temp;
+  const std::string folder = temp.File("data");
+  ASSERT_TRUE(storage::CreateDirectories(folder));
+  const std::string notes = temp.File("notes.txt");
+  const std::string kept = "a file of the player's own, longer than any process id\n";
+  testing_support::WriteText(notes, kept);
+  std::filesystem::create_symlink(notes, LockFileIn(folder));
+
+  const storage::DataFolderLock lock = storage::DataFolderLock::Take(folder);
+  EXPECT_EQ(ReadText(notes), kept);
+  EXPECT_EQ(lock.GetOutcome(), Outcome::NotLocked);
+  EXPECT_NE(lock.Reason().find(LockFileIn(folder) + " is not a regular file"), std::string::npos) << lock.Reason();
+}
+
 TEST(DataFolderLock, WhatIsNoFileAtTheLockPathIsPlayedOnUnlockedWithoutWaiting) {
   const TempFolder temp;
   ASSERT_EQ(::mkfifo(LockFileIn(temp.Path()).c_str(), 0644), 0);
