@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/ContentFolder.h"
 #include "app/FrameLook.h"
 #include "app/SystemClock.h"
 #include "desktop/AudioDevice.h"
@@ -84,7 +85,8 @@ engine::Status DesktopFrontEnd::Start() {
   _painter = std::make_unique<UiPainter>(*_imgui);
   _sceneFrame = std::make_unique<SceneFrame>();
 
-  _audio = std::make_unique<AudioDevice>(LoadSoundClips(_settings.audio));
+  _audio = std::make_unique<AudioDevice>(
+      LoadSoundClips(_settings.audio, app::ResolveContentFolder(_game->Settings().contentDir)));
   if (_settings.audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       engine::Log::Warning(std::string("no sound (") + SDL_GetError() + "); the game runs silent");

@@ -190,7 +190,8 @@ TEST(Soak, ManyLevelsLeaveNothingBehind) {
     if (level + 1 == kSettledLevels) settled = now;
     if (level + 1 > kSettledLevels) {
       EXPECT_LE(now.heapBytes, settled.heapBytes + kSettledHeapGrowth)
-          << "the heap grew after level " << kSettledLevels << ": " << Describe(now) << ", then " << Describe(settled);
+          << "the heap grew from " << Describe(settled) << " after level " << kSettledLevels << " to " << Describe(now)
+          << " after level " << level + 1;
     }
     peak.heapBytes = std::max(peak.heapBytes, now.heapBytes);
   }
