@@ -5,31 +5,69 @@
 
 namespace desktop {
 
+namespace {
+
+// The lines of one paragraph (no line break in it) as the font breaks it at spaces for a box
+// `width` pixels wide, added to `lines`; the number of them that split a word.
+int BreakParagraph(ImFont* font, float size, float width, const char* at, const char* end,
+                   std::vector<WrappedLine>& lines) {
+  if (at == end) {  // an empty line between two breaks
+    lines.push_back({at, at, 0, false});
+    return 0;
+  }
+  const float scale = size / font->FontSize;
+  int splits = 0;
+  while (at < end) {
+    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, end, width);
+    if (lineEnd == at) lineEnd = at + 1;
+    const char* trimmed = lineEnd;
+    while (trimmed > at && trimmed[-1] == ' ') --trimmed;
+    const bool splitsWord = lineEnd < end && trimmed == lineEnd && *lineEnd != ' ';
+    splits += splitsWord ? 1 : 0;
+    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x, splitsWord});
+    at = lineEnd;
+    while (at < end && *at == ' ') ++at;
+  }
+  return splits;
+}
+
+// A paragraph that takes several lines is broken for the narrowest box that still takes no more
+// lines and splits no more words, so its lines come out even and no word is left alone on the last.
+void WrapParagraph(ImFont* font, float size, float width, const char* at, const char* end,
+                   std::vector<WrappedLine>& lines) {
+  const std::size_t first = lines.size();
+  const int splits = BreakParagraph(font, size, width, at, end, lines);
+  const std::size_t count = lines.size() - first;
+  if (count < 2) return;
+  std::vector<WrappedLine> trial;
+  float narrow = 0;
+  float wide = width;
+  for (int step = 0; step < 10 && wide - narrow > 1; ++step) {
+    const float middle = (narrow + wide) / 2;
+    trial.clear();
+    if (BreakParagraph(font, size, middle, at, end, trial) == splits && trial.size() == count) {
+      wide = middle;
+      std::copy(trial.begin(), trial.end(), lines.begin() + static_cast<std::ptrdiff_t>(first));
+    } else {
+      narrow = middle;
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<WrappedLine> WrapText(ImFont* font, float size, float width, const std::string& text) {
   std::vector<WrappedLine> lines;
   if (text.empty() || size < 1 || !font) return lines;
-  const float scale = size / font->FontSize;
   const float wrapWidth = std::max(width, size);
   const char* at = text.c_str();
   const char* const end = at + text.size();
+  // The font's wrapping reads on across a line break, so each paragraph is wrapped by itself; a
+  // closing line break adds no line.
   while (at < end) {
-    // The font's wrapping reads on across a line break, so each paragraph is wrapped by itself.
     const char* paragraphEnd = std::find(at, end, '\n');
-    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, paragraphEnd, wrapWidth);
-    if (lineEnd == at) lineEnd = std::min(at + 1, paragraphEnd);
-    if (lineEnd == at) {  // an empty line between two breaks
-      lines.push_back({at, at, 0, false});
-      ++at;
-      continue;
-    }
-    const char* trimmed = lineEnd;
-    while (trimmed > at && (trimmed[-1] == ' ' || trimmed[-1] == '\n')) --trimmed;
-    const bool splitsWord = lineEnd < end && trimmed == lineEnd && *lineEnd != ' ' && *lineEnd != '\n';
-    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x, splitsWord});
-    at = lineEnd;
-    while (at < end && (*at == ' ' || *at == '\n')) {
-      if (*at++ == '\n') break;
-    }
+    WrapParagraph(font, size, wrapWidth, at, paragraphEnd, lines);
+    at = paragraphEnd == end ? end : paragraphEnd + 1;
   }
   return lines;
 }

@@ -22,7 +22,7 @@ class WrappedText : public testing::Test {
   desktop::ImGuiLayer::FontAtlas fonts = desktop::ImGuiLayer::BuildFonts();
 };
 
-TEST_F(WrappedText, ALineBreakStartsALineOfItsOwnAndSpacesBreakTheRest) {
+TEST_F(WrappedText, ALineBreakStartsALineOfItsOwnAndSpacesBreakTheRestIntoEvenLines) {
   struct Case {
     const char* text;
     float width;  // in font sizes
@@ -33,7 +33,7 @@ TEST_F(WrappedText, ALineBreakStartsALineOfItsOwnAndSpacesBreakTheRest) {
       {"YOUR GOALS\nTAP TO GO ON", 40, {"YOUR GOALS", "TAP TO GO ON"}},
       {"ONE\n\nTWO", 40, {"ONE", "", "TWO"}},
       {"TAP TO GO ON\n", 40, {"TAP TO GO ON"}},
-      {"YOUR MOVES AND YOUR GOALS\nTAP TO GO ON", 6, {"YOUR MOVES", "AND YOUR", "GOALS", "TAP TO GO", "ON"}},
+      {"YOUR MOVES AND YOUR GOALS\nTAP TO GO ON", 6, {"YOUR", "MOVES AND", "YOUR GOALS", "TAP TO", "GO ON"}},
   };
   const float size = 22;
   for (const Case& c : cases) {
@@ -45,6 +45,19 @@ TEST_F(WrappedText, ALineBreakStartsALineOfItsOwnAndSpacesBreakTheRest) {
       EXPECT_FALSE(line.splitsWord);
       EXPECT_LE(line.width, c.width * size);
     }
+  }
+}
+
+// A sentence a little too long for its box breaks into two even lines, not a full one and a word
+// left alone on the next.
+TEST_F(WrappedText, ASentenceBreaksIntoEvenLines) {
+  const std::string text = "TAP TWO MEMBERS OF A COUPLE TO MATCH THEM";
+  for (const float scale : {0.5f, 0.375f}) {
+    SCOPED_TRACE(scale);
+    const auto lines = desktop::WrapText(Font(), 44 * scale, 860 * scale, text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].width, lines[1].width, lines[0].width * 0.25f);
+    EXPECT_EQ(Lines(lines), (std::vector<std::string>{"TAP TWO MEMBERS OF A", "COUPLE TO MATCH THEM"}));
   }
 }
 
