@@ -175,15 +175,19 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
     } else if (const auto* slider = dynamic_cast<const engine::UiSlider*>(element)) {
       const float span = slider->maxValue - slider->minValue;
       const float t = span != 0 ? std::clamp((slider->Value() - slider->minValue) / span, 0.0f, 1.0f) : 0.0f;
-      const float track = rect.Height() * 0.3f;
+      // A slider the player cannot move is a progress bar: a thicker track and no handle to grab.
+      const float track = rect.Height() * (slider->interactable ? 0.3f : 0.5f);
       const float middle = (rect.min.y + rect.max.y) * 0.5f;
       const float handleX = rect.min.x + rect.Width() * t;
       list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {rect.max.x, middle + track * 0.5f},
                          ToImColor(slider->color, 0.5f, 0.6f), track * 0.5f);
-      list.AddRectFilled({rect.min.x, middle - track * 0.5f}, {handleX, middle + track * 0.5f},
-                         ToImColor(slider->color), track * 0.5f);
-      list.AddCircleFilled({handleX, middle}, rect.Height() * 0.42f,
-                           pressed ? IM_COL32(225, 225, 235, 255) : IM_COL32(255, 255, 255, 255));
+      if (handleX > rect.min.x)
+        list.AddRectFilled({rect.min.x, middle - track * 0.5f},
+                           {std::max(handleX, rect.min.x + track), middle + track * 0.5f}, ToImColor(slider->color),
+                           track * 0.5f);
+      if (slider->interactable)
+        list.AddCircleFilled({handleX, middle}, rect.Height() * 0.42f,
+                             pressed ? IM_COL32(225, 225, 235, 255) : IM_COL32(255, 255, 255, 255));
     } else if (const auto* dropdown = dynamic_cast<const engine::UiDropdown*>(element)) {
       list.AddRectFilled(rect.min, rect.max, ToImColor(dropdown->color, dropdown->interactable ? 1.0f : 0.45f),
                          rounding);
