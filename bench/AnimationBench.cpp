@@ -1,6 +1,7 @@
 // The animation of a full board: 36 people on their idle clips (the three kinds in turn), each
 // with the head's blink animator, in a world of nothing else. One frame, so the figure is what
-// the animators cost a frame when every member sits and waits.
+// the animators cost a frame when every member sits and waits: headless, where no one looks at
+// the poses, and drawn, where the front end has every pose written before it draws.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -38,16 +39,25 @@ void PersonModel(engine::World& world, int index) {
   head.AddComponent<engine::Animator>().SetController(app::BlinkController());
 }
 
-// No goal of its own: a part of the level's time, beside the build before a change.
-void IdleBoardAnimationFrame(benchmark::State& state) {
+void IdleBoard(benchmark::State& state, bool drawn) {
   engine::WorldSettings settings;
   settings.clock.maxDeltaTime = 0;
   engine::World world(settings);
   for (int i = 0; i < kMembers; ++i) PersonModel(world, i);
   for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);
-  for (auto _ : state) world.Step(1.0 / 60);
+  for (auto _ : state) {
+    world.Step(1.0 / 60);
+    if (drawn) world.Poses().SettleAll();
+  }
   state.SetLabel(std::to_string(kMembers) + " members");
 }
+
+// No goal of its own: a part of the level's time, beside the build before a change.
+void IdleBoardAnimationFrame(benchmark::State& state) { IdleBoard(state, false); }
 BENCHMARK(IdleBoardAnimationFrame)->Unit(benchmark::kMicrosecond);
+
+// No goal of its own: a part of the window's frame, beside the build before a change.
+void IdleBoardAnimationDrawnFrame(benchmark::State& state) { IdleBoard(state, true); }
+BENCHMARK(IdleBoardAnimationDrawnFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -509,11 +509,17 @@ void Animator::Advance(double deltaTime) {
       FireEvents(*clip, from, _time, _clipEnded);
     }
   }
-  // Most frames play a settled clip whose pose already waits: of what it holds only the time moves.
-  if (const ClipTracks* tracks = _playingTracks;
-      _pending && !_settle && tracks && !tracks->targets.empty() && !_sharedMoves) {
+  // Most frames play a settled clip that moves only targets of its own: of the pose it holds, only
+  // the time moves (the first frame since the pose was written holds just that).
+  if (const ClipTracks* tracks = _playingTracks; !_settle && tracks && !tracks->targets.empty() && !_sharedMoves) {
     _atRest = false;
-    _held.time = static_cast<float>(_time);
+    const float time = static_cast<float>(_time);
+    if (!_pending) {
+      _pending = true;
+      _held = Frames{};
+      _world->Poses().Add(*this);
+    }
+    _held.time = time;
     _held.lastWroteAll = false;
     _held.stillFading = false;
     return;
@@ -575,6 +581,19 @@ void Animator::Step(double deltaTime) {
 void Animator::WritePending() noexcept {
   _pending = false;
   DropFreedTargets();
+  if (!_held.wroteAll) {
+    // Only the clip's own targets move, and of their values only those its tracks set.
+    if (const ClipTracks* clip = _playingTracks)
+      for (const TargetTracks& run : clip->targets) {
+        Target& target = _targets[run.target];
+        if (target.shared) continue;
+        for (std::uint16_t k = run.first; k < run.first + run.count; ++k)
+          target.pose[static_cast<std::size_t>(clip->tracks[k].property)] = _samplers[k](_held.time);
+        target.atRest = false;
+        Write(target, target.pose, run.channels);
+      }
+    return;
+  }
   for (std::size_t i = 0; i < _targets.size(); ++i)
     if (!_targets[i].shared) WriteTarget(i, _held);
 }
@@ -614,14 +633,15 @@ void Animator::DropFreedTargets() noexcept {
 
 // The channels not named are at rest in `values`: their rest values are written as they are.
 void Animator::Write(Target& target, const Values& values, std::uint8_t channels) noexcept {
+  // The transform's own setters would only check for a pose held back, which is this one.
   if (Transform* transform = target.transform) {
-    transform->SetLocalPosition((channels & kMoves) ? target.position + Vec3{values[0], values[1], values[2]}
-                                                    : target.position);
-    if ((channels & kTurns) && (values[3] != 0 || values[4] != 0 || values[5] != 0))
-      transform->SetLocalRotation(target.rotation * Turn(values[3], values[4], values[5]));
-    else transform->SetNormalizedLocalRotation(target.restRotation);
-    transform->SetLocalScale((channels & kScales) ? target.scale * Vec3{values[6], values[7], values[8]}
-                                                  : target.scale);
+    transform->_localPosition =
+        (channels & kMoves) ? target.position + Vec3{values[0], values[1], values[2]} : target.position;
+    transform->_localRotation = (channels & kTurns) && (values[3] != 0 || values[4] != 0 || values[5] != 0)
+                                    ? glm::normalize(target.rotation * Turn(values[3], values[4], values[5]))
+                                    : target.restRotation;
+    transform->_localScale = (channels & kScales) ? target.scale * Vec3{values[6], values[7], values[8]} : target.scale;
+    transform->Changed();
   }
   if (target.material) {
     const Color& rest = target.color;

@@ -18,13 +18,10 @@ void PendingPoses::Remove(PendingPose& pose) noexcept {
   pose._listedAt = PendingPose::kUnlisted;
 }
 
-// A pose writes only to objects no other pose writes to, so settling one never lists another.
+// A pose writes only to objects no other pose writes to, so settling one never lists another. The
+// poses stay listed: most wait again by the next frame.
 void PendingPoses::SettleAll() noexcept {
-  for (PendingPose* pose : _poses) {
-    pose->_listedAt = PendingPose::kUnlisted;
-    pose->Settle();
-  }
-  _poses.clear();
+  for (PendingPose* pose : _poses) pose->Settle();
 }
 
 }  // namespace engine

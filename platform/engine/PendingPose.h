@@ -35,7 +35,8 @@ class PendingPose {
 };
 
 // A world's poses that may be waiting, each once, in no particular order: each writes to objects
-// of its own, so the order they are written in makes no difference.
+// of its own, so the order they are written in makes no difference. A pose joins when it first
+// waits and leaves when it goes.
 class PendingPoses {
  public:
   void Add(PendingPose& pose);
