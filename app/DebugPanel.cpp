@@ -38,14 +38,16 @@ engine::UiToggle& Switch(engine::Transform& parent, const std::string& name, con
   toggle.color = kButton;
   toggle.SetIsOnWithoutNotify(on);
   toggle.onValueChanged.Add(engine::Callback<bool>::Bind(&toggle, tag, std::move(changed)));
-  UiBuilder::Text(toggle.GetTransform(), "Label", label, {0.5f, 0.5f}, {250, 0}, {400, 80}, 38).alignment =
-      engine::TextAlignment::Left;
+  UiBuilder::Text(toggle.GetTransform(), "Label", label, {0.5f, 0.5f}, {250, 0}, {400, 100},
+                  engine::UiText::kLeastFontSize)
+      .alignment = engine::TextAlignment::Left;
   return toggle;
 }
 
 engine::UiButton& Action(engine::Transform& parent, const std::string& name, const std::string& label,
                          engine::Vec2 anchor, engine::Callback<> action, engine::Color color = kButton) {
   auto& button = UiBuilder::Button(parent, name, label, anchor, {0, 0}, {420, 110}, color);
+  for (engine::UiText* text : button.GetObject().GetComponentsInChildren<engine::UiText>()) text->fontSize = 48;
   button.onClick.Add(std::move(action));
   return button;
 }
@@ -70,7 +72,12 @@ void BuildDebugPanel(engine::World& world, DebugManager& debug) {
   engine::Transform& t = canvasObject.GetTransform();
   DebugManager* d = &debug;
 
-  auto& panel = Section(t, "Panel", {0.5f, 0.45f}, {1000, 1250});
+  // Seven rows of a switch and an action each, with a margin above and below.
+  constexpr int kRows = 7;
+  constexpr float kRowHeight = 140;
+  constexpr float kMargin = 40;
+  constexpr float kPanelHeight = kRows * kRowHeight + 2 * kMargin;
+  auto& panel = Section(t, "Panel", {0.5f, 0.45f}, {1000, kPanelHeight});
   debug.debugSection = &panel.GetObject();
   auto& levels = Section(t, "Levels", {0.5f, 0.4f}, {800, 600});
   debug.levelSection = &levels.GetObject();
@@ -88,11 +95,14 @@ void BuildDebugPanel(engine::World& world, DebugManager& debug) {
   touch.GetObject().SetActive(false);
   debug.indicator = &touch;
 
-  auto& open = Action(t, "Open", "DEV", {0.92f, 0.125f}, engine::Callback<>::Of(d, &DebugManager::OpenButtonPress));
-  open.sizeDelta = {150, 90};
+  // Over the settings button, where no lesson card, counter or power-up stands.
+  auto& open = Action(t, "Open", "DEV", {0.95f, 0.888f}, engine::Callback<>::Of(d, &DebugManager::OpenButtonPress));
+  open.sizeDelta = {100, 90};
+  for (engine::UiText* label : open.GetObject().GetComponentsInChildren<engine::UiText>())
+    label->fontSize = engine::UiText::kLeastFontSize;
 
   engine::Transform& p = panel.GetTransform();
-  const auto row = [](int i) { return 0.08f + 0.105f * static_cast<float>(i); };
+  const auto row = [](int i) { return (kMargin + (0.5f + static_cast<float>(i)) * kRowHeight) / kPanelHeight; };
   Switch(
       p, "PaperBagMode", "PAPER BAGS: MAIN MODE", {0.25f, row(0)}, debug.IsMainPaperBagMode,
       [d](bool on) { d->IsMainPaperBagMode = on; }, 1);
@@ -133,9 +143,12 @@ void BuildDebugPanel(engine::World& world, DebugManager& debug) {
 
   auto& readout = usage.GetObject().AddComponent<Managers::UsagesController>();
   engine::Transform& u = usage.GetTransform();
-  readout.textCpuUsage = &UiBuilder::Text(u, "Cpu", "CPU -", {0.5f, 0.2f}, {0, 0}, {560, 60}, 36);
-  readout.textRamUsage = &UiBuilder::Text(u, "Ram", "RAM -", {0.5f, 0.5f}, {0, 0}, {560, 60}, 36);
-  readout.textFpsUsage = &UiBuilder::Text(u, "Fps", "FPS -", {0.5f, 0.8f}, {0, 0}, {560, 60}, 36);
+  readout.textCpuUsage =
+      &UiBuilder::Text(u, "Cpu", "CPU -", {0.5f, 0.2f}, {0, 0}, {560, 60}, engine::UiText::kLeastFontSize);
+  readout.textRamUsage =
+      &UiBuilder::Text(u, "Ram", "RAM -", {0.5f, 0.5f}, {0, 0}, {560, 60}, engine::UiText::kLeastFontSize);
+  readout.textFpsUsage =
+      &UiBuilder::Text(u, "Fps", "FPS -", {0.5f, 0.8f}, {0, 0}, {560, 60}, engine::UiText::kLeastFontSize);
 }
 
 }  // namespace app

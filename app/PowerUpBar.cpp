@@ -40,7 +40,18 @@ constexpr ButtonLook kButtons[] = {
 // three cells, each as large as an armed button, so an armed one grows over nothing.
 constexpr engine::Vec2 kRowSize{946, 295};
 constexpr engine::Vec2 kRowPosition{-47, -10};  // from the bottom middle of the screen
-constexpr engine::Vec2 kRestSize{210, 210};     // an armed button: 280, the others 140
+constexpr engine::Vec2 kRestSize{240, 240};     // an armed button: 280, the others 200
+// A text on a face spans it but for this margin, so that a name that fits its box is on the face.
+constexpr float kFaceMargin = 12;
+
+// A text across `parent`, at `y` (a share of its height), `height` tall.
+engine::UiText& FaceText(engine::Transform& parent, const char* name, const char* text, float y, float height,
+                         float fontSize) {
+  auto& label = UiBuilder::Text(parent, name, text, {0.5f, y}, {0, 0}, {-2 * kFaceMargin, height}, fontSize);
+  label.anchorMin = {0, y};
+  label.anchorMax = {1, y};
+  return label;
+}
 // The hints, on a strip under the front row of seats, over the row.
 constexpr engine::Vec2 kHintSize{1040, 96};
 constexpr float kHintY = 1556;
@@ -71,17 +82,16 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     button.powerUpOnTile = look.type;
     button.face = &face;
     button.restSize = kRestSize;
-    const float cell = kRowSize.x / 3;
-    button.label = &UiBuilder::Text(face.GetTransform(), "Label", look.label, {0.5f, 0.3f}, {0, 0}, {cell, 60}, 44);
+    button.label = &FaceText(face.GetTransform(), "Label", look.label, 0.3f, 60, engine::UiText::kLeastFontSize);
     button.label->localizationKey = look.key;
-    button.countText = &UiBuilder::Text(face.GetTransform(), "Count", "0", {0.5f, 0.68f}, {0, 0}, {cell, 90}, 72);
+    button.countText = &FaceText(face.GetTransform(), "Count", "0", 0.68f, 90, 72);
     controller.powerUpButtons.push_back(&button);
 
     auto& lock = world.CreateObject(name + "Lock", &t).AddComponent<engine::UiImage>();
     lock.anchorMin = lock.anchorMax = anchor;
     lock.sizeDelta = kRestSize * 0.8f;
     lock.color = {0.3f, 0.3f, 0.35f, 0.9f};
-    UiBuilder::Text(lock.GetTransform(), "Label", "LOCKED", {0.5f, 0.5f}, {0, 0}, {cell, 70}, 44).localizationKey =
+    FaceText(lock.GetTransform(), "Label", "LOCKED", 0.5f, 70, engine::UiText::kLeastFontSize).localizationKey =
         "powerup.locked";
     lock.GetObject().SetActive(false);
 

@@ -48,6 +48,11 @@ void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect,
   DrawWrappedText(list, font, size, rect.min, {rect.Width(), rect.Height()}, text, color, alignment);
 }
 
+PixelRect ToPixelRect(const engine::UiRect& rect) {
+  return {{rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}};
+}
+engine::UiRect ToUiRect(const PixelRect& rect) { return {rect.min.x, rect.min.y, rect.Width(), rect.Height()}; }
+
 // An image's picture turns with its object about the image's pivot (the seal's hammer swings).
 SpriteFrame SpriteFrameOf(const engine::UiImage& image, const PixelRect& rect, float rounding) {
   SpriteFrame frame{rect.min, rect.max, 0, {}, rounding};
@@ -105,6 +110,12 @@ std::optional<float> UiPainter::WorldTextSize(const engine::TextMesh& mesh, cons
   return std::clamp(pixels, least, std::max(least, 400.0f));
 }
 
+UiPainter::TextPlace UiPainter::DropdownTextPlace(const engine::UiRect& rect, bool list) {
+  const float size = rect.height * 0.5f;
+  const float right = list ? size * 0.5f : size * 1.6f;  // the face keeps room for its arrow
+  return {size, {rect.x + size * 0.5f, rect.y, std::max(rect.width - size * 0.5f - right, 0.0f), rect.height}};
+}
+
 engine::UiRect UiPainter::DrawnRect(const engine::UiElement& element, const CanvasLayout& layout, Viewport viewport) {
   if (IsPlainImage(element) && element.CoversCanvas())
     return {0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
@@ -128,10 +139,9 @@ void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport,
     const bool chosen = i == dropdown->Value();
     list.AddRectFilled(rect.min, rect.max, chosen ? IM_COL32(215, 230, 255, 250) : IM_COL32(250, 250, 250, 250));
     list.AddRect(rect.min, rect.max, IM_COL32(120, 120, 140, 255));
-    const float size = rect.Height() * 0.5f;
-    const PixelRect text{{rect.min.x + size * 0.5f, rect.min.y}, {rect.max.x - size * 0.5f, rect.max.y}};
-    DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(i)],
-             IM_COL32(30, 30, 40, 255), engine::TextAlignment::Left);
+    const TextPlace text = DropdownTextPlace(ToUiRect(rect), true);
+    DrawText(list, _layer.FontFor(text.size), text.size, ToPixelRect(text.box),
+             dropdown->options[static_cast<std::size_t>(i)], IM_COL32(30, 30, 40, 255), engine::TextAlignment::Left);
   }
 }
 
@@ -180,9 +190,10 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
       const float size = rect.Height() * 0.5f;
       const int value = dropdown->Value();
       if (value >= 0 && value < static_cast<int>(dropdown->options.size())) {
-        const PixelRect text{{rect.min.x + size * 0.5f, rect.min.y}, {rect.max.x - size * 1.6f, rect.max.y}};
-        DrawText(list, _layer.FontFor(size), size, text, dropdown->options[static_cast<std::size_t>(value)],
-                 IM_COL32(30, 30, 40, 255), engine::TextAlignment::Left);
+        const TextPlace text = DropdownTextPlace(ToUiRect(rect), false);
+        DrawText(list, _layer.FontFor(text.size), text.size, ToPixelRect(text.box),
+                 dropdown->options[static_cast<std::size_t>(value)], IM_COL32(30, 30, 40, 255),
+                 engine::TextAlignment::Left);
       }
       const float arrowX = rect.max.x - size;
       const float middle = (rect.min.y + rect.max.y) * 0.5f;

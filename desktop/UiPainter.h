@@ -41,6 +41,14 @@ class UiPainter {
   [[nodiscard]] static engine::UiRect DrawnRect(const engine::UiElement& element, const CanvasLayout& layout,
                                                 Viewport viewport);
 
+  // Where a dropdown writes an option: on its face (`list` false), before the arrow, or on a row of
+  // its open list. The size and the box are in the units of `rect`, the face's or the row's.
+  struct TextPlace {
+    float size = 0;
+    engine::UiRect box;
+  };
+  [[nodiscard]] static TextPlace DropdownTextPlace(const engine::UiRect& rect, bool list);
+
  private:
   void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
                  const engine::PointerRouter& router) const;

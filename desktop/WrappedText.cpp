@@ -13,8 +13,15 @@ std::vector<WrappedLine> WrapText(ImFont* font, float size, float width, const s
   const char* at = text.c_str();
   const char* const end = at + text.size();
   while (at < end) {
-    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, end, wrapWidth);
-    if (lineEnd == at) lineEnd = at + 1;
+    // The font's wrapping reads on across a line break, so each paragraph is wrapped by itself.
+    const char* paragraphEnd = std::find(at, end, '\n');
+    const char* lineEnd = font->CalcWordWrapPositionA(scale, at, paragraphEnd, wrapWidth);
+    if (lineEnd == at) lineEnd = std::min(at + 1, paragraphEnd);
+    if (lineEnd == at) {  // an empty line between two breaks
+      lines.push_back({at, at, 0, false});
+      ++at;
+      continue;
+    }
     const char* trimmed = lineEnd;
     while (trimmed > at && (trimmed[-1] == ' ' || trimmed[-1] == '\n')) --trimmed;
     const bool splitsWord = lineEnd < end && trimmed == lineEnd && *lineEnd != ' ' && *lineEnd != '\n';
@@ -27,17 +34,26 @@ std::vector<WrappedLine> WrapText(ImFont* font, float size, float width, const s
   return lines;
 }
 
-void DrawWrappedText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 extent, const std::string& text,
-                     ImU32 color, engine::TextAlignment alignment) {
+std::vector<PlacedLine> PlaceWrappedText(ImFont* font, float size, ImVec2 min, ImVec2 extent, const std::string& text,
+                                         engine::TextAlignment alignment) {
   const std::vector<WrappedLine> lines = WrapText(font, size, extent.x, text);
+  std::vector<PlacedLine> placed;
+  placed.reserve(lines.size());
   float y = min.y + (extent.y - size * static_cast<float>(lines.size())) * 0.5f;
   for (const WrappedLine& line : lines) {
     float x = min.x;
     if (alignment == engine::TextAlignment::Center) x += (extent.x - line.width) * 0.5f;
     if (alignment == engine::TextAlignment::Right) x += extent.x - line.width;
-    list.AddText(font, size, ImVec2(x, y), color, line.begin, line.end);
+    placed.push_back({line, {x, y}});
     y += size;
   }
+  return placed;
+}
+
+void DrawWrappedText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 extent, const std::string& text,
+                     ImU32 color, engine::TextAlignment alignment) {
+  for (const PlacedLine& placed : PlaceWrappedText(font, size, min, extent, text, alignment))
+    list.AddText(font, size, placed.at, color, placed.line.begin, placed.line.end);
 }
 
 }  // namespace desktop

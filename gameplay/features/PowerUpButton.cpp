@@ -58,9 +58,11 @@ void PowerUpButton::ScaleText(engine::UiText* text, std::optional<float>& restFo
   text->fontSize = std::max(*restFontSize * factor, std::min(*restFontSize, engine::UiText::kLeastFontSize));
 }
 
+float PowerUpButton::FaceFactor(float scale) { return 1 + (scale / PowerUpController::kRestScale - 1) * kFaceSpread; }
+
 void PowerUpButton::ApplyScale(float scale) {
   GetTransform().SetLocalScale({scale, scale, scale});
-  const float factor = scale / PowerUpController::kRestScale;
+  const float factor = FaceFactor(scale);
   if (face) face->sizeDelta = restSize * factor;
   ScaleText(label, _labelFontSize, factor);
   ScaleText(countText, _countFontSize, factor);

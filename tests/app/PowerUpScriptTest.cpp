@@ -177,7 +177,8 @@ TEST_F(PowerUpScript, EachPowerUpWorksFromItsButton) {
 }
 
 // An armed button grows inside its own place in the row, over no other control (the settings
-// button, its neighbours, the hint it shows), and a gift of stock while it is armed keeps its look.
+// button, its neighbours, the hint it shows, the DEV button), and a gift of stock while it is armed
+// keeps its look; every button's texts stay on its face.
 TEST_F(PowerUpScript, AnArmedButtonStaysInsideTheRowAndAGiftOfStockKeepsItsLook) {
   JumpAndPlay(1, 0);
   Run("click Tutorial/Seal");
@@ -211,11 +212,22 @@ TEST_F(PowerUpScript, AnArmedButtonStaysInsideTheRowAndAGiftOfStockKeepsItsLook)
       const engine::UiRect face = rect(armed);
       EXPECT_GT(face.width, rest) << "it looks armed";
       EXPECT_TRUE(inside(face, row));
-      std::vector<std::string> others{"InGame/SettingsButton", "InGame/MovesPlate", "InGame/KissPlate",
-                                      "InGame/LevelPlate", "InGame/PowerUpHints/" + type + "Hint"};
+      std::vector<std::string> others{"InGame/SettingsButton",
+                                      "InGame/MovesPlate",
+                                      "InGame/KissPlate",
+                                      "InGame/LevelPlate",
+                                      "InGame/PowerUpHints/" + type + "Hint",
+                                      "Debug/Open"};
       for (const std::string& other : types)
         if (other != type) others.push_back("InGame/PowerUps/" + other);
       for (const std::string& other : others) EXPECT_FALSE(overlap(face, rect(other))) << other;
+      // Every button's name and count are written inside its face, the armed one's and the shrunk
+      // ones' alike (the window's text check measures them in these boxes).
+      for (const std::string& button : types) {
+        const std::string path = "InGame/PowerUps/" + button;
+        for (const char* text : {"/Label", "/Count"})
+          EXPECT_TRUE(inside(rect(path + text), rect(path))) << path << text;
+      }
     };
     check();
     UsePanel("PowerUps");  // +10 of each: the buttons refresh

@@ -45,11 +45,14 @@ std::string Text(const engine::UiRect& r) {
 
 class LessonPlacement : public testing::Test {
  protected:
-  LessonPlacement() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-  app::GameSettings Settings() {
+  // A developer run carries the developer panel's DEV button.
+  explicit LessonPlacement(bool developer = false)
+      : frontEnd(Settings(developer), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
+  app::GameSettings Settings(bool developer) {
     app::GameSettings settings;
     settings.seed = 7;
     settings.dataDir = data.Path();
+    settings.developer = developer;
     return settings;
   }
   void SetUp() override {
@@ -119,7 +122,13 @@ class LessonPlacement : public testing::Test {
   app::ScriptRunner runner;
 };
 
-TEST_F(LessonPlacement, CardsAndHintsCoverNoSeatOfAnyRoundNoCounterNoControlAndNotTheMonitor) {
+// In a player's run and in a developer's.
+class CardPlacement : public LessonPlacement, public testing::WithParamInterface<bool> {
+ protected:
+  CardPlacement() : LessonPlacement(GetParam()) {}
+};
+
+TEST_P(CardPlacement, CardsAndHintsCoverNoSeatOfAnyRoundNoCounterNoControlAndNotTheMonitor) {
   std::vector<std::string> notes{"Canvas/Tutorial/FirstRound",
                                  "Canvas/Tutorial/GoalsAndMissions",
                                  "Canvas/Tutorial/Shuffle",
@@ -130,10 +139,11 @@ TEST_F(LessonPlacement, CardsAndHintsCoverNoSeatOfAnyRoundNoCounterNoControlAndN
                                  "Canvas/InGame/PowerUpHints/ShuffleHint",
                                  "Canvas/InGame/PowerUpHints/CupidArrowHint",
                                  "Canvas/InGame/PowerUpHints/SealHint"};
-  const std::vector<std::string> counters{"Canvas/InGame/MovesPlate",          "Canvas/InGame/KissPlate",
-                                          "Canvas/InGame/LevelPlate",          "Canvas/InGame/Combo",
-                                          "Canvas/InGame/SettingsButton",      "Canvas/InGame/PowerUps/Shuffle",
-                                          "Canvas/InGame/PowerUps/CupidArrow", "Canvas/InGame/PowerUps/Seal"};
+  std::vector<std::string> counters{"Canvas/InGame/MovesPlate",          "Canvas/InGame/KissPlate",
+                                    "Canvas/InGame/LevelPlate",          "Canvas/InGame/Combo",
+                                    "Canvas/InGame/SettingsButton",      "Canvas/InGame/PowerUps/Shuffle",
+                                    "Canvas/InGame/PowerUps/CupidArrow", "Canvas/InGame/PowerUps/Seal"};
+  if (GetParam()) counters.push_back("Canvas/Debug/Open");
   std::vector<engine::UiRect> noteRects;
   for (const std::string& note : notes) {
     noteRects.push_back(Element(note).Rect());
@@ -163,6 +173,9 @@ TEST_F(LessonPlacement, CardsAndHintsCoverNoSeatOfAnyRoundNoCounterNoControlAndN
         }
       }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerAndDeveloper, CardPlacement, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& run) { return run.param ? "Developer" : "Player"; });
 
 // The first lesson's arrow stands under the seat of a member whose partner sits on the board, and
 // after the first match it has gone under a member of another couple.

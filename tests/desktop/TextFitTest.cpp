@@ -1,5 +1,6 @@
-// Every text the game's screens show, in both languages, as the window draws it at the phone's
-// shape and at 1280x720: at the least font size or larger, and inside its box, with no word split.
+// Every text the game's screens show (the developer panel's too), in both languages, as the window
+// draws it at the phone's shape and at 1280x720: at the least font size or larger, and inside its
+// box, with no word split.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -14,8 +15,11 @@
 #include "desktop/ImGuiLayer.h"
 #include "desktop/UiPainter.h"
 #include "desktop/WrappedText.h"
+#include "gameplay/features/PowerUpButton.h"
+#include "gameplay/features/PowerUpController.h"
 #include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/Localization.h"
+#include "platform/engine/PointerRouter.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
@@ -36,6 +40,7 @@ class TextFit : public testing::Test {
     app::GameSettings settings;
     settings.seed = 5;
     settings.dataDir = data.Path();
+    settings.developer = true;  // the developer panel's texts too
     return settings;
   }
   void SetUp() override {
@@ -50,11 +55,11 @@ class TextFit : public testing::Test {
     return fonts->Fonts.back();
   }
 
-  // What is wrong with `text` in the box of `element` at the window's shape, or nothing.
-  std::string Misfit(const engine::UiText& element, const std::string& text, desktop::Viewport window) const {
+  // What is wrong with `text` at `fontSize` in `box` (canvas units) at the window's shape, or nothing.
+  std::string Misfit(float fontSize, const engine::UiRect& box, const std::string& text,
+                     desktop::Viewport window) const {
     const float scale = desktop::CanvasLayout::Fit({1080, 1920}, window).scale;
-    const float size = element.fontSize * scale;
-    const engine::UiRect box = element.Rect();
+    const float size = fontSize * scale;
     const float width = box.width * scale;
     const float height = box.height * scale;
     const std::vector<desktop::WrappedLine> lines = desktop::WrapText(FontFor(size), size, width, text);
@@ -69,12 +74,15 @@ class TextFit : public testing::Test {
     return why.str();
   }
 
-  void ExpectFits(const engine::UiText& element, const std::string& text) const {
+  void ExpectFits(const std::string& what, float fontSize, const engine::UiRect& box, const std::string& text) const {
     for (const desktop::Viewport window : {desktop::Viewport{540, 960}, desktop::Viewport{1280, 720}}) {
-      const std::string misfit = Misfit(element, text, window);
-      EXPECT_TRUE(misfit.empty()) << element.GetObject().Path() << " \"" << text << "\" at " << window.width << "x"
-                                  << window.height << ": " << misfit;
+      const std::string misfit = Misfit(fontSize, box, text, window);
+      EXPECT_TRUE(misfit.empty()) << what << " \"" << text << "\" at " << window.width << "x" << window.height << ": "
+                                  << misfit;
     }
+  }
+  void ExpectFits(const engine::UiText& element, const std::string& text) const {
+    ExpectFits(element.GetObject().Path(), element.fontSize, element.Rect(), text);
   }
 
   // Every text of the world, shown or hidden.
@@ -122,6 +130,56 @@ TEST_F(TextFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
                  engine::Localization::TextOr("stage." + stage.stageName, stage.stageName));
     ExpectFits(Named("Canvas/InGame/EventText"),
                std::string(language) == "tr" ? "ÇİFTLERİ EŞLEŞTİR" : "MATCH THE COUPLES");
+  }
+}
+
+// A power-up button's name and count on its face at every size it takes: at rest, armed, and
+// shrunk beside an armed one.
+TEST_F(TextFit, APowerUpsNameAndCountFitItsFaceAtEverySize) {
+  using Managers::PowerUp::PowerUpController;
+  const auto* controller = PowerUpController::Instance();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->powerUpButtons.size(), 3u);
+  for (const float scale :
+       {PowerUpController::kOtherScale, PowerUpController::kRestScale, PowerUpController::kArmedScale}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    for (Managers::PowerUp::PowerUpButton* button : controller->powerUpButtons) button->SetButtonSize(scale);
+    ASSERT_TRUE(runner.RunLine("frames 30"));  // past the resize
+    for (const char* language : {"en", "tr"}) {
+      SCOPED_TRACE(language);
+      ASSERT_TRUE(runner.RunLine(std::string("language ") + language));
+      for (const Managers::PowerUp::PowerUpButton* button : controller->powerUpButtons) {
+        ASSERT_NE(button->label, nullptr);
+        ASSERT_NE(button->countText, nullptr);
+        ExpectFits(*button->label, button->label->text);
+        ExpectFits(*button->countText, "99");
+      }
+    }
+  }
+}
+
+// The developer panel's level lists, as the painter writes their options on the face and on the
+// rows of the open list.
+TEST_F(TextFit, EveryDropdownOptionIsLargeEnoughAndFitsOnTheFaceAndInTheList) {
+  ASSERT_TRUE(runner.RunLine("click Debug/Open"));  // fills the lists
+  std::vector<const engine::UiDropdown*> dropdowns;
+  for (const engine::SceneObject* root : frontEnd.GetGame().World().Roots())
+    for (const engine::UiDropdown* dropdown : root->GetComponentsInChildren<engine::UiDropdown>(true))
+      dropdowns.push_back(dropdown);
+  ASSERT_FALSE(dropdowns.empty());
+  for (const engine::UiDropdown* dropdown : dropdowns) {
+    const std::string path = dropdown->GetObject().Path();
+    EXPECT_FALSE(dropdown->options.empty()) << path;
+    for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
+      const std::string& option = dropdown->options[static_cast<std::size_t>(i)];
+      const auto face = desktop::UiPainter::DropdownTextPlace(dropdown->Rect(), false);
+      const auto row =
+          desktop::UiPainter::DropdownTextPlace(engine::PointerRouter::DropdownOptionRect(*dropdown, i), true);
+      for (const auto& place : {face, row}) {
+        EXPECT_GE(place.size, engine::UiText::kLeastFontSize) << path << " \"" << option << "\"";
+        ExpectFits(path, place.size, place.box, option);
+      }
+    }
   }
 }
 
