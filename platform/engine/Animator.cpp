@@ -225,10 +225,16 @@ void Animator::Resolve() {
   }
   _resolved = c.resolved._resolved;
   _values = _resolved->values;
+  // The targets are made as they are bound: an animator that never plays (a hidden part's) has none.
+  if (_bound) MakeTargets();
+  _samplers.reserve(_resolved->mostTracks);
+}
+
+// One target per object the tracks name, each at rest.
+void Animator::MakeTargets() {
   _targets.resize(_resolved->targetPaths.size());
   for (Target& target : _targets) target.pose = kRest;
   _fadeFrom.assign(_targets.size(), kRest);
-  _samplers.reserve(_resolved->mostTracks);
 }
 
 // Reads the rest values of the tracks' targets. A colour or emission track gives the target's
@@ -237,6 +243,9 @@ void Animator::Bind() {
   _bound = true;
   _world = &GetWorld();
   _aliveAt = _world->FreedObjects();
+  MakeTargets();
+  if (_playingTracks)
+    for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
   for (std::size_t i = 0; i < _targets.size(); ++i) {
     Target& target = _targets[i];
     const std::string& path = _resolved->targetPaths[i];
@@ -414,7 +423,8 @@ void Animator::Enter(int state, float crossFade) {
   for (Target& target : _targets) target.run = nullptr;
   if (_playingTracks) {
     for (const Track& track : _playingTracks->tracks) _samplers.emplace_back(*track.curve);
-    for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
+    if (!_targets.empty())
+      for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
   }
   NoteSharedMoves();
   _time = 0;
@@ -538,7 +548,7 @@ void Animator::Advance(double deltaTime) {
 // rest) and writes the targets another animator poses too; the rest wait, with what the frames
 // since they were last written asked of them.
 void Animator::Step(double deltaTime) {
-  if (_targets.empty()) return;
+  if (_resolved->targetPaths.empty()) return;
   const bool fading = _fadeTime < _fadeLength;
   const ClipTracks* clip = _playingTracks;
   if (!fading && (!clip || clip->tracks.empty()) && _atRest) return;

@@ -255,6 +255,7 @@ class Animator : public Component, public PendingPose {
   };
 
   void Resolve();
+  void MakeTargets();
   void Bind();
   [[nodiscard]] int Slot(int id) const noexcept;
   [[nodiscard]] Value* Find(int id) noexcept;
@@ -273,14 +274,29 @@ class Animator : public Component, public PendingPose {
   void Write(Target& target, const Values& values, std::uint8_t channels) noexcept;
   [[nodiscard]] std::string NameOf(int id) const;
 
+  // What a frame reads, together: most frames touch nothing else of the animator.
   std::shared_ptr<const AnimatorController> _controller;
+  World* _world = nullptr;  // once bound
+  // What the current state plays, looked up once as it is entered.
+  const AnimationClip* _playing = nullptr;
+  const ClipTracks* _playingTracks = nullptr;
+  double _time = 0;
+  float _speed = 1;
+  float _stateSpeed = 1;
+  Frames _held;  // while a pose is pending
+  bool _clipEnded = false;
+  bool _checkTransitions = false;  // something a condition reads may have changed
+  // As the frames so far have posed, written or not.
+  bool _atRest = true;        // every target is at rest
+  bool _settle = false;       // a cross-fade runs, or a target the current clip leaves alone may be off rest
+  bool _sharedMoves = false;  // the current clip moves a target another animator poses too
+  bool _bound = false;
+  bool _applyRootMotion = false;
+
   std::shared_ptr<const detail::ResolvedController> _resolved;  // null without a controller
   std::vector<Target> _targets;
   std::vector<std::uint16_t> _shared;  // the targets another animator poses too, in index order
-  bool _sharedMoves = false;           // the current clip moves one of them
-  bool _bound = false;
-  World* _world = nullptr;     // once bound
-  std::uint64_t _aliveAt = 0;  // the world's count of freed objects when the targets were last checked
+  std::uint64_t _aliveAt = 0;          // the world's count of freed objects when the targets were last checked
 
   std::vector<Value> _values;                         // per slot
   std::unordered_map<int, Value> _undeclared;         // set but named by no parameter or condition
@@ -292,24 +308,11 @@ class Animator : public Component, public PendingPose {
   std::size_t _triggersSet = 0;  // in all; once the ring is full, the oldest is at this modulo its size
   int _state = -1;
   int _clip = -1;
-  // What the current state plays, looked up once as it is entered.
-  const AnimationClip* _playing = nullptr;
-  const ClipTracks* _playingTracks = nullptr;
-  float _stateSpeed = 1;
-  double _time = 0;
-  bool _clipEnded = false;
-  bool _checkTransitions = false;  // something a condition reads may have changed
-  float _speed = 1;
-  bool _applyRootMotion = false;
 
   std::vector<Values> _fadeFrom;                   // per target, the pose when the cross-fade began
   std::vector<AnimationCurve::Sampler> _samplers;  // per track of the current clip
   float _fadeLength = 0;
   float _fadeTime = 0;
-  // As the frames so far have posed, written or not.
-  bool _atRest = true;   // every target is at rest
-  bool _settle = false;  // a cross-fade runs, or a target the current clip leaves alone may be off rest
-  Frames _held;          // while a pose is pending
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -22,13 +23,16 @@ struct ScriptRun {
   std::string err;
 };
 
-ScriptRun RunScript(const std::string& script, int fps = 60) {
+// `velmora --headless` on a fresh data folder, reading `script` from standard input, or from the
+// file `scriptPath` when one is given.
+ScriptRun RunScript(const std::string& script, int fps = 60, const std::optional<std::string>& scriptPath = {}) {
   const TestDataFolder data;
   app::Options options;
   options.mode = app::RunMode::Headless;
   options.seed = 1;
   options.fps = fps;
   options.dataDir = data.Path();
+  options.scriptPath = scriptPath;
   std::istringstream input(script);
   std::ostringstream out, err;
   const int code = headless::Run(options, input, out, err);
@@ -150,27 +154,15 @@ TEST(Script, AScriptThatIsNoRegularFileIsRefusedBeforeTheStart) {
   const std::string pipe = data.File("pipe");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   for (const std::string& path : {data.Path(), std::string("/dev/zero"), pipe, data.File("missing.txt")}) {
-    app::Options options;
-    options.mode = app::RunMode::Headless;
-    options.seed = 1;
-    options.dataDir = data.Path();
-    options.scriptPath = path;
-    std::istringstream input;
-    std::ostringstream out, err;
-    EXPECT_EQ(headless::Run(options, input, out, err), 2) << path;
-    EXPECT_NE(err.str().find("'" + path + "'"), std::string::npos) << err.str();
+    const ScriptRun run = RunScript("", 60, path);
+    EXPECT_EQ(run.code, 2) << path;
+    EXPECT_NE(run.err.find("'" + path + "'"), std::string::npos) << run.err;
   }
   const std::string script = data.File("play.txt");
   testing_support::WriteText(script, "frames 2\nstate\n");
-  app::Options options;
-  options.mode = app::RunMode::Headless;
-  options.seed = 1;
-  options.dataDir = data.Path();
-  options.scriptPath = script;
-  std::istringstream input;
-  std::ostringstream out, err;
-  EXPECT_EQ(headless::Run(options, input, out, err), 0) << err.str();
-  EXPECT_EQ(nlohmann::json::parse(out.str())["frame"], 2);
+  const ScriptRun run = RunScript("", 60, script);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["frame"], 2);
 }
 
 TEST(Script, ClockMovesTheWallClockBothWays) {
