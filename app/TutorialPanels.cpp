@@ -23,7 +23,8 @@ using Managers::Level::Tutorial::TutorialSectionController;
 using Managers::Level::Tutorial::TutorialType;
 using Managers::PowerUp::PowerUpType;
 
-constexpr engine::Color kCard{0.10f, 0.08f, 0.22f, 0.88f};
+// Nearly opaque: the monitor's chains behind would show through a card's text.
+constexpr engine::Color kCard{0.10f, 0.08f, 0.22f, 0.96f};
 constexpr engine::Color kGuide{1.0f, 0.85f, 0.2f, 1};
 // Every card sits above the stands, between the counters along the top and the monitor: over no
 // seat, no counter, and off the monitor, where the kisses play.
