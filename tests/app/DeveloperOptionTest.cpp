@@ -5,31 +5,18 @@
 
 #include "app/CommandLine.h"
 #include "headless/HeadlessFrontEnd.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 
 namespace {
 
-class Run : public testing::Test {
+class Run : public testing_support::ScriptedGame<> {
  protected:
-  explicit Run(bool developer)
-      : frontEnd(Settings(developer), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-  app::GameSettings Settings(bool developer) {
-    app::GameSettings settings;
-    settings.seed = 3;
-    settings.dataDir = data.Path();
-    settings.developer = developer;
-    return settings;
-  }
+  explicit Run(bool developer) : ScriptedGame(3, developer) {}
   void SetUp() override {
-    ASSERT_TRUE(frontEnd.Boot());
+    ScriptedGame::SetUp();
     ASSERT_TRUE(app::RunUntilGameScene(frontEnd));
     frontEnd.RunFrames(1);
   }
-
-  testing_support::TestDataFolder data;
-  headless::HeadlessFrontEnd frontEnd;
-  std::ostringstream out, err;
-  app::ScriptRunner runner;
 };
 
 class DeveloperOption : public Run, public testing::WithParamInterface<bool> {

@@ -24,7 +24,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Ui.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -43,23 +43,14 @@ std::string Text(const engine::UiRect& r) {
   return text.str();
 }
 
-class LessonPlacement : public testing::Test {
+class LessonPlacement : public testing_support::ScriptedGame<> {
  protected:
   // A developer run carries the developer panel's DEV button.
-  explicit LessonPlacement(bool developer = false)
-      : frontEnd(Settings(developer), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-  app::GameSettings Settings(bool developer) {
-    app::GameSettings settings;
-    settings.seed = 7;
-    settings.dataDir = data.Path();
-    settings.developer = developer;
-    return settings;
-  }
+  explicit LessonPlacement(bool developer = false) : ScriptedGame(7, developer) {}
   void SetUp() override {
-    ASSERT_TRUE(frontEnd.Boot());
+    ScriptedGame::SetUp();
     for (const char* line : {"boot", "frames 1", "play", "frames 300"}) Run(line);
   }
-  void Run(const std::string& line) { ASSERT_TRUE(runner.RunLine(line)) << line << ": " << err.str(); }
   engine::World& World() { return frontEnd.GetGame().World(); }
 
   // Where a box in the stadium shows on the canvas: around its eight corners.
@@ -114,12 +105,6 @@ class LessonPlacement : public testing::Test {
     }
     throw std::logic_error("no element at " + path);
   }
-
-  testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
-  headless::HeadlessFrontEnd frontEnd;
-  std::ostringstream out, err;
-  app::ScriptRunner runner;
 };
 
 // In a player's run and in a developer's.

@@ -25,7 +25,7 @@
 #include "platform/engine/Ui.h"
 #include "screens/CVDFilter.h"
 #include "screens/SettingsCanvasController.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -33,19 +33,12 @@ namespace {
 static_assert(engine::UiText::kLeastFontSize * 720 / 1920 >= 12, "12 px and more at 1280x720");
 static_assert(engine::UiText::kLeastFontSize * 960 / 1920 >= 14, "14 px and more at 540x960");
 
-class TextFit : public testing::Test {
+class TextFit : public testing_support::ScriptedGame<> {
  protected:
-  TextFit() : frontEnd(Settings(), 60), runner(frontEnd, app::ScriptCommands::Default(), out, err) {}
-  app::GameSettings Settings() {
-    app::GameSettings settings;
-    settings.seed = 5;
-    settings.dataDir = data.Path();
-    settings.developer = true;  // the developer panel's texts too
-    return settings;
-  }
+  TextFit() : ScriptedGame(5) {}  // a developer's run: the developer panel's texts too
   void SetUp() override {
-    ASSERT_TRUE(frontEnd.Boot());
-    for (const char* line : {"boot", "frames 1", "play", "frames 300"}) ASSERT_TRUE(runner.RunLine(line)) << line;
+    ScriptedGame::SetUp();
+    for (const char* line : {"boot", "frames 1", "play", "frames 300"}) Run(line);
   }
 
   // The loaded font the window draws `pixels` with (the nearest size above, scaled down).
@@ -98,11 +91,6 @@ class TextFit : public testing::Test {
     throw std::logic_error("no text at " + path);
   }
 
-  testing_support::TestDataFolder data;
-  testing_support::LogCapture quiet;
-  headless::HeadlessFrontEnd frontEnd;
-  std::ostringstream out, err;
-  app::ScriptRunner runner;
   desktop::ImGuiLayer::FontAtlas fonts = desktop::ImGuiLayer::BuildFonts();
 };
 
