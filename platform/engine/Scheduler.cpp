@@ -1,12 +1,27 @@
 #include "platform/engine/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/ExceptionText.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
+namespace {
+
+// A stopped chain's timed entry may stay behind this often before the heap is swept.
+constexpr std::size_t kStaleWaitsKept = 64;
+
+// Orders a heap of waits with the earliest due first; ties in the order they were registered.
+struct DueLater {
+  template <typename Wait>
+  bool operator()(const Wait& a, const Wait& b) const noexcept {
+    return a.due > b.due || (a.due == b.due && a.sequence > b.sequence);
+  }
+};
+
+}  // namespace
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
   auto& promise = finished.promise();
@@ -75,9 +90,19 @@ void Scheduler::Suspend(detail::Chain& chain, WaitKind kind, double seconds, std
   if (chain.cancelled) return;  // stopped during this step: the chain ends here
   chain.waiting = true;
   chain.waitKind = kind;
-  chain.minFrame = _clock.FrameCount() + 1;
-  chain.due = (kind == WaitKind::RealSeconds ? _clock.RealTime() : _clock.GameTime()) + seconds;
   chain.waitSequence = _nextWaitSequence++;
+  Wait wait{0, _clock.FrameCount() + 1, chain.waitSequence, RoutineHandle(chain.slot, chain.generation)};
+  if (kind == WaitKind::NextFrame) {
+    _nextFrameWaits.push_back(wait);
+    return;
+  }
+  wait.due = (kind == WaitKind::RealSeconds ? _clock.RealTime() : _clock.GameTime()) + seconds;
+  // A wait of NaN seconds never falls due, and it would break the heap's order.
+  if (std::isnan(wait.due)) return;
+  TimedWaits& waits = TimedFor(kind);
+  waits.heap.push_back(wait);
+  std::push_heap(waits.heap.begin(), waits.heap.end(), DueLater{});
+  chain.timedQueued = true;
 }
 
 void Scheduler::Resume(detail::Chain& chain) {
@@ -102,6 +127,12 @@ void Scheduler::Free(detail::Chain& chain) {
     _chainsByOwner.erase(count);
   ++slot.generation;
   _freeSlots.push_back(chain.slot);
+  if (owned->timedQueued) {
+    // Stopped while its timed wait runs: the entry stays behind, so many stops of long waits (or
+    // any while game time stands still) must not pile them up.
+    TimedWaits& waits = TimedFor(owned->waitKind);
+    if (++waits.stale > kStaleWaitsKept && waits.stale * 2 > waits.heap.size()) DropStale(waits);
+  }
   // Destroying the frames runs the destructors of their locals, which may start or stop other
   // routines; this chain is already out of the table, so it cannot be reached again.
   owned->root.destroy();
@@ -158,33 +189,72 @@ std::size_t Scheduler::RunningCount(const void* owner) const {
   }));
 }
 
-bool Scheduler::IsDue(const detail::Chain& chain) const {
-  if (!chain.waiting || chain.cancelled || _clock.FrameCount() < chain.minFrame) return false;
-  switch (chain.waitKind) {
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::GameSeconds:
-      return _clock.GameTime() + kTimeEpsilon >= chain.due;
-    case WaitKind::RealSeconds:
-      return _clock.RealTime() + kTimeEpsilon >= chain.due;
+bool Scheduler::IsCurrent(const Wait& wait) const {
+  const detail::Chain* chain = Find(wait.handle);
+  return chain && chain->waiting && !chain->cancelled && chain->waitSequence == wait.sequence;
+}
+
+Scheduler::TimedWaits& Scheduler::TimedFor(WaitKind kind) noexcept {
+  return kind == WaitKind::RealSeconds ? _realTimeWaits : _gameTimeWaits;
+}
+
+void Scheduler::DropStale(TimedWaits& waits) {
+  std::erase_if(waits.heap, [this](const Wait& wait) { return !IsCurrent(wait); });
+  std::make_heap(waits.heap.begin(), waits.heap.end(), DueLater{});
+  waits.stale = 0;
+}
+
+void Scheduler::TakeDue(TimedWaits& waits, double now, std::uint64_t frame) {
+  _notYetDue.clear();
+  while (!waits.heap.empty() && now + kTimeEpsilon >= waits.heap.front().due) {
+    std::pop_heap(waits.heap.begin(), waits.heap.end(), DueLater{});
+    const Wait wait = waits.heap.back();
+    waits.heap.pop_back();
+    if (!IsCurrent(wait)) {
+      --waits.stale;
+    } else if (wait.minFrame > frame) {
+      _notYetDue.push_back(wait);  // a short wait registered earlier in this frame
+    } else {
+      Find(wait.handle)->timedQueued = false;
+      _dueTimed.push_back(wait);
+    }
   }
-  return false;
+  for (const Wait& wait : _notYetDue) {
+    waits.heap.push_back(wait);
+    std::push_heap(waits.heap.begin(), waits.heap.end(), DueLater{});
+  }
+}
+
+bool Scheduler::HasDue(const TimedWaits& waits, double now) noexcept {
+  return !waits.heap.empty() && now + kTimeEpsilon >= waits.heap.front().due;
 }
 
 void Scheduler::Tick() {
-  _due.clear();
-  for (const auto& slot : _slots)
-    if (slot.chain && IsDue(*slot.chain))
-      _due.push_back({slot.chain->waitSequence, RoutineHandle(slot.chain->slot, slot.chain->generation)});
-  std::sort(_due.begin(), _due.end(), [](const Due& a, const Due& b) { return a.sequence < b.sequence; });
-  // A routine resumed here cannot tick the scheduler again, so the list stays as it was taken.
-  for (std::size_t i = 0; i < _due.size(); ++i) {
-    const Due entry = _due[i];
+  const std::uint64_t frame = _clock.FrameCount();
+  _dueTimed.clear();
+  if (HasDue(_gameTimeWaits, _clock.GameTime())) TakeDue(_gameTimeWaits, _clock.GameTime(), frame);
+  if (HasDue(_realTimeWaits, _clock.RealTime())) TakeDue(_realTimeWaits, _clock.RealTime(), frame);
+  if (_dueTimed.size() > 1)
+    std::sort(_dueTimed.begin(), _dueTimed.end(), [](const Wait& a, const Wait& b) { return a.sequence < b.sequence; });
+  // Next-frame waits are listed as they were registered, so the due ones lead: those registered in
+  // this frame, before the tick, wait for the next. Waits registered during the tick are appended
+  // behind them.
+  std::size_t nextFrameDue = 0;
+  while (nextFrameDue < _nextFrameWaits.size() && _nextFrameWaits[nextFrameDue].minFrame <= frame) ++nextFrameDue;
+  // Both lists are in suspend order: merged, they resume in it. A routine resumed here cannot tick
+  // the scheduler again, so the due part of each list stays as it was taken.
+  std::size_t next = 0;
+  std::size_t timed = 0;
+  while (next < nextFrameDue || timed < _dueTimed.size()) {
+    const bool takeTimed = timed < _dueTimed.size() &&
+                           (next == nextFrameDue || _dueTimed[timed].sequence < _nextFrameWaits[next].sequence);
+    const Wait entry = takeTimed ? _dueTimed[timed++] : _nextFrameWaits[next++];
     detail::Chain* chain = Find(entry.handle);
-    // Skip a chain stopped by an earlier resume in this tick, or one that waits anew.
+    // Skip a chain stopped before its turn (in this tick or earlier), or one that waits anew.
     if (!chain || !chain->waiting || chain->cancelled || chain->waitSequence != entry.sequence) continue;
     Resume(*chain);
   }
+  _nextFrameWaits.erase(_nextFrameWaits.begin(), _nextFrameWaits.begin() + static_cast<std::ptrdiff_t>(nextFrameDue));
 }
 
 std::string Scheduler::Label(const detail::Chain& chain) {

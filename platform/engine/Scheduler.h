@@ -30,9 +30,8 @@ struct Chain {
   bool running = false;    // a frame of this chain is on the call stack
   bool cancelled = false;  // stopped while running: ends at its next suspension point
   bool waiting = false;
+  bool timedQueued = false;  // its wait's entry is in a timed queue: to count when it goes stale
   WaitKind waitKind = WaitKind::NextFrame;
-  double due = 0;
-  std::uint64_t minFrame = 0;
   std::uint64_t waitSequence = 0;
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;
@@ -84,8 +83,27 @@ class Scheduler {
   void Resume(detail::Chain& chain);
   void Free(detail::Chain& chain);
   [[nodiscard]] detail::Chain* Find(RoutineHandle handle) const;
-  [[nodiscard]] bool IsDue(const detail::Chain& chain) const;
   [[nodiscard]] static std::string Label(const detail::Chain& chain);
+
+  // One registered wait. A chain has at most one wait that counts: an entry whose chain has
+  // stopped, ended or waits anew is stale, told by the handle and the sequence, and skipped.
+  struct Wait {
+    double due = 0;  // on the wait's clock; unused for a next-frame wait
+    std::uint64_t minFrame = 0;
+    std::uint64_t sequence = 0;
+    RoutineHandle handle;
+  };
+  // The waits on one clock, as a heap with the earliest due first. Stale entries leave when they
+  // come to the top, or all at once when they make half the heap.
+  struct TimedWaits {
+    std::vector<Wait> heap;
+    std::size_t stale = 0;
+  };
+  [[nodiscard]] bool IsCurrent(const Wait& wait) const;
+  [[nodiscard]] TimedWaits& TimedFor(WaitKind kind) noexcept;
+  [[nodiscard]] static bool HasDue(const TimedWaits& waits, double now) noexcept;
+  void TakeDue(TimedWaits& waits, double now, std::uint64_t frame);
+  void DropStale(TimedWaits& waits);
 
   struct Slot {
     std::uint32_t generation = 0;
@@ -99,11 +117,15 @@ class Scheduler {
   std::unordered_map<const void*, std::uint32_t, std::hash<const void*>, std::equal_to<const void*>,
                      ObjectAllocator<std::pair<const void* const, std::uint32_t>>>
       _chainsByOwner;
-  struct Due {
-    std::uint64_t sequence;
-    RoutineHandle handle;
-  };
-  std::vector<Due> _due;  // one tick's due chains, kept so a tick allocates nothing
+  // A tick visits only the waits that fell due: the next-frame waits in the order they were
+  // registered (those of earlier frames lead), and the tops of the two timed heaps.
+  std::vector<Wait> _nextFrameWaits;
+  TimedWaits _gameTimeWaits;
+  TimedWaits _realTimeWaits;
+  // One tick's due timed waits and those registered earlier in its frame, kept so a tick
+  // allocates nothing.
+  std::vector<Wait> _dueTimed;
+  std::vector<Wait> _notYetDue;
   std::uint64_t _nextWaitSequence = 0;
 };
 

@@ -31,6 +31,17 @@ struct Trace {
 
 class Owner : public engine::Component {};
 
+// Runs a step of the scenario from its frame hook, that is inside a frame, before its routines.
+class FrameHook : public engine::Component {
+ public:
+  std::function<void()> onFrame;
+
+ protected:
+  void OnFrame() override {
+    if (onFrame) onFrame();
+  }
+};
+
 struct Guard {
   Trace* trace;
   ~Guard() { trace->Add("guard released"); }
@@ -159,6 +170,20 @@ Routine StopsOther(Fixture* f) {
   f->trace.Add("stopping other");
   f->b.StopRoutine(f->other);
   f->trace.Add("stopped other");
+}
+
+Routine StopsOtherAfterGameWait(Fixture* f) {
+  co_await WaitSeconds(1.0 / 64);
+  f->trace.Add("stopping other");
+  f->b.StopRoutine(f->other);
+  f->trace.Add("stopped other");
+}
+
+Routine ZeroWaits(Trace* trace, std::string tag, int count) {
+  for (int i = 0; i < count; ++i) {
+    co_await WaitSeconds(0);
+    trace->Add(tag);
+  }
 }
 
 Routine CountsDelta(Fixture* f, int frames) {
@@ -338,6 +363,68 @@ const RoutineCase kCases[] = {
        f.Frames(2);
      },
      {"f0:other begin", "f1:stopping other", "f1:stopped other"}},
+    {"DueWaitsOfEveryKindResumeInTheOrderTheySuspended",
+     [](Fixture& f) {
+       f.b.StartRoutine(GameWait(&f.trace, "game", 1.0 / 64));
+       f.a.StartRoutine(Steps(&f.trace, "next frame", 1));
+       f.b.StartRoutine(RealWait(&f.trace, "real", 1.0 / 64));
+       f.a.StartRoutine(GameWait(&f.trace, "game, same due", 1.0 / 64));
+       f.b.StartRoutine(Steps(&f.trace, "next frame again", 1));
+       f.Frames(2);
+     },
+     {"f0:next frame begin", "f0:next frame again begin", "f1:game", "f1:next frame end", "f1:real",
+      "f1:game, same due", "f1:next frame again end"}},
+    {"WaitsRegisteredInAFrameBeforeItsTickResumeInTheNext",
+     [](Fixture& f) {
+       auto& hook = f.world.CreateObject("Hook").AddComponent<FrameHook>();
+       hook.onFrame = [&f, &hook] {
+         if (f.world.Time().FrameCount() != 2) return;
+         hook.StartRoutine(GameWait(&f.trace, "zero game wait", 0));
+         hook.StartRoutine(Steps(&f.trace, "next frame", 1));
+         hook.StartRoutine(RealWait(&f.trace, "zero real wait", 0));
+       };
+       f.Frames(4);
+     },
+     {"f2:next frame begin", "f3:zero game wait", "f3:next frame end", "f3:zero real wait"}},
+    {"ZeroWaitRegisteredDuringTheTickResumesInTheNextFrame",
+     [](Fixture& f) {
+       f.a.StartRoutine(ZeroWaits(&f.trace, "zero", 3));
+       f.b.StartRoutine(Steps(&f.trace, "steps", 3));
+       f.Frames(4);
+     },
+     {"f0:steps begin", "f1:zero", "f2:zero", "f3:zero", "f3:steps end"}},
+    {"StoppedTimedWaitDoesNotWakeTheRoutineThatTookItsPlace",
+     [](Fixture& f) {
+       const RoutineHandle stopped = f.a.StartRoutine(GameWait(&f.trace, "never", 2.0 / 64));
+       f.a.StopRoutine(stopped);
+       f.a.StartRoutine(GameWait(&f.trace, "own wait", 4.0 / 64));
+       f.Frames(1);
+       const RoutineHandle stoppedReal = f.b.StartRoutine(RealWait(&f.trace, "never", 1.0 / 64));
+       f.b.StopRoutine(stoppedReal);
+       f.b.StartRoutine(RealWait(&f.trace, "own real wait", 2.0 / 64));
+       f.Frames(4);
+     },
+     {"f3:own real wait", "f4:own wait"}},
+    {"AnotherRoutinesStopWinsOverATimedWaitDueThisFrame",
+     [](Fixture& f) {
+       f.a.StartRoutine(StopsOtherAfterGameWait(&f));
+       f.other = f.b.StartRoutine(GameWait(&f.trace, "never", 1.0 / 64));
+       f.Frames(3);
+     },
+     {"f1:stopping other", "f1:stopped other"}},
+    {"GameWaitsThatStalledTogetherResumeInTheOrderTheySuspended",
+     [](Fixture& f) {
+       f.world.Time().SetTimeScale(0);
+       f.a.StartRoutine(GameWait(&f.trace, "first", 1.0 / 64));
+       f.Frames(3);
+       f.b.StartRoutine(GameWait(&f.trace, "second", 1.0 / 64));
+       f.a.StartRoutine(GameWait(&f.trace, "third, shorter", 0));
+       f.Frames(2);
+       f.trace.Add("scale back to 1");
+       f.world.Time().SetTimeScale(1);
+       f.Frames(2);
+     },
+     {"f4:third, shorter", "f5:scale back to 1", "f6:first", "f6:second"}},
     {"FrameDeltaCountsFromTheFrameTheLoopStarts",
      [](Fixture& f) {
        f.Frames(1);
@@ -362,6 +449,36 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineContract, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<RoutineCase>& param) {
                            return std::string(param.param.name);
                          });
+
+using RoutineLoad = testing_support::SceneTest;
+
+// Hundreds of timed waits on both clocks, most of them stopped before they fall due, in a scrambled
+// order: the ones left resume each in the frame its wait ends, in the order they were started.
+TEST_F(RoutineLoad, ManyWaitsMostlyStoppedResumeInFrameAndInOrder) {
+  auto& owner = world.CreateObject("Owner").AddComponent<Owner>();
+  Trace trace{&world, {}};
+  constexpr int kRoutines = 400;
+  constexpr int kLongest = 11;
+  const auto framesOf = [](int i) { return 1 + (i * 7) % kLongest; };
+  const auto survives = [](int i) { return i % 3 == 0; };
+  std::vector<RoutineHandle> handles;
+  for (int i = 0; i < kRoutines; ++i) {
+    const double seconds = framesOf(i) / 64.0;
+    const std::string tag = "r" + std::to_string(i);
+    handles.push_back(owner.StartRoutine(i % 2 == 0 ? GameWait(&trace, tag, seconds) : RealWait(&trace, tag, seconds)));
+  }
+  for (int j = 0; j < kRoutines; ++j)
+    if (const int i = (j * 149) % kRoutines; !survives(i)) owner.StopRoutine(handles[static_cast<std::size_t>(i)]);
+  RunFrames(kLongest + 1);
+
+  std::vector<std::string> expected;
+  for (int frame = 1; frame <= kLongest; ++frame)
+    for (int i = 0; i < kRoutines; ++i)
+      if (survives(i) && framesOf(i) == frame)
+        expected.push_back("f" + std::to_string(frame) + ":r" + std::to_string(i));
+  EXPECT_EQ(trace.lines, expected);
+  EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
 
 TEST(RoutineScheduler, StartOnAnInactiveOwnerWarnsAndReturnsAnEmptyHandle) {
   engine::World world;
