@@ -47,6 +47,10 @@ class ComponentCast {
       else return dynamic_cast<T*>(component);  // an interface beside Component: a cross-cast
     }
   }
+  template <typename T>
+  [[nodiscard]] static const T* As(const Component* component) noexcept {
+    return As<const T>(const_cast<Component*>(component));
+  }
 
  private:
   [[nodiscard]] static std::uint16_t Next() noexcept;

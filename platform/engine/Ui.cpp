@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ Vec2 UiElement::AnchorPoint(const UiRect& parent) const {
 }
 
 UiRect UiElement::Rect() const {
-  if (const auto* canvas = dynamic_cast<const UiCanvas*>(this)) {
+  if (const auto* canvas = ComponentCast::As<UiCanvas>(this)) {
     return {0, 0, canvas->referenceSize.x, canvas->referenceSize.y};
   }
   const UiRect parent = ParentRect();
@@ -34,7 +35,7 @@ UiRect UiElement::Rect() const {
 }
 
 Vec2 UiElement::CanvasPosition() const {
-  if (dynamic_cast<const UiCanvas*>(this)) {
+  if (ComponentCast::As<UiCanvas>(this)) {
     const UiRect rect = Rect();
     return {rect.width * pivot.x, rect.height * pivot.y};
   }
