@@ -113,12 +113,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   Release();
   _controller = std::move(controller);
   Resolve();
-  // Targets kept from the last controller stay bound, as they were.
-  _shared.clear();
-  for (Target& target : _targets) {
-    target.shared = false;
-    if (SceneObject* object = target.object.Get(); object && _bound) Claim(target, object->GetTransform());
-  }
   if (!_controller) return;
   const auto* state = _controller->FindState(_controller->defaultState);
   Enter(state ? static_cast<int>(state - _controller->states.data()) : -1, 0);
@@ -137,6 +131,7 @@ void Animator::Resolve() {
   _values.clear();
   _undeclared.clear();
   _targets.clear();
+  _shared.clear();
   _fadeFrom.clear();
   _samplers.clear();
   _bound = false;
@@ -225,8 +220,8 @@ void Animator::Resolve() {
   }
   _resolved = c.resolved._resolved;
   _values = _resolved->values;
-  // The targets are made as they are bound: an animator that never plays (a hidden part's) has none.
-  if (_bound) MakeTargets();
+  // The targets are made as they are bound (see Bind): an animator that never plays (a hidden
+  // part's) has none.
   _samplers.reserve(_resolved->mostTracks);
 }
 

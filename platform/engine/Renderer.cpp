@@ -52,8 +52,8 @@ std::vector<Camera*>& AllCameras() {
   return *cameras;
 }
 
+// No two worlds share a scene version, so the version alone tells a search of another world.
 struct MainCameraSearch {
-  const World* world = nullptr;
   std::uint64_t version = 0;
   Camera* camera = nullptr;
 };
@@ -72,8 +72,8 @@ Camera::~Camera() {
 Camera* Camera::Main() {
   World* world = World::Current();
   if (!world) return nullptr;
-  if (lastSearch.world != world || lastSearch.version != world->SceneVersion())
-    lastSearch = {world, world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
+  if (lastSearch.version != world->SceneVersion())
+    lastSearch = {world->SceneVersion(), world->FirstInSceneOrder<Camera>(AllCameras())};
   return lastSearch.camera;
 }
 

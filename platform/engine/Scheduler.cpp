@@ -189,9 +189,9 @@ std::size_t Scheduler::RunningCount(const void* owner) const {
   }));
 }
 
-bool Scheduler::IsCurrent(const Wait& wait) const {
-  const detail::Chain* chain = Find(wait.handle);
-  return chain && chain->waiting && !chain->cancelled && chain->waitSequence == wait.sequence;
+detail::Chain* Scheduler::CurrentChain(const Wait& wait) const {
+  detail::Chain* chain = Find(wait.handle);
+  return chain && chain->waiting && !chain->cancelled && chain->waitSequence == wait.sequence ? chain : nullptr;
 }
 
 Scheduler::TimedWaits& Scheduler::TimedFor(WaitKind kind) noexcept {
@@ -199,7 +199,7 @@ Scheduler::TimedWaits& Scheduler::TimedFor(WaitKind kind) noexcept {
 }
 
 void Scheduler::DropStale(TimedWaits& waits) {
-  std::erase_if(waits.heap, [this](const Wait& wait) { return !IsCurrent(wait); });
+  std::erase_if(waits.heap, [this](const Wait& wait) { return !CurrentChain(wait); });
   std::make_heap(waits.heap.begin(), waits.heap.end(), DueLater{});
   waits.stale = 0;
 }
@@ -210,12 +210,13 @@ void Scheduler::TakeDue(TimedWaits& waits, double now, std::uint64_t frame) {
     std::pop_heap(waits.heap.begin(), waits.heap.end(), DueLater{});
     const Wait wait = waits.heap.back();
     waits.heap.pop_back();
-    if (!IsCurrent(wait)) {
+    detail::Chain* chain = CurrentChain(wait);
+    if (!chain) {
       --waits.stale;
     } else if (wait.minFrame > frame) {
       _notYetDue.push_back(wait);  // a short wait registered earlier in this frame
     } else {
-      Find(wait.handle)->timedQueued = false;
+      chain->timedQueued = false;
       _dueTimed.push_back(wait);
     }
   }
@@ -225,15 +226,11 @@ void Scheduler::TakeDue(TimedWaits& waits, double now, std::uint64_t frame) {
   }
 }
 
-bool Scheduler::HasDue(const TimedWaits& waits, double now) noexcept {
-  return !waits.heap.empty() && now + kTimeEpsilon >= waits.heap.front().due;
-}
-
 void Scheduler::Tick() {
   const std::uint64_t frame = _clock.FrameCount();
   _dueTimed.clear();
-  if (HasDue(_gameTimeWaits, _clock.GameTime())) TakeDue(_gameTimeWaits, _clock.GameTime(), frame);
-  if (HasDue(_realTimeWaits, _clock.RealTime())) TakeDue(_realTimeWaits, _clock.RealTime(), frame);
+  TakeDue(_gameTimeWaits, _clock.GameTime(), frame);
+  TakeDue(_realTimeWaits, _clock.RealTime(), frame);
   if (_dueTimed.size() > 1)
     std::sort(_dueTimed.begin(), _dueTimed.end(), [](const Wait& a, const Wait& b) { return a.sequence < b.sequence; });
   // Next-frame waits are listed as they were registered, so the due ones lead: those registered in
@@ -249,10 +246,8 @@ void Scheduler::Tick() {
     const bool takeTimed = timed < _dueTimed.size() &&
                            (next == nextFrameDue || _dueTimed[timed].sequence < _nextFrameWaits[next].sequence);
     const Wait entry = takeTimed ? _dueTimed[timed++] : _nextFrameWaits[next++];
-    detail::Chain* chain = Find(entry.handle);
     // Skip a chain stopped before its turn (in this tick or earlier), or one that waits anew.
-    if (!chain || !chain->waiting || chain->cancelled || chain->waitSequence != entry.sequence) continue;
-    Resume(*chain);
+    if (detail::Chain* chain = CurrentChain(entry)) Resume(*chain);
   }
   _nextFrameWaits.erase(_nextFrameWaits.begin(), _nextFrameWaits.begin() + static_cast<std::ptrdiff_t>(nextFrameDue));
 }

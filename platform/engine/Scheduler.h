@@ -99,9 +99,9 @@ class Scheduler {
     std::vector<Wait> heap;
     std::size_t stale = 0;
   };
-  [[nodiscard]] bool IsCurrent(const Wait& wait) const;
+  // The wait's chain while the wait still counts, else null.
+  [[nodiscard]] detail::Chain* CurrentChain(const Wait& wait) const;
   [[nodiscard]] TimedWaits& TimedFor(WaitKind kind) noexcept;
-  [[nodiscard]] static bool HasDue(const TimedWaits& waits, double now) noexcept;
   void TakeDue(TimedWaits& waits, double now, std::uint64_t frame);
   void DropStale(TimedWaits& waits);
 

@@ -47,12 +47,6 @@ class Transform {
     _localRotation = glm::normalize(rotation);
     Changed();
   }
-  // For a rotation already of unit length (normalised once by the caller and kept).
-  void SetNormalizedLocalRotation(Quat rotation) noexcept {
-    Settle();
-    _localRotation = rotation;
-    Changed();
-  }
   [[nodiscard]] Vec3 LocalScale() const noexcept {
     Settle();
     return _localScale;
@@ -63,7 +57,11 @@ class Transform {
     Changed();
   }
   [[nodiscard]] Vec3 LocalEulerAngles() const noexcept { return EulerDegrees(LocalRotation()); }
-  void SetLocalEulerAngles(Vec3 degrees) noexcept { SetNormalizedLocalRotation(QuatFromEuler(degrees)); }
+  void SetLocalEulerAngles(Vec3 degrees) noexcept {
+    Settle();
+    _localRotation = QuatFromEuler(degrees);  // of unit length already
+    Changed();
+  }
 
   [[nodiscard]] Vec3 Position() const noexcept;
   void SetPosition(Vec3 position) noexcept;

@@ -37,10 +37,9 @@ engine::Result<RemoteValues> LocalRemoteConfigClient::ReadValues(const std::stri
   // joins it) until someone writes to it.
   auto bytes = storage::ReadFile(path, kLargestFile);
   if (!bytes) return engine::Error{"cannot read the remote configuration file: " + bytes.GetError().message};
-  const std::string text(bytes->begin(), bytes->end());
   bool tooDeep = false;
   const nlohmann::json document = nlohmann::json::parse(
-      text,
+      bytes->begin(), bytes->end(),
       [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth > kDeepestNesting) tooDeep = true;
         return !tooDeep;  // once too deep, keep nothing more

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +12,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <vector>
+
+#include "platform/storage/Files.h"
 
 namespace storage {
 namespace {
@@ -50,29 +50,11 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-// True when the regular file at `path` holds exactly `contents`. Opened without blocking, so a
-// pipe at the path is simply not the same.
+// True when the regular file at `path` holds exactly `contents`. A pipe, a larger file or one that
+// cannot be read is simply not the same.
 bool HoldsAlready(const std::string& path, std::span<const std::uint8_t> contents) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool same = false;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::uintmax_t>(info.st_size) == contents.size()) {
-    // One byte more than expected, so a file that grew since the fstat reads as different.
-    std::vector<std::uint8_t> held(contents.size() + 1);
-    std::size_t filled = 0;
-    for (;;) {
-      const ssize_t count = ::read(fd, held.data() + filled, held.size() - filled);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) break;
-      filled += static_cast<std::size_t>(count);
-      if (filled == held.size()) break;
-    }
-    same = filled == contents.size() && std::equal(contents.begin(), contents.end(), held.begin());
-  }
-  ::close(fd);
-  return same;
+  const auto held = ReadFile(path, contents.size());
+  return held && std::ranges::equal(*held, contents);
 }
 
 // The process id in a temporary's name, when `name` is one of `target`'s.
