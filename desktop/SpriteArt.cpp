@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ImColor.h"
 #include "platform/engine/SpritePictures.h"
 
 namespace desktop {
@@ -17,11 +18,6 @@ using engine::Color;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kWhite{1, 1, 1, 1};
-
-ImU32 ToImColor(const Color& color, float alpha = 1) {
-  const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha));
-}
 
 Color Shade(const Color& color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};

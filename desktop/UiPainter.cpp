@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "desktop/ImColor.h"
 #include "desktop/SpriteArt.h"
 #include "desktop/WrappedText.h"
 #include "platform/engine/Renderer.h"
@@ -16,12 +17,6 @@
 
 namespace desktop {
 namespace {
-
-ImU32 ToImColor(const engine::Color& color, float alphaScale = 1, float shade = 1) {
-  const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return IM_COL32(channel(color.r * shade), channel(color.g * shade), channel(color.b * shade),
-                  channel(color.a * alphaScale));
-}
 
 struct PixelRect {
   ImVec2 min;
