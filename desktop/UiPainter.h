@@ -19,16 +19,16 @@ namespace desktop {
 
 // Draws, with ImGui's draw list, the texts placed in the world and then the UI tree: each
 // canvas fitted into the window, its elements at their rectangles, later ones on top. Call it
-// between ImGuiLayer::BeginFrame and EndFrame.
+// between ImGuiLayer::BeginFrame and FinishFrame (or EndFrame, which finishes and draws).
 class UiPainter {
  public:
   explicit UiPainter(const ImGuiLayer& layer) : _layer(layer) {}
 
-  // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
-  // `size` is the height of a line in metres.
   // Each SpriteRenderer's picture, facing the screen at its projected position, `size` metres
   // wide. Drawn before the world texts, which label them.
   void PaintWorldSprites(const engine::World& world, const CameraView& view) const;
+  // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
+  // `size` is the height of a line in metres.
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
   // The size in pixels a world text is drawn at: by its distance, but never below the least size
   // the screens' texts are drawn at in that window; nothing while it is out of sight or scaled away.
