@@ -50,8 +50,13 @@ class UiPainter {
   [[nodiscard]] static TextPlace DropdownTextPlace(const engine::UiRect& rect, bool list);
 
  private:
-  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
-                 const engine::PointerRouter& router) const;
+  // `canvas` is the canvas of the object's parent.
+  void PaintTree(const engine::SceneObject& object, const engine::UiCanvas& canvas, const CanvasLayout& layout,
+                 Viewport viewport, const engine::PointerRouter& router) const;
+  // Where an element with canvas rectangle `rect` is drawn: the whole window for a picture that
+  // covers its canvas (`coversWindow`).
+  [[nodiscard]] static engine::UiRect DrawnRect(const engine::UiRect& rect, bool coversWindow,
+                                                const CanvasLayout& layout, Viewport viewport);
 
   const ImGuiLayer& _layer;
   mutable KeptSearch<engine::TextMesh> _texts;
