@@ -85,7 +85,7 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
     const engine::Transform& transform = mesh->GetTransform();
     const auto point = view.WorldToScreen(transform.Position());
     if (!point || point->depth <= 0) continue;
-    const auto shown = WorldTextSize(*mesh, view);
+    const auto shown = WorldTextSize(*mesh, view, *point);
     if (!shown) continue;
     const float size = *shown;
     ImFont* font = _layer.FontFor(size);
@@ -97,10 +97,14 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
 }
 
 std::optional<float> UiPainter::WorldTextSize(const engine::TextMesh& mesh, const CameraView& view) {
-  const engine::Transform& transform = mesh.GetTransform();
-  const auto point = view.WorldToScreen(transform.Position());
+  const auto point = view.WorldToScreen(mesh.GetTransform().Position());
   if (!point || point->depth <= 0) return std::nullopt;
-  const float pixels = mesh.size * transform.LossyScale().y * view.PixelsPerMetre(point->depth);
+  return WorldTextSize(mesh, view, *point);
+}
+
+std::optional<float> UiPainter::WorldTextSize(const engine::TextMesh& mesh, const CameraView& view,
+                                              const ScreenPoint& point) {
+  const float pixels = mesh.size * mesh.GetTransform().LossyScale().y * view.PixelsPerMetre(point.depth);
   if (pixels < 3) return std::nullopt;  // scaled away
   const Viewport window = view.GetViewport();
   const float least = engine::UiText::kLeastFontSize * CanvasLayout::Fit({1080, 1920}, window).scale;

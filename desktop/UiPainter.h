@@ -33,6 +33,9 @@ class UiPainter {
   // The size in pixels a world text is drawn at: by its distance, but never below the least size
   // the screens' texts are drawn at in that window; nothing while it is out of sight or scaled away.
   [[nodiscard]] static std::optional<float> WorldTextSize(const engine::TextMesh& mesh, const CameraView& view);
+  // The same for a text already projected to `point`, in front of the camera.
+  [[nodiscard]] static std::optional<float> WorldTextSize(const engine::TextMesh& mesh, const CameraView& view,
+                                                          const ScreenPoint& point);
   void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
 
   // Where an element is drawn, in window pixels: its rectangle through the canvas's layout, or the
