@@ -111,10 +111,7 @@ std::string UiPath(const engine::SceneObject& object) {
   return object.Name();
 }
 
-engine::Vec2 UiCentre(const engine::UiElement& element) {
-  const engine::UiRect rect = element.Rect();
-  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
-}
+engine::Vec2 UiCentre(const engine::UiElement& element) { return element.Rect().Centre(); }
 
 engine::Result<engine::UiElement*> FindPressableUi(const engine::World& world, std::string_view path) {
   const std::string quoted = "'" + std::string(path) + "'";
@@ -181,7 +178,7 @@ UiPresser DirectUiPresser() {
     if (game.Pointers().OpenDropdown() != &dropdown)
       return engine::Error{"'" + dropdown.GetObject().Path() + "' opened no list"};
     const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
-    PressAtCanvasPoint(game, {option.x + option.width / 2, option.y + option.height / 2});
+    PressAtCanvasPoint(game, option.Centre());
     return {};
   };
   return presser;

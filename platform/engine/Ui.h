@@ -24,6 +24,7 @@ struct UiRect {
   [[nodiscard]] bool Contains(Vec2 point) const noexcept {
     return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
   }
+  [[nodiscard]] Vec2 Centre() const noexcept { return {x + width / 2, y + height / 2}; }
 };
 
 // The layout of a UI element inside its parent element: the anchors pick a point or span of the
