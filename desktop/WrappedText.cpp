@@ -8,7 +8,7 @@ namespace desktop {
 namespace {
 
 // The lines of one paragraph (no line break in it) as the font breaks it at spaces for a box
-// `width` pixels wide, added to `lines`; the number of them that split a word.
+// `width` pixels wide, added to `lines` unmeasured; the number of them that split a word.
 int BreakParagraph(ImFont* font, float size, float width, const char* at, const char* end,
                    std::vector<WrappedLine>& lines) {
   if (at == end) {  // an empty line between two breaks
@@ -24,7 +24,7 @@ int BreakParagraph(ImFont* font, float size, float width, const char* at, const 
     while (trimmed > at && trimmed[-1] == ' ') --trimmed;
     const bool splitsWord = lineEnd < end && trimmed == lineEnd && *lineEnd != ' ';
     splits += splitsWord ? 1 : 0;
-    lines.push_back({at, trimmed, font->CalcTextSizeA(size, FLT_MAX, 0, at, trimmed).x, splitsWord});
+    lines.push_back({at, trimmed, 0, splitsWord});
     at = lineEnd;
     while (at < end && *at == ' ') ++at;
   }
@@ -38,19 +38,25 @@ void WrapParagraph(ImFont* font, float size, float width, const char* at, const 
   const std::size_t first = lines.size();
   const int splits = BreakParagraph(font, size, width, at, end, lines);
   const std::size_t count = lines.size() - first;
-  if (count < 2) return;
-  std::vector<WrappedLine> trial;
-  float narrow = 0;
-  float wide = width;
-  for (int step = 0; step < 10 && wide - narrow > 1; ++step) {
-    const float middle = (narrow + wide) / 2;
-    trial.clear();
-    if (BreakParagraph(font, size, middle, at, end, trial) == splits && trial.size() == count) {
-      wide = middle;
-      std::copy(trial.begin(), trial.end(), lines.begin() + static_cast<std::ptrdiff_t>(first));
-    } else {
-      narrow = middle;
+  if (count >= 2) {
+    std::vector<WrappedLine> trial;
+    float narrow = 0;
+    float wide = width;
+    for (int step = 0; step < 10 && wide - narrow > 1; ++step) {
+      const float middle = (narrow + wide) / 2;
+      trial.clear();
+      if (BreakParagraph(font, size, middle, at, end, trial) == splits && trial.size() == count) {
+        wide = middle;
+        std::copy(trial.begin(), trial.end(), lines.begin() + static_cast<std::ptrdiff_t>(first));
+      } else {
+        narrow = middle;
+      }
     }
+  }
+  // Only the break kept is measured, not every trial.
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    WrappedLine& line = lines[i];
+    if (line.begin != line.end) line.width = font->CalcTextSizeA(size, FLT_MAX, 0, line.begin, line.end).x;
   }
 }
 
