@@ -1,5 +1,7 @@
 #include "desktop/WindowEvents.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <SDL.h>
@@ -9,24 +11,22 @@
 namespace desktop {
 namespace {
 
+// The window events that are changes, both ways: the first event of a change is the one pushed
+// for it (a maximised window counts as restored).
+struct ChangeEvent {
+  SDL_WindowEventID event;
+  WindowChange change;
+};
+constexpr ChangeEvent kChangeEvents[] = {
+    {SDL_WINDOWEVENT_FOCUS_LOST, WindowChange::FocusLost}, {SDL_WINDOWEVENT_FOCUS_GAINED, WindowChange::FocusGained},
+    {SDL_WINDOWEVENT_MINIMIZED, WindowChange::Minimized},  {SDL_WINDOWEVENT_RESTORED, WindowChange::Restored},
+    {SDL_WINDOWEVENT_MAXIMIZED, WindowChange::Restored},   {SDL_WINDOWEVENT_HIDDEN, WindowChange::Hidden},
+    {SDL_WINDOWEVENT_SHOWN, WindowChange::Shown}};
+
 std::optional<WindowChange> ChangeOf(const SDL_WindowEvent& event) {
-  switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      return WindowChange::FocusLost;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      return WindowChange::FocusGained;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      return WindowChange::Minimized;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      return WindowChange::Restored;
-    case SDL_WINDOWEVENT_HIDDEN:
-      return WindowChange::Hidden;
-    case SDL_WINDOWEVENT_SHOWN:
-      return WindowChange::Shown;
-    default:
-      return std::nullopt;
-  }
+  for (const ChangeEvent& known : kChangeEvents)
+    if (event.event == known.event) return known.change;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -128,26 +128,8 @@ void WindowEvents::PushChange(const Window& window, WindowChange change) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.windowID = window.Id();
-  switch (change) {
-    case WindowChange::FocusLost:
-      event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-      break;
-    case WindowChange::FocusGained:
-      event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-      break;
-    case WindowChange::Minimized:
-      event.window.event = SDL_WINDOWEVENT_MINIMIZED;
-      break;
-    case WindowChange::Restored:
-      event.window.event = SDL_WINDOWEVENT_RESTORED;
-      break;
-    case WindowChange::Hidden:
-      event.window.event = SDL_WINDOWEVENT_HIDDEN;
-      break;
-    case WindowChange::Shown:
-      event.window.event = SDL_WINDOWEVENT_SHOWN;
-      break;
-  }
+  const auto* known = std::ranges::find(kChangeEvents, change, &ChangeEvent::change);
+  if (known != std::end(kChangeEvents)) event.window.event = static_cast<Uint8>(known->event);
   SDL_PushEvent(&event);  // safe from any thread
 }
 
