@@ -52,6 +52,8 @@ class UiElement : public Component {
   // Whether the element spans its whole canvas (a shade behind a dialog): a front end draws such
   // an element over the whole window, whatever its shape, and it takes presses anywhere in it.
   [[nodiscard]] bool CoversCanvas() const;
+  // Whether a rectangle spans a whole canvas `canvasSize` units large.
+  [[nodiscard]] static bool CoversCanvas(const UiRect& rect, Vec2 canvasSize) noexcept;
 
  protected:
   void OnEnable() override;
