@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "app/Script.h"
 
@@ -42,13 +41,6 @@ engine::Status ReadEnvironment(const Environment& environment, Options& options)
 }
 
 }  // namespace
-
-Environment ProcessEnvironment() {
-  return [](std::string_view name) -> std::optional<std::string> {
-    const char* value = std::getenv(std::string(name).c_str());
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  };
-}
 
 std::string UsageText() {
   std::string text =

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/BootScene.h"
 #include "platform/engine/Result.h"
+#include "platform/storage/DataFolder.h"
 
 namespace app {
 
@@ -37,14 +36,13 @@ struct Options {
   std::optional<int> samples;
 };
 
-// Reads one environment variable: the process's, or a test's. Unset is nothing.
-using Environment = std::function<std::optional<std::string>(std::string_view name)>;
-[[nodiscard]] Environment ProcessEnvironment();
+// Reads one environment variable: the process's, or a test's.
+using Environment = storage::EnvironmentLookup;
 
 // A bad value, on the command line or in one of the variables the game reads, is an error that
 // names it. An empty variable counts as unset.
 [[nodiscard]] engine::Result<Options> ParseCommandLine(const std::vector<std::string>& arguments,
-                                                       const Environment& environment = ProcessEnvironment());
+                                                       const Environment& environment = storage::ProcessEnvironment);
 [[nodiscard]] std::string UsageText();
 [[nodiscard]] std::string VersionText();
 

@@ -46,7 +46,8 @@ class AdCard {
   // Takes a pointer sample when `network` has an ad on screen and answers true: nothing of it
   // may reach the game. Run it in the world's input phase, where the game's own input runs.
   bool Route(const PixelSample& sample, Viewport viewport, sdk::SimAdNetwork& network);
-  // Draws the card over everything drawn this frame (between ImGuiLayer::BeginFrame and EndFrame).
+  // Draws the card over everything drawn this frame (between ImGuiLayer::BeginFrame and
+  // FinishFrame, or EndFrame).
   void Paint(const ImGuiLayer& layer, const sdk::SimAdNetwork::Showing& show, Viewport viewport) const;
 
   [[nodiscard]] bool ClosePressed() const noexcept { return _closePointer.has_value(); }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ImColor.h"
+#include "platform/engine/SpritePictures.h"
+
 namespace desktop {
 namespace {
 
@@ -15,11 +18,6 @@ using engine::Color;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Color kWhite{1, 1, 1, 1};
-
-ImU32 ToImColor(const Color& color, float alpha = 1) {
-  const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha));
-}
 
 Color Shade(const Color& color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};
@@ -431,23 +429,15 @@ void Stadium(ImDrawList& list, ImVec2 min, ImVec2 max, std::string_view sprite, 
 }
 
 bool DrawPicture(ImDrawList& list, const SpriteFrame& frame, std::string_view sprite, const Color& tint) {
+  if (!engine::HasSpritePicture(sprite)) return false;
   if (sprite.starts_with("stadium_")) {
-    if (sprite != "stadium_day" && sprite != "stadium_night" && sprite != "stadium_sunset") return false;
     Stadium(list, frame.min, frame.max, sprite, tint, frame.rounding);
     return true;
   }
   const Square at{{(frame.min.x + frame.max.x) * 0.5f, (frame.min.y + frame.max.y) * 0.5f},
                   std::min(frame.max.x - frame.min.x, frame.max.y - frame.min.y)};
-  if (sprite.starts_with("icon_heart_")) {
-    const std::string_view colour = sprite.substr(11);
-    for (std::string_view known : {"colorless", "purple", "blue", "red", "yellow", "green"})
-      if (colour == known) {
-        Heart(list, at, tint);
-        return true;
-      }
-    return false;
-  }
-  if (sprite == "icon_kiss" || sprite == "kiss" || sprite == "lips") Lips(list, at, tint);
+  if (sprite.starts_with("icon_heart_")) Heart(list, at, tint);
+  else if (sprite == "icon_kiss" || sprite == "kiss" || sprite == "lips") Lips(list, at, tint);
   else if (sprite == "icon_egg") Egg(list, at, tint);
   else if (sprite == "icon_ice") IceCube(list, at, tint);
   else if (sprite == "icon_honey") Honeycomb(list, at, tint);

@@ -6,8 +6,10 @@
 
 #include <imgui.h>
 
+#include "desktop/ImColor.h"
 #include "desktop/SpriteArt.h"
 #include "desktop/WrappedText.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -16,12 +18,6 @@
 
 namespace desktop {
 namespace {
-
-ImU32 ToImColor(const engine::Color& color, float alphaScale = 1, float shade = 1) {
-  const auto channel = [](float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return IM_COL32(channel(color.r * shade), channel(color.g * shade), channel(color.b * shade),
-                  channel(color.a * alphaScale));
-}
 
 struct PixelRect {
   ImVec2 min;
@@ -38,9 +34,10 @@ PixelRect ToPixels(const engine::UiRect& rect, const CanvasLayout& layout) {
 
 // A picture and nothing else: no control drawn on it.
 bool IsPlainImage(const engine::UiElement& element) {
-  return dynamic_cast<const engine::UiImage*>(&element) && !dynamic_cast<const engine::UiButton*>(&element) &&
-         !dynamic_cast<const engine::UiToggle*>(&element) && !dynamic_cast<const engine::UiSlider*>(&element) &&
-         !dynamic_cast<const engine::UiDropdown*>(&element);
+  using engine::ComponentCast;
+  return ComponentCast::As<engine::UiImage>(&element) && !ComponentCast::As<engine::UiButton>(&element) &&
+         !ComponentCast::As<engine::UiToggle>(&element) && !ComponentCast::As<engine::UiSlider>(&element) &&
+         !ComponentCast::As<engine::UiDropdown>(&element);
 }
 
 void DrawText(ImDrawList& list, ImFont* font, float size, const PixelRect& rect, const std::string& text, ImU32 color,
@@ -88,7 +85,7 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
     const engine::Transform& transform = mesh->GetTransform();
     const auto point = view.WorldToScreen(transform.Position());
     if (!point || point->depth <= 0) continue;
-    const auto shown = WorldTextSize(*mesh, view);
+    const auto shown = WorldTextSize(*mesh, view, *point);
     if (!shown) continue;
     const float size = *shown;
     ImFont* font = _layer.FontFor(size);
@@ -100,10 +97,14 @@ void UiPainter::PaintWorldTexts(const engine::World& world, const CameraView& vi
 }
 
 std::optional<float> UiPainter::WorldTextSize(const engine::TextMesh& mesh, const CameraView& view) {
-  const engine::Transform& transform = mesh.GetTransform();
-  const auto point = view.WorldToScreen(transform.Position());
+  const auto point = view.WorldToScreen(mesh.GetTransform().Position());
   if (!point || point->depth <= 0) return std::nullopt;
-  const float pixels = mesh.size * transform.LossyScale().y * view.PixelsPerMetre(point->depth);
+  return WorldTextSize(mesh, view, *point);
+}
+
+std::optional<float> UiPainter::WorldTextSize(const engine::TextMesh& mesh, const CameraView& view,
+                                              const ScreenPoint& point) {
+  const float pixels = mesh.size * mesh.GetTransform().LossyScale().y * view.PixelsPerMetre(point.depth);
   if (pixels < 3) return std::nullopt;  // scaled away
   const Viewport window = view.GetViewport();
   const float least = engine::UiText::kLeastFontSize * CanvasLayout::Fit({1080, 1920}, window).scale;
@@ -117,9 +118,12 @@ UiPainter::TextPlace UiPainter::DropdownTextPlace(const engine::UiRect& rect, bo
 }
 
 engine::UiRect UiPainter::DrawnRect(const engine::UiElement& element, const CanvasLayout& layout, Viewport viewport) {
-  if (IsPlainImage(element) && element.CoversCanvas())
-    return {0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-  const engine::UiRect rect = element.Rect();
+  return DrawnRect(element.Rect(), IsPlainImage(element) && element.CoversCanvas(), layout, viewport);
+}
+
+engine::UiRect UiPainter::DrawnRect(const engine::UiRect& rect, bool coversWindow, const CanvasLayout& layout,
+                                    Viewport viewport) {
+  if (coversWindow) return {0, 0, static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
   const engine::Vec2 min = layout.ToPixels({rect.x, rect.y});
   return {min.x, min.y, rect.width * layout.scale, rect.height * layout.scale};
 }
@@ -127,7 +131,7 @@ engine::UiRect UiPainter::DrawnRect(const engine::UiElement& element, const Canv
 void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport,
                               const engine::PointerRouter& router) const {
   for (const engine::UiCanvas* canvas : engine::Ui::Canvases(world))
-    PaintTree(canvas->GetObject(), CanvasLayout::Fit(canvas->referenceSize, viewport), viewport, router);
+    PaintTree(canvas->GetObject(), *canvas, CanvasLayout::Fit(canvas->referenceSize, viewport), viewport, router);
 
   // An open dropdown list lies over everything else.
   const engine::UiDropdown* dropdown = router.OpenDropdown();
@@ -145,13 +149,19 @@ void UiPainter::PaintCanvases(const engine::World& world, Viewport viewport,
   }
 }
 
-void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
-                          const engine::PointerRouter& router) const {
+void UiPainter::PaintTree(const engine::SceneObject& object, const engine::UiCanvas& parentCanvas,
+                          const CanvasLayout& layout, Viewport viewport, const engine::PointerRouter& router) const {
   if (!object.ActiveInHierarchy()) return;
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  // The canvas the object's element belongs to: the nearest at or above it, as Ui::CanvasOf finds.
+  const auto* ownCanvas = object.GetComponent<engine::UiCanvas>();
+  const engine::UiCanvas& canvas = ownCanvas ? *ownCanvas : parentCanvas;
   const auto* element = object.GetComponent<engine::UiElement>();
   if (element && element->IsActiveAndEnabled()) {
-    const engine::UiRect where = DrawnRect(*element, layout, viewport);
+    const engine::UiRect area = element->Rect();
+    const bool coversCanvas =
+        IsPlainImage(*element) && element != &canvas && engine::UiElement::CoversCanvas(area, canvas.referenceSize);
+    const engine::UiRect where = DrawnRect(area, coversCanvas, layout, viewport);
     const PixelRect rect{{where.x, where.y}, {where.x + where.width, where.y + where.height}};
     const float rounding = std::min(rect.Height(), rect.Width()) * 0.18f;
     const bool pressed = router.PressedElement() == element;
@@ -211,10 +221,8 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
                                                                 : std::clamp(image->fillAmount, 0.0f, 1.0f);
       // A panel across the whole screen (a shade behind a dialog) has square corners: rounded,
       // the window's corners would show through.
-      const engine::UiRect area = element->Rect();
-      const engine::UiCanvas* canvas = engine::Ui::CanvasOf(*element);
-      const engine::Vec2 canvasSize = canvas ? canvas->referenceSize : engine::Vec2{area.width, area.height};
-      const bool screenWide = area.width >= canvasSize.x - 0.5f || area.height >= canvasSize.y - 0.5f;
+      const bool screenWide =
+          area.width >= canvas.referenceSize.x - 0.5f || area.height >= canvas.referenceSize.y - 0.5f;
       // A sprite with no picture shows the image's colour alone, as an image with none does.
       if (image->sprite.empty() ||
           !DrawSprite(list, SpriteFrameOf(*image, rect, rounding * 0.5f), image->sprite, image->color)) {
@@ -228,7 +236,7 @@ void UiPainter::PaintTree(const engine::SceneObject& object, const CanvasLayout&
     }
   }
   for (const engine::Transform* child : object.GetTransform().Children())
-    PaintTree(child->Object(), layout, viewport, router);
+    PaintTree(child->Object(), canvas, layout, viewport, router);
 }
 
 }  // namespace desktop

@@ -19,20 +19,23 @@ namespace desktop {
 
 // Draws, with ImGui's draw list, the texts placed in the world and then the UI tree: each
 // canvas fitted into the window, its elements at their rectangles, later ones on top. Call it
-// between ImGuiLayer::BeginFrame and EndFrame.
+// between ImGuiLayer::BeginFrame and FinishFrame (or EndFrame, which finishes and draws).
 class UiPainter {
  public:
   explicit UiPainter(const ImGuiLayer& layer) : _layer(layer) {}
 
-  // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
-  // `size` is the height of a line in metres.
   // Each SpriteRenderer's picture, facing the screen at its projected position, `size` metres
   // wide. Drawn before the world texts, which label them.
   void PaintWorldSprites(const engine::World& world, const CameraView& view) const;
+  // Each TextMesh is drawn facing the screen at its projected position, sized by its distance:
+  // `size` is the height of a line in metres.
   void PaintWorldTexts(const engine::World& world, const CameraView& view) const;
   // The size in pixels a world text is drawn at: by its distance, but never below the least size
   // the screens' texts are drawn at in that window; nothing while it is out of sight or scaled away.
   [[nodiscard]] static std::optional<float> WorldTextSize(const engine::TextMesh& mesh, const CameraView& view);
+  // The same for a text already projected to `point`, in front of the camera.
+  [[nodiscard]] static std::optional<float> WorldTextSize(const engine::TextMesh& mesh, const CameraView& view,
+                                                          const ScreenPoint& point);
   void PaintCanvases(const engine::World& world, Viewport viewport, const engine::PointerRouter& router) const;
 
   // Where an element is drawn, in window pixels: its rectangle through the canvas's layout, or the
@@ -50,8 +53,13 @@ class UiPainter {
   [[nodiscard]] static TextPlace DropdownTextPlace(const engine::UiRect& rect, bool list);
 
  private:
-  void PaintTree(const engine::SceneObject& object, const CanvasLayout& layout, Viewport viewport,
-                 const engine::PointerRouter& router) const;
+  // `canvas` is the canvas of the object's parent.
+  void PaintTree(const engine::SceneObject& object, const engine::UiCanvas& canvas, const CanvasLayout& layout,
+                 Viewport viewport, const engine::PointerRouter& router) const;
+  // Where an element with canvas rectangle `rect` is drawn: the whole window for a picture that
+  // covers its canvas (`coversWindow`).
+  [[nodiscard]] static engine::UiRect DrawnRect(const engine::UiRect& rect, bool coversWindow,
+                                                const CanvasLayout& layout, Viewport viewport);
 
   const ImGuiLayer& _layer;
   mutable KeptSearch<engine::TextMesh> _texts;

@@ -45,8 +45,7 @@ app::UiPresser WindowUiPresser(DesktopFrontEnd& desktop) {
   presser.pick = [&desktop](app::ScriptContext&, engine::UiDropdown& dropdown, int index) -> engine::Status {
     const engine::UiRect option = engine::PointerRouter::DropdownOptionRect(dropdown, index);
     if (auto opened = ClickAtCanvasPoint(desktop, app::UiCentre(dropdown)); !opened) return opened;
-    if (auto picked = ClickAtCanvasPoint(desktop, {option.x + option.width / 2, option.y + option.height / 2}); !picked)
-      return picked;
+    if (auto picked = ClickAtCanvasPoint(desktop, option.Centre()); !picked) return picked;
     desktop.RunFrames(1);
     return {};
   };

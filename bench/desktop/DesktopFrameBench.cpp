@@ -6,11 +6,6 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <sstream>
-
 #include "bench/BenchSupport.h"
 #include "bench/desktop/DesktopBenchSupport.h"
 #include "platform/engine/Renderer.h"

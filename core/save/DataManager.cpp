@@ -1,7 +1,6 @@
 #include "core/save/DataManager.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/lives/MyHeartManager.h"
 #include "core/prefs/PlayerPrefSetting.h"
@@ -60,10 +59,10 @@ void DataManager::LoadSaveData() {
   const int created = CreateDatabaseIfThereIsNoDataBase();
   if (created == 2) {
     engine::Log::Info("created");
-    Load();
+    Load(true);
   } else if (created == 1) {
     engine::Log::Info("already have");
-    Load();
+    Load(false);
   } else {
     // Once more, as the first attempt may have failed on a folder still being made; a second
     // failure has logged its reason, and play goes on from a default record in memory.
@@ -92,11 +91,10 @@ int DataManager::CreateDatabaseIfThereIsNoDataBase() {
     if (const engine::Status made = storage::CreateDirectories(_fullPath); !made) return fail(made.GetError().message);
   _userData = DefaultRecord();
   if (!Save()) return 0;
-  _madeThisRun = true;
   return 2;
 }
 
-void DataManager::Load() {
+void DataManager::Load(bool madeThisRun) {
   auto bytes = storage::ReadFile(SavePath());
   if (!bytes) {
     // The file is there but cannot be opened: keep it for a later launch rather than wipe it, and
@@ -110,7 +108,7 @@ void DataManager::Load() {
   const bool freshInstall = PlayerPrefSetting::IsNewDataManager() == 0 && !PlayerPrefSetting::IsNewDataManagerLost();
   if (bytes->empty() && !freshInstall) LogReset("an empty save");
   // An empty file holds nothing to keep, and one this run made holds only the defaults.
-  if (!bytes->empty() && freshInstall && !_madeThisRun)
+  if (!bytes->empty() && freshInstall && !madeThisRun)
     KeepDiscardedSave("\"newDataManager\" reads 0 in the preferences");
   if (bytes->empty() || freshInstall) {
     ReplaceWithDefaults();
@@ -118,9 +116,7 @@ void DataManager::Load() {
   }
   auto save = DecodeUserSave(*bytes);
   if (!save) {
-    LogReset(save.GetError().message);
-    KeepDiscardedSave("it cannot be read: " + save.GetError().message);
-    ReplaceWithDefaults();
+    DiscardSave(save.GetError().message, "it cannot be read: " + save.GetError().message);
     return;
   }
   _userData = std::move(*save);
@@ -132,9 +128,7 @@ void DataManager::UpdateDatabase() {
   if (_userData->Version() <= kLastDiscardedVersion) {
     const std::string why = "a save of data version " + std::to_string(_userData->Version()) + ", " +
                             std::to_string(kLastDiscardedVersion) + " or older";
-    LogReset(why);
-    KeepDiscardedSave(why);
-    ReplaceWithDefaults();
+    DiscardSave(why, why);
   }
   _userData->SetVersion(Version);
   static_cast<void>(Save());  // warned of by Save; the record in memory plays, later save points try again
@@ -146,16 +140,20 @@ void DataManager::LogReset(const std::string& why) const {
   engine::Log::Info(SavePath() + ": " + why + "; the save and the preferences are reset to their defaults");
 }
 
+void DataManager::DiscardSave(const std::string& why, const std::string& keptWhy) {
+  LogReset(why);
+  KeepDiscardedSave(keptWhy);
+  ReplaceWithDefaults();
+}
+
 // A save the rules replace by defaults (too old, unreadable, without its marker) may still hold
 // the player's progress: it is moved aside first, over the one discarded before, so that nothing
 // is lost for good.
 void DataManager::KeepDiscardedSave(const std::string& why) const {
   const std::string kept = SavePath() + std::string(DiscardedSuffix);
-  std::error_code error;
-  std::filesystem::rename(SavePath(), kept, error);
-  if (error) {
+  if (const engine::Status renamed = storage::RenameFile(SavePath(), kept); !renamed) {
     engine::Log::Warning(SavePath() + " is replaced by defaults (" + why +
-                         ") and could not be kept: " + error.message());
+                         ") and could not be kept: " + renamed.GetError().message);
     return;
   }
   engine::Log::Warning(SavePath() + " is replaced by defaults (" + why + "); the discarded save is kept as " + kept);

@@ -9,6 +9,7 @@
 #include "core/save/UserSave.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/storage/Files.h"
 
 namespace Managers::Data {
 
@@ -30,7 +31,7 @@ class DataManager : public engine::Component {
   static constexpr std::string_view File = kSaveFileName;
   // A save replaced by defaults as too old, unreadable, or without its "newDataManager" marker is
   // kept beside the new one under this suffix ("velmora.qz.bad"), the last one discarded.
-  static constexpr std::string_view DiscardedSuffix = ".bad";
+  static constexpr std::string_view DiscardedSuffix = storage::kDiscardedFileSuffix;
 
   // The first DataManager created.
   [[nodiscard]] static DataManager* Instance() noexcept { return _instance.Get(); }
@@ -65,7 +66,8 @@ class DataManager : public engine::Component {
   // 1 when the file already exists, 2 when a new one has been created and written, 0 on failure.
   int CreateDatabaseIfThereIsNoDataBase();
   void LoadSaveData();
-  void Load();
+  // `madeThisRun`: the file is the default one this run has just made, so discarding it loses nothing.
+  void Load(bool madeThisRun);
   void UpdateDatabase();
   void LogReset(const std::string& why) const;
 
@@ -78,6 +80,8 @@ class DataManager : public engine::Component {
   [[nodiscard]] std::string SavePath() const;
   [[nodiscard]] UserSave DefaultRecord() const;
   void ReplaceWithDefaults();
+  // Logs the reset, keeps the save aside (`keptWhy` in its warning) and replaces it with defaults.
+  void DiscardSave(const std::string& why, const std::string& keptWhy);
   void KeepDiscardedSave(const std::string& why) const;
   void Reconcile(UserSave& save) const;
 
@@ -89,8 +93,6 @@ class DataManager : public engine::Component {
   // to what may be a passing fault.
   bool _keepUnreadFile = false;
   bool _warnedKeptFile = false;
-  // Set once this run has made a default save file: discarding that one loses nothing.
-  bool _madeThisRun = false;
 };
 
 }  // namespace Managers::Data

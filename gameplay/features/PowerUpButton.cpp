@@ -1,6 +1,7 @@
 #include "gameplay/features/PowerUpButton.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "gameplay/features/PowerUpController.h"
@@ -12,30 +13,30 @@
 #include "screens/SFXManager.h"
 
 namespace Managers::PowerUp {
+namespace {
 
-void PowerUpButton::OnPointerDown(const engine::PointerEvent& event) {
-  if (const auto* element = GetObject().GetComponent<engine::UiElement>()) _pressGate.Down(*element, event);
-}
+// The face's size at `scale`, as a share of its resting size.
+float FaceFactor(float scale) { return 1 + (scale / PowerUpController::kRestScale - 1) * PowerUpButton::kFaceSpread; }
+
+}  // namespace
+
+void PowerUpButton::OnPointerDown(const engine::PointerEvent& event) { _pressGate.Down(*this, event); }
 
 void PowerUpButton::OnPointerUp(const engine::PointerEvent& event) {
-  const auto* element = GetObject().GetComponent<engine::UiElement>();
-  if (element && !_pressGate.Takes(*element, event)) return;
-  if (IsActive) ButtonPress();
+  if (_pressGate.Takes(*this, event) && IsActive) ButtonPress();
 }
 
 void PowerUpButton::ButtonPress() {
   // While a power-up lesson's panel waits, the buttons answer to the lesson: the taught one's
   // press is the panel's tap, the others do nothing until the panel is gone.
   using Level::Tutorial::TutorialManager;
-  if (const auto* tutorial = TutorialManager::Instance())
-    if (const auto taught = tutorial->WaitingPowerUpLesson()) {
-      if (*taught != powerUpOnTile) return;
-      TutorialManager::TutorialAction.Raise();
-      Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
-      UpdateTile();
-      return;
-    }
-  if (powerUpController) powerUpController->PowerUp(powerUpOnTile);
+  const auto* tutorial = TutorialManager::Instance();
+  if (const auto taught = tutorial ? tutorial->WaitingPowerUpLesson() : std::nullopt) {
+    if (*taught != powerUpOnTile) return;
+    TutorialManager::TutorialAction.Raise();
+  } else if (powerUpController) {
+    powerUpController->PowerUp(powerUpOnTile);
+  }
   Sound::SFXManager::PlayIfPresent(Sound::SfxClip::ClickButton, 1);
   UpdateTile();
 }
@@ -57,8 +58,6 @@ void PowerUpButton::ScaleText(engine::UiText* text, std::optional<float>& restFo
   if (!restFontSize) restFontSize = text->fontSize;
   text->fontSize = std::max(*restFontSize * factor, std::min(*restFontSize, engine::UiText::kLeastFontSize));
 }
-
-float PowerUpButton::FaceFactor(float scale) { return 1 + (scale / PowerUpController::kRestScale - 1) * kFaceSpread; }
 
 void PowerUpButton::ApplyScale(float scale) {
   GetTransform().SetLocalScale({scale, scale, scale});

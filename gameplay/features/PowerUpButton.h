@@ -37,8 +37,6 @@ class PowerUpButton : public engine::Component, public engine::PointerHandler {
   // The face follows half the scale's change: armed, it grows by a sixth, and beside an armed one
   // it shrinks by a sixth, still wide enough for its name at the least text size.
   static constexpr float kFaceSpread = 0.5f;
-  // The face's size at `scale`, as a share of its resting size.
-  [[nodiscard]] static float FaceFactor(float scale);
 
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;

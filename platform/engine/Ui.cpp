@@ -49,10 +49,13 @@ void UiElement::OnEnable() { _enabledAt = Time().RealTime(); }
 bool UiElement::CoversCanvas() const {
   const UiCanvas* canvas = Ui::CanvasOf(*this);
   if (!canvas || canvas == this) return false;
-  const UiRect rect = Rect();
+  return CoversCanvas(Rect(), canvas->referenceSize);
+}
+
+bool UiElement::CoversCanvas(const UiRect& rect, Vec2 canvasSize) noexcept {
   constexpr float kSlack = 0.5f;
-  return rect.x <= kSlack && rect.y <= kSlack && rect.x + rect.width >= canvas->referenceSize.x - kSlack &&
-         rect.y + rect.height >= canvas->referenceSize.y - kSlack;
+  return rect.x <= kSlack && rect.y <= kSlack && rect.x + rect.width >= canvasSize.x - kSlack &&
+         rect.y + rect.height >= canvasSize.y - kSlack;
 }
 
 double UiElement::ShownAt() const {

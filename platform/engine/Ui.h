@@ -24,6 +24,7 @@ struct UiRect {
   [[nodiscard]] bool Contains(Vec2 point) const noexcept {
     return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
   }
+  [[nodiscard]] Vec2 Centre() const noexcept { return {x + width / 2, y + height / 2}; }
 };
 
 // The layout of a UI element inside its parent element: the anchors pick a point or span of the
@@ -51,6 +52,8 @@ class UiElement : public Component {
   // Whether the element spans its whole canvas (a shade behind a dialog): a front end draws such
   // an element over the whole window, whatever its shape, and it takes presses anywhere in it.
   [[nodiscard]] bool CoversCanvas() const;
+  // Whether a rectangle spans a whole canvas `canvasSize` units large.
+  [[nodiscard]] static bool CoversCanvas(const UiRect& rect, Vec2 canvasSize) noexcept;
 
  protected:
   void OnEnable() override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -99,6 +100,11 @@ engine::Result<std::vector<std::uint8_t>> ReadFile(const std::string& path, std:
 engine::Status DeleteFile(const std::string& path) {
   // unlink, not filesystem::remove: that one would also take an empty folder of the same name.
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return SystemError("cannot delete", path, errno);
+  return engine::Status::Ok();
+}
+
+engine::Status RenameFile(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return engine::Error{std::strerror(errno)};
   return engine::Status::Ok();
 }
 

@@ -31,5 +31,12 @@ inline constexpr std::size_t kMaxReadBytes = 16u * 1024u * 1024u;
                                                                  std::size_t maxBytes = kMaxReadBytes);
 // Removes a file; succeeds when there was none.
 [[nodiscard]] engine::Status DeleteFile(const std::string& path);
+// Moves a file to `to`, replacing a file there. The error is the system's reason alone: the caller
+// names the files in its own words.
+[[nodiscard]] engine::Status RenameFile(const std::string& from, const std::string& to);
+
+// A file the game replaces because it could not use it is kept beside the new one under its own
+// name and this suffix, the last one replaced.
+inline constexpr std::string_view kDiscardedFileSuffix = ".bad";
 
 }  // namespace storage

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/engine/Result.h"
+#include "platform/storage/Files.h"
 
 namespace storage {
 
@@ -28,7 +29,7 @@ class PreferenceStore {
   // Where the store lives in the data folder.
   [[nodiscard]] static std::string PathIn(std::string_view dataFolder);
 
-  static constexpr std::string_view kUnparsedSuffix = ".bad";
+  static constexpr std::string_view kUnparsedSuffix = kDiscardedFileSuffix;
 
   // Loads the store kept at `filePath`. A missing file gives an empty store. A value that is not
   // an integer or a string is dropped with a warning naming its key; the other keys load. A file

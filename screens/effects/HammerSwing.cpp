@@ -26,9 +26,9 @@ constexpr float kLift = 0.3f;
 
 float Progress(float seconds, float from, float to) { return std::clamp((seconds - from) / (to - from), 0.0f, 1.0f); }
 
-}  // namespace
-
-float HammerSwing::TurnAt(float seconds) {
+// The turn of the hammer (degrees, counter-clockwise as seen) at a time.
+float TurnAt(float seconds) {
+  constexpr float kStrikeSeconds = HammerSwing::kStrikeSeconds;
   if (seconds < kRaiseSeconds) {
     const float t = Progress(seconds, 0, kRaiseSeconds);
     return kWindUpDegrees * (1 - (1 - t) * (1 - t));
@@ -41,7 +41,11 @@ float HammerSwing::TurnAt(float seconds) {
   return kStrikeDegrees - kBounceDegrees * std::sin(std::numbers::pi_v<float> * bounce);
 }
 
-float HammerSwing::OpacityAt(float seconds) { return 1 - Progress(seconds, kStrikeSeconds + kBounceSeconds, kSeconds); }
+float OpacityAt(float seconds) {
+  return 1 - Progress(seconds, HammerSwing::kStrikeSeconds + kBounceSeconds, HammerSwing::kSeconds);
+}
+
+}  // namespace
 
 void HammerSwing::StrikeAt(engine::Vec2 canvasPoint) {
   _strikePoint = canvasPoint;
@@ -50,7 +54,8 @@ void HammerSwing::StrikeAt(engine::Vec2 canvasPoint) {
 }
 
 void HammerSwing::Pose() {
-  auto* image = GetObject().GetComponent<engine::UiImage>();
+  if (!_image) _image = GetObject().GetComponent<engine::UiImage>();
+  engine::UiImage* image = _image.Get();
   if (!image) return;
   const float height = image->sizeDelta.y;
   image->SetCanvasPosition({_strikePoint.x + kReach * height, _strikePoint.y - kLift * height});

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace engine {
 class UiImage;
@@ -21,17 +22,13 @@ class HammerSwing : public engine::Component {
   // Puts the hammer in its first pose for a strike on a canvas point.
   void StrikeAt(engine::Vec2 canvasPoint);
 
-  [[nodiscard]] float Elapsed() const noexcept { return _elapsed; }
-  // The turn of the hammer (degrees, counter-clockwise as seen) and its opacity at a time.
-  [[nodiscard]] static float TurnAt(float seconds);
-  [[nodiscard]] static float OpacityAt(float seconds);
-
  protected:
   void OnFrame() override;
 
  private:
   void Pose();
 
+  engine::Ref<engine::UiImage> _image;  // found at the first pose
   engine::Vec2 _strikePoint{0, 0};
   float _elapsed = 0;
 };

@@ -2,7 +2,6 @@
 // each goal kind (each heart colour too) has an icon of its own.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "app/Script.h"
 #include "gameplay/EnumNames.h"
 #include "gameplay/features/MissionManager.h"
-#include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpritePictures.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -20,7 +18,7 @@
 #include "screens/CanvasManager.h"
 #include "screens/InGameCanvasController.h"
 #include "screens/StageCanvas.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 
 namespace {
 
@@ -36,17 +34,16 @@ void CollectSprites(const engine::Transform& transform, std::set<std::string>& s
   for (const engine::Transform* child : transform.Children()) CollectSprites(*child, sprites);
 }
 
-class SpritePictures : public testing::Test {
+// A player's game (no developer panel) in its game scene.
+class SpritePictures : public testing_support::ScriptedGame<> {
  protected:
+  SpritePictures() : ScriptedGame(1, false) {}
   void SetUp() override {
-    app::GameSettings settings;
-    settings.seed = 1;
-    settings.dataDir = data.Path();
-    frontEnd = std::make_unique<headless::HeadlessFrontEnd>(settings, 60);
-    ASSERT_TRUE(frontEnd->Boot());
-    ASSERT_TRUE(app::RunUntilGameScene(*frontEnd));
+    ScriptedGame::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(app::RunUntilGameScene(frontEnd));
   }
-  engine::World& World() { return frontEnd->GetGame().World(); }
+  engine::World& World() { return frontEnd.GetGame().World(); }
   // What a template's copy names, the copy gone again at once.
   void CollectFrom(const engine::Template* recipe, std::set<std::string>& sprites) {
     ASSERT_NE(recipe, nullptr);
@@ -54,9 +51,6 @@ class SpritePictures : public testing::Test {
     CollectSprites(copy.GetTransform(), sprites);
     World().Destroy(copy);
   }
-
-  testing_support::TestDataFolder data;
-  std::unique_ptr<headless::HeadlessFrontEnd> frontEnd;
 };
 
 TEST_F(SpritePictures, EverySpriteTheGameNamesHasAPicture) {

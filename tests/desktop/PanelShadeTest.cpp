@@ -8,10 +8,9 @@
 #include "app/Script.h"
 #include "desktop/CanvasLayout.h"
 #include "desktop/UiPainter.h"
-#include "headless/HeadlessFrontEnd.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Ui.h"
-#include "tests/app/TestDataFolder.h"
+#include "tests/app/ScriptedGame.h"
 
 namespace {
 
@@ -44,12 +43,13 @@ engine::SceneObject* Named(const engine::World& world, const std::string& path) 
   return nullptr;
 }
 
-TEST(PanelShade, CoversTheWholeWindowAtEveryShapeAndTakesPressesBesideTheCanvas) {
-  testing_support::TestDataFolder data;
-  app::GameSettings settings;
-  settings.dataDir = data.Path();
-  headless::HeadlessFrontEnd frontEnd(settings, 60);
-  ASSERT_TRUE(frontEnd.Boot());
+// A player's game: no developer panel.
+class PanelShade : public testing_support::ScriptedGame<> {
+ protected:
+  PanelShade() : ScriptedGame(0, false) {}
+};
+
+TEST_F(PanelShade, CoversTheWholeWindowAtEveryShapeAndTakesPressesBesideTheCanvas) {
   ASSERT_TRUE(app::RunUntilGameScene(frontEnd));
   frontEnd.RunFrames(1);
   engine::World& world = frontEnd.GetGame().World();

@@ -102,8 +102,6 @@ TEST_F(EndLevelScreen, TheOfferSentenceNamesTheMovesTheOfferAdds) {
   engine::Localization::SelectLocale(1);
   engine::Localization::Apply(world);
   EXPECT_EQ(Screen().extraMoveDetailText->text, "7 hamle daha al, başladığın işi bitir!");
-  engine::Localization::SelectLocale(0);
-  engine::Localization::SetTables({});
 }
 
 // A gold offer the gold does not cover says so on its price and does nothing else; a moment later
@@ -133,7 +131,6 @@ TEST_F(EndLevelScreen, AGoldOfferTheGoldDoesNotCoverSaysSoOnItsPriceOnly) {
   Screen().ContinueLoseButtonPress();
   check(&EndLevelCanvasController::ExtraHealthGoldButtonPress, Screen().extraHealthGoldNotice, "ExtraHealthUI");
   EXPECT_FALSE(Level().IsImmune());
-  engine::Localization::SetTables({});
 }
 
 TEST_F(EndLevelScreen, MovesForGoldNeedTheWholePriceAndResumePlay) {

@@ -50,10 +50,6 @@ class SettingsScreen : public testing_support::ScreenWorld {
     EXPECT_TRUE(engine::Localization::LoadTables(app::ResolveContentFolder() / "loc"));
     engine::Localization::SelectLocale(0);
   }
-  ~SettingsScreen() override {
-    engine::Localization::SelectLocale(0);
-    engine::Localization::SetTables({});
-  }
 
   SettingsCanvasController& Settings() {
     for (auto* canvas : CanvasManager::Instance()->canvases)

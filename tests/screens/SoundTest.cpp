@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/ContentFolder.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SoundSynth.h"
@@ -241,8 +241,7 @@ TEST_F(ShippedSounds, EveryClipTheGameAsksForIsAudibleAndDistinct) {
   const std::string music = playlist->idleClip->name;
   wanted.push_back(music);
 
-  const char* root = std::getenv("VELMORA_SOURCE_DIR");
-  auto recipes = engine::SoundSynth::Load(std::string(root ? root : ".") + "/content/sounds.json");
+  auto recipes = engine::SoundSynth::Load((app::ResolveContentFolder() / "sounds.json").string());
   ASSERT_TRUE(recipes) << recipes.GetError().message;
   std::map<std::string, engine::AudioClip> clips;
   for (const auto& [name, recipe] : recipes->clips)

@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Gyroscope.h"
 #include "platform/engine/Haptics.h"
+#include "platform/engine/Localization.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pointer.h"
 
@@ -20,6 +21,8 @@ void ResetProcessSettings() {
   engine::Haptics::SetEnabled(true);
   engine::Haptics::ResetCount();
   engine::Gyroscope::Attach(false);
+  engine::Localization::SetTables({});
+  engine::Localization::SelectLocale(0);
 }
 
 class CaseListener : public testing::EmptyTestEventListener {

@@ -23,10 +23,6 @@ class LocalizationTest : public testing_support::SceneTest {
                              {"tr", {{"play", "OYNA"}, {"locked", "KİLİTLİ"}, {"offer", "{0} hamle, {0} kez"}}}});
     Localization::SetSelectedLocaleCode("en");
   }
-  ~LocalizationTest() override {
-    Localization::SetTables({});
-    Localization::SetSelectedLocaleCode("en");
-  }
   static void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
 
   storage::PreferenceStore preferences{std::string()};
