@@ -61,7 +61,7 @@ engine::Result<Element*> FindPressable(const engine::World& world, const std::st
 // a player would, until the element takes one.
 void WaitUntilSettled(ScriptContext& context, const engine::UiElement& element) {
   const engine::Clock& clock = context.host.GetGame().World().Time();
-  const double due = element.ShownAt() + engine::UiPressGate::kSettleSeconds;
+  const double due = engine::UiPressGate::SettledAt(element);
   const double step = context.host.FrameStep();
   const int most = step > 0 ? static_cast<int>(std::ceil(engine::UiPressGate::kSettleSeconds / step)) + 1 : 0;
   for (int frame = 0; frame < most && clock.RealTime() < due - engine::kTimeEpsilon; ++frame) context.host.RunFrames(1);
