@@ -44,10 +44,14 @@ engine::UiToggle& Switch(engine::Transform& parent, const std::string& name, con
   return toggle;
 }
 
+void SetLabelSize(const engine::UiButton& button, float fontSize) {
+  for (engine::UiText* text : button.GetObject().GetComponentsInChildren<engine::UiText>()) text->fontSize = fontSize;
+}
+
 engine::UiButton& Action(engine::Transform& parent, const std::string& name, const std::string& label,
                          engine::Vec2 anchor, engine::Callback<> action, engine::Color color = kButton) {
   auto& button = UiBuilder::Button(parent, name, label, anchor, {0, 0}, {420, 110}, color);
-  for (engine::UiText* text : button.GetObject().GetComponentsInChildren<engine::UiText>()) text->fontSize = 48;
+  SetLabelSize(button, 48);
   button.onClick.Add(std::move(action));
   return button;
 }
@@ -98,8 +102,7 @@ void BuildDebugPanel(engine::World& world, DebugManager& debug) {
   // Over the settings button, where no lesson card, counter or power-up stands.
   auto& open = Action(t, "Open", "DEV", {0.95f, 0.888f}, engine::Callback<>::Of(d, &DebugManager::OpenButtonPress));
   open.sizeDelta = {100, 90};
-  for (engine::UiText* label : open.GetObject().GetComponentsInChildren<engine::UiText>())
-    label->fontSize = engine::UiText::kLeastFontSize;
+  SetLabelSize(open, engine::UiText::kLeastFontSize);
 
   engine::Transform& p = panel.GetTransform();
   const auto row = [](int i) { return (kMargin + (0.5f + static_cast<float>(i)) * kRowHeight) / kPanelHeight; };

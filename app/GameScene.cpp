@@ -298,7 +298,8 @@ void BuildMissions(World& world, const Managers::Level::ContentSet& content, Man
   const int slots = tuning.missionSections;
   for (int k = 0; k < slots; ++k) {
     auto& slot = world.CreateObject("MissionSection" + std::to_string(k), &object.GetTransform());
-    const float across = (static_cast<float>(k) - static_cast<float>(slots - 1) / 2.0f) * kGoalSlotSpacing;
+    const float across =
+        engine::CentredOffset(static_cast<std::size_t>(k), static_cast<std::size_t>(slots), kGoalSlotSpacing);
     slot.GetTransform().SetPosition({across, kGoalRowHeight, kGoalRowDepth});
     auto& section = slot.AddComponent<MissionSection>();
     auto& icon = world.CreateObject("Icon", &slot.GetTransform());
@@ -402,8 +403,7 @@ void BuildBoard(World& world, const Managers::Level::ContentSet& content, sdk::S
     for (std::size_t k = 0; k < slots.size(); ++k) {
       engine::Transform& slot = slots[k]->GetTransform();
       slot.SetParent(&monitor.GetTransform(), false);
-      slot.SetLocalPosition(
-          {(static_cast<float>(k) - (static_cast<float>(slots.size()) - 1) / 2.0f) * row.spacing, 0.5f, -0.05f});
+      slot.SetLocalPosition({engine::CentredOffset(k, slots.size(), row.spacing), 0.5f, -0.05f});
       slot.SetLocalRotation(engine::QuatIdentity());
       slot.SetLocalScale({0.62f, 0.62f, 0.62f});
       slots[k]->SetMissionToSection("", "");  // a slot no goal uses shows nothing

@@ -2,7 +2,10 @@
 
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/World.h"
-#include "platform/sdk/SimAdNetwork.h"
+
+namespace sdk {
+class SimAdNetwork;
+}  // namespace sdk
 
 namespace app {
 

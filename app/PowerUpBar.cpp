@@ -101,7 +101,7 @@ void BuildPowerUpBar(engine::World& world, PowerUpController& controller) {
     hint.sizeDelta = kHintSize;
     hint.color = {0.06f, 0.05f, 0.14f, 0.8f};
     auto& hintText = UiBuilder::Text(hint.GetTransform(), "Text", look.hint, {0.5f, 0.5f}, {0, 0},
-                                     kHintSize - engine::Vec2{40, 6}, 44);
+                                     kHintSize - engine::Vec2{40, 6}, engine::UiText::kLeastFontSize);
     hintText.color = look.color;
     hintText.localizationKey = std::string(look.key) + ".hint";
     hint.GetObject().SetActive(false);

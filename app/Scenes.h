@@ -5,7 +5,10 @@
 #include "app/BootScene.h"
 #include "gameplay/level/content/ContentSet.h"
 #include "platform/engine/World.h"
-#include "platform/sdk/SimAdNetwork.h"
+
+namespace sdk {
+class SimAdNetwork;
+}  // namespace sdk
 
 namespace app {
 

@@ -31,19 +31,29 @@ using namespace screen_parts;
 constexpr Color kPlate{0.1f, 0.08f, 0.22f, 0.7f};
 constexpr Color kGold{0.95f, 0.72f, 0.2f, 1};
 
-// An offer button: what it gives, large, over what it costs (in gold, or a video).
+// The "gold" caption under a gold price, and the notice that tells the player what it costs.
+Managers::Canvases::GoldPriceNotice& GoldPrice(engine::UiButton& button, engine::UiText& price, Vec2 captionAnchor) {
+  auto& notice = button.GetObject().AddComponent<Managers::Canvases::GoldPriceNotice>();
+  notice.price = &price;
+  notice.caption =
+      &Caption(button.GetTransform(), "PriceUnit", "gold", captionAnchor, {380, 56}, engine::UiText::kLeastFontSize);
+  return notice;
+}
+
+// An offer button: what it gives, large, over what it costs (in gold, or a video). A gold offer
+// fills `price` and `notice`.
 engine::UiButton& OfferButton(engine::Transform& parent, const std::string& name, Vec2 anchor, Color color,
-                              engine::UiText*& amount, engine::UiText** price) {
+                              engine::UiText*& amount, engine::UiText** price,
+                              Managers::Canvases::GoldPriceNotice** notice = nullptr) {
   auto& button = UiBuilder::Button(parent, name, "", anchor, {0, 0}, {380, 250}, color);
   button.GetObject().GetComponentInChildren<engine::UiText>(true)->GetObject().SetActive(false);
   amount = &UiBuilder::Text(button.GetTransform(), "Amount", "", {0.5f, 0.3f}, {0, 0}, {380, 100}, 84);
   if (price) {
     *price = &UiBuilder::Text(button.GetTransform(), "Price", "", {0.5f, 0.63f}, {0, 0}, {380, 64}, 52);
-    auto& notice = button.GetObject().AddComponent<Managers::Canvases::GoldPriceNotice>();
-    notice.price = *price;
-    notice.caption = &Caption(button.GetTransform(), "PriceUnit", "gold", {0.5f, 0.85f}, {380, 56}, 44);
+    *notice = &GoldPrice(button, **price, {0.5f, 0.85f});
   } else {
-    Caption(button.GetTransform(), "Price", "end.watchVideo", {0.5f, 0.72f}, {360, 100}, 44);
+    Caption(button.GetTransform(), "Price", "end.watchVideo", {0.5f, 0.72f}, {360, 100},
+            engine::UiText::kLeastFontSize);
   }
   return button;
 }
@@ -56,10 +66,12 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
 
   // Gold and lives across the top.
   auto& gold = UiBuilder::Image(t, "GoldPlate", {0.22f, 0.05f}, {0, 0}, {360, 150}, kPlate);
-  Caption(gold.GetTransform(), "GoldLabel", "stage.gold", {0.5f, 0.27f}, {360, 56}, 44).color = kGold;
+  Caption(gold.GetTransform(), "GoldLabel", "stage.gold", {0.5f, 0.27f}, {360, 56}, engine::UiText::kLeastFontSize)
+      .color = kGold;
   stage.goldText = &UiBuilder::Text(gold.GetTransform(), "Gold", "0", {0.5f, 0.67f}, {0, 0}, {360, 90}, 72);
   auto& lives = UiBuilder::Image(t, "LivesPlate", {0.78f, 0.05f}, {0, 0}, {360, 150}, kPlate);
-  Caption(lives.GetTransform(), "LivesLabel", "stage.lives", {0.5f, 0.27f}, {360, 56}, 44).color = kPink;
+  Caption(lives.GetTransform(), "LivesLabel", "stage.lives", {0.5f, 0.27f}, {360, 56}, engine::UiText::kLeastFontSize)
+      .color = kPink;
   stage.heartText = &UiBuilder::Text(lives.GetTransform(), "Lives", "5", {0.5f, 0.67f}, {0, 0}, {360, 90}, 72);
 
   // The page: the stage's name over its stadium, with its marks and the page buttons beside it.
@@ -94,7 +106,8 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
   lips.sprite = "lips";
   stage.kissFillUIDestinationPoint = &lips;
   stage.lipAnimator = &lips.GetObject().AddComponent<engine::Animator>();
-  Caption(t, "ProgressHint", "stage.progress", {0.5f, 0.72f}, {960, 100}, 44).color = {1, 1, 1, 0.75f};
+  Caption(t, "ProgressHint", "stage.progress", {0.5f, 0.72f}, {960, 100}, engine::UiText::kLeastFontSize).color = {
+      1, 1, 1, 0.75f};
   static const engine::Template kiss("StageKissImage", [](engine::SceneObject& object) {
     auto& image = object.AddComponent<engine::UiImage>();
     image.sizeDelta = {64, 64};
@@ -114,8 +127,7 @@ Managers::Canvases::StageCanvas& BuildStage(engine::World& world, engine::Transf
   Caption(o, "Title", "stage.outOfLives", {0.5f, 0.12f}, {860, 110}, 76).color = kPink;
   Caption(o, "Detail", "stage.outOfLives.detail", {0.5f, 0.26f}, {820, 80}, 44);
   auto& buyLives = OfferButton(o, "BuyLives", {0.28f, 0.56f}, kGold, stage.extraHealthAmountWithGoldText,
-                               &stage.goldForExtraHealthAmountText);
-  stage.extraHealthGoldNotice = buyLives.GetObject().GetComponent<Managers::Canvases::GoldPriceNotice>();
+                               &stage.goldForExtraHealthAmountText, &stage.extraHealthGoldNotice);
   Press(buyLives, engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveGoldButtonPress));
   Press(OfferButton(o, "LifeForVideo", {0.72f, 0.56f}, kBlue, stage.extraHealthAmountWithAdText, nullptr),
         engine::Callback<>::Of(&stage, &StageCanvas::ExtraMoveAdButtonPress));
@@ -135,21 +147,24 @@ Managers::Canvases::InGameCanvasController& BuildInGame(engine::World& world, en
   inGame.modeBackground = &plate;
   inGame.modeBackgroundAnimator = &plate.GetObject().AddComponent<engine::Animator>();
   inGame.modeBackgroundAnimator->SetEnabled(false);
-  inGame.modeInfoText = &UiBuilder::Text(plate.GetTransform(), "MovesLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60}, 44);
+  inGame.modeInfoText = &UiBuilder::Text(plate.GetTransform(), "MovesLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60},
+                                         engine::UiText::kLeastFontSize);
   inGame.modeInfoText->localizationKey = "ingame.moves";
   inGame.modeText = &UiBuilder::Text(plate.GetTransform(), "Moves", "0", {0.5f, 0.65f}, {0, 0}, {250, 110}, 88);
   inGame.modeAnimator = &inGame.modeText->GetObject().AddComponent<engine::Animator>();
 
   // The kisses of the level, top middle: kiss icons land on it.
   auto& kisses = UiBuilder::Image(t, "KissPlate", {0.5f, 0.045f}, {0, 0}, {300, 190}, kPlate);
-  auto& kissLabel = UiBuilder::Text(kisses.GetTransform(), "KissLabel", "", {0.5f, 0.25f}, {0, 0}, {300, 60}, 44);
+  auto& kissLabel = UiBuilder::Text(kisses.GetTransform(), "KissLabel", "", {0.5f, 0.25f}, {0, 0}, {300, 60},
+                                    engine::UiText::kLeastFontSize);
   kissLabel.localizationKey = "ingame.kisses";
   inGame.kissText = &UiBuilder::Text(kisses.GetTransform(), "Kisses", "0", {0.5f, 0.65f}, {0, 0}, {300, 110}, 88);
   inGame.kissCounterTransform = &kisses.GetTransform();
 
   // The level number with its caption, top right, as the monitor shows them.
   auto& level = UiBuilder::Image(t, "LevelPlate", {0.86f, 0.045f}, {0, 0}, {250, 190}, kPlate);
-  inGame.roundText = &UiBuilder::Text(level.GetTransform(), "LevelLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60}, 44);
+  inGame.roundText = &UiBuilder::Text(level.GetTransform(), "LevelLabel", "", {0.5f, 0.25f}, {0, 0}, {250, 60},
+                                      engine::UiText::kLeastFontSize);
   inGame.roundText->localizationKey = "ingame.level";
   inGame.roundNumberText =
       &UiBuilder::Text(level.GetTransform(), "LevelNumber", "", {0.5f, 0.65f}, {0, 0}, {250, 110}, 88);
@@ -264,10 +279,7 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   forGold.GetObject().GetComponentInChildren<engine::UiText>(true)->GetObject().SetActive(false);
   end.goldForExtraMoveAmountText =
       &UiBuilder::Text(forGold.GetTransform(), "Price", "", {0.5f, 0.38f}, {0, 0}, {380, 90}, 72);
-  end.extraMoveGoldNotice = &forGold.GetObject().AddComponent<Managers::Canvases::GoldPriceNotice>();
-  end.extraMoveGoldNotice->price = end.goldForExtraMoveAmountText;
-  end.extraMoveGoldNotice->caption =
-      &Caption(forGold.GetTransform(), "PriceUnit", "gold", {0.5f, 0.78f}, {380, 56}, 44);
+  end.extraMoveGoldNotice = &GoldPrice(forGold, *end.goldForExtraMoveAmountText, {0.5f, 0.78f});
   Press(forGold, engine::Callback<>::Of(&end, &End::ExtraMoveWithGoldButtonPress));
   Press(CaptionButton(m, "MovesForVideo", "end.watchVideo", {0.72f, 0.64f}, {380, 170}, kBlue),
         engine::Callback<>::Of(&end, &End::ExtraMoveWithAdButtonPress));
@@ -291,8 +303,7 @@ Managers::Canvases::EndLevelCanvasController& BuildEndLevel(engine::World& world
   Caption(h, "Title", "end.keepYourLife", {0.5f, 0.1f}, {860, 120}, 80).color = kPink;
   Caption(h, "Detail", "end.keepYourLife.detail", {0.5f, 0.25f}, {820, 130}, 44);
   auto& livesForGold = OfferButton(h, "LivesForGold", {0.28f, 0.52f}, kGold, end.extraHealthAmountWithGoldText,
-                                   &end.goldForExtraHealthAmountText);
-  end.extraHealthGoldNotice = livesForGold.GetObject().GetComponent<Managers::Canvases::GoldPriceNotice>();
+                                   &end.goldForExtraHealthAmountText, &end.extraHealthGoldNotice);
   Press(livesForGold, engine::Callback<>::Of(&end, &End::ExtraHealthGoldButtonPress));
   Press(OfferButton(h, "LifeForVideo", {0.72f, 0.52f}, kBlue, end.extraHealthAmountWithAdText, nullptr),
         engine::Callback<>::Of(&end, &End::ExtraLifeAdButtonPress));

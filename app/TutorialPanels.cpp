@@ -53,7 +53,8 @@ engine::UiImage& Card(engine::Transform& parent, const std::string& name, const 
   card.sizeDelta = kCardSize;
   card.color = kCard;
   // The lesson's text in the selected language; the card's name is its key.
-  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, kCardSize - engine::Vec2{40, 20}, 44)
+  UiBuilder::Text(card.GetTransform(), "Text", text, {0.5f, 0.5f}, {0, 0}, kCardSize - engine::Vec2{40, 20},
+                  engine::UiText::kLeastFontSize)
       .localizationKey = "tutorial." + name;
   card.GetObject().SetActive(false);
   return card;

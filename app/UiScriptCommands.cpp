@@ -61,20 +61,28 @@ engine::Result<Element*> FindPressable(const engine::World& world, const std::st
 // a player would, until the element takes one.
 void WaitUntilSettled(ScriptContext& context, const engine::UiElement& element) {
   const engine::Clock& clock = context.host.GetGame().World().Time();
-  const double due = element.ShownAt() + engine::UiPressGate::kSettleSeconds;
+  const double due = engine::UiPressGate::SettledAt(element);
   const double step = context.host.FrameStep();
   const int most = step > 0 ? static_cast<int>(std::ceil(engine::UiPressGate::kSettleSeconds / step)) + 1 : 0;
   for (int frame = 0; frame < most && clock.RealTime() < due - engine::kTimeEpsilon; ++frame) context.host.RunFrames(1);
 }
 
-engine::Status Click(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
-  auto element = FindPressableUi(context.host.GetGame().World(), args[0]);
-  if (!element) return element.GetError();
-  WaitUntilSettled(context, **element);
-  // The frames waited may have changed the screen: find the element again.
-  element = FindPressableUi(context.host.GetGame().World(), args[0]);
+// Presses the element `find` gave as `found` once it has settled. The frames waited may have
+// changed the screen, so `find` looks for it again first.
+template <typename Find>
+engine::Status PressWhenSettled(ScriptContext& context, const UiPresser& presser, const engine::UiElement& found,
+                                const Find& find) {
+  WaitUntilSettled(context, found);
+  auto element = find();
   if (!element) return element.GetError();
   return presser.click(context, **element, UiCentre(**element));
+}
+
+engine::Status Click(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
+  const auto find = [&] { return FindPressableUi(context.host.GetGame().World(), args[0]); };
+  const auto element = find();
+  if (!element) return element.GetError();
+  return PressWhenSettled(context, presser, **element, find);
 }
 
 engine::Status Select(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
@@ -90,13 +98,13 @@ engine::Status Select(ScriptContext& context, const std::vector<std::string>& ar
 
 engine::Status Toggle(ScriptContext& context, const std::vector<std::string>& args, const UiPresser& presser) {
   if (args[1] != "on" && args[1] != "off") return engine::Error{"toggle needs on or off, not '" + args[1] + "'"};
-  auto toggle = FindPressable<engine::UiToggle>(context.host.GetGame().World(), args[0], "a toggle");
+  const auto find = [&] {
+    return FindPressable<engine::UiToggle>(context.host.GetGame().World(), args[0], "a toggle");
+  };
+  auto toggle = find();
   if (!toggle) return toggle.GetError();
   if ((*toggle)->IsOn() == (args[1] == "on")) return {};  // already so: a press would turn it back
-  WaitUntilSettled(context, **toggle);
-  toggle = FindPressable<engine::UiToggle>(context.host.GetGame().World(), args[0], "a toggle");
-  if (!toggle) return toggle.GetError();
-  return presser.click(context, **toggle, UiCentre(**toggle));
+  return PressWhenSettled(context, presser, **toggle, find);
 }
 
 }  // namespace
@@ -165,10 +173,9 @@ void AddUiCommands(ScriptCommands& commands, UiPresser presser) {
 
 UiPresser DirectUiPresser() {
   UiPresser presser;
+  // The commands press only a point they have just found pressable, with no frame between.
   presser.click = [](ScriptContext& context, engine::UiElement&, engine::Vec2 canvasPoint) -> engine::Status {
-    Game& game = context.host.GetGame();
-    if (!engine::Ui::HitTest(game.World(), canvasPoint)) return engine::Error{"nothing takes a press there"};
-    PressAtCanvasPoint(game, canvasPoint);
+    PressAtCanvasPoint(context.host.GetGame(), canvasPoint);
     return {};
   };
   // As a player picks: a press opens the list, a press on the option picks it.

@@ -290,8 +290,8 @@ engine::Routine InGameCanvasController::MissionSectionRoutines(
       if (!card) continue;
       // The cards stand side by side, centred on the strip.
       if (auto* image = copy.GetComponent<engine::UiElement>()) {
-        const float across = static_cast<float>(i) - static_cast<float>(missionOnPlayData.size() - 1) * 0.5f;
-        image->anchoredPosition = {across * (image->sizeDelta.x + kMissionCardGap), 0};
+        image->anchoredPosition = {
+            engine::CentredOffset(i, missionOnPlayData.size(), image->sizeDelta.x + kMissionCardGap), 0};
         _destinationImages.emplace_back(image);
       }
       const Mission::MissionSection* section = goal.GetMissionSection();

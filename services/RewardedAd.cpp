@@ -84,8 +84,7 @@ void RewardedAd::Rewarded() {
   if (_grace) StopRoutine(*_grace);
   _grace.reset();
   const auto onRewarded = std::move(_request->onRewarded);
-  _request.reset();
-  _state = State::Idle;
+  EndRequest();
   if (onRewarded) onRewarded();
 }
 
@@ -111,8 +110,7 @@ void RewardedAd::Closed() {
   const bool paid = _request->rewarded;
   CloseSteps();
   if (paid) {
-    _request.reset();
-    _state = State::Idle;
+    EndRequest();
     return;
   }
   // The network may report the reward just after the close: for a moment it still pays.
@@ -123,6 +121,10 @@ void RewardedAd::Closed() {
 engine::Routine RewardedAd::WaitForLateReward() {
   co_await engine::WaitRealSeconds(kLateRewardSeconds);
   _grace.reset();
+  EndRequest();
+}
+
+void RewardedAd::EndRequest() {
   _request.reset();
   _state = State::Idle;
 }

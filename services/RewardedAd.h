@@ -74,6 +74,8 @@ class RewardedAd : public engine::Component {
   void Closed();
   // The interstitial pacing, the reports, the callbacks and the focus given back.
   void CloseSteps();
+  // The request is over: the next Show may start one.
+  void EndRequest();
   engine::Routine WaitForLateReward();
   [[nodiscard]] std::string NetworkName() const;
 

@@ -15,7 +15,7 @@ void MissionSectionRow::OnLateFrame() {
     if (!sections[k]) continue;
     engine::Transform& slot = sections[k]->GetTransform();
     engine::Vec3 at = slot.LocalPosition();
-    const float x = (static_cast<float>(k) - static_cast<float>(goals - 1) * 0.5f) * spacing;
+    const float x = engine::CentredOffset(k, goals, spacing);
     // A slot already in its place is left alone, so its world matrix stays kept.
     if (at.x == x) continue;
     at.x = x;

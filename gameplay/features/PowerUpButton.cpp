@@ -20,14 +20,10 @@ float FaceFactor(float scale) { return 1 + (scale / PowerUpController::kRestScal
 
 }  // namespace
 
-void PowerUpButton::OnPointerDown(const engine::PointerEvent& event) {
-  if (const auto* element = GetObject().GetComponent<engine::UiElement>()) _pressGate.Down(*element, event);
-}
+void PowerUpButton::OnPointerDown(const engine::PointerEvent& event) { _pressGate.Down(*this, event); }
 
 void PowerUpButton::OnPointerUp(const engine::PointerEvent& event) {
-  const auto* element = GetObject().GetComponent<engine::UiElement>();
-  if (element && !_pressGate.Takes(*element, event)) return;
-  if (IsActive) ButtonPress();
+  if (_pressGate.Takes(*this, event) && IsActive) ButtonPress();
 }
 
 void PowerUpButton::ButtonPress() {

@@ -1,19 +1,14 @@
 #include "gameplay/level/TutorialSectionController.h"
 
 #include "gameplay/level/TutorialManager.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Ui.h"
 
 namespace Managers::Level::Tutorial {
 
-void TutorialSectionController::OnPointerDown(const engine::PointerEvent& event) {
-  if (const auto* element = GetObject().GetComponent<engine::UiElement>()) _pressGate.Down(*element, event);
-}
+void TutorialSectionController::OnPointerDown(const engine::PointerEvent& event) { _pressGate.Down(*this, event); }
 
 void TutorialSectionController::OnPointerUp(const engine::PointerEvent& event) {
   if (type == TutorialType::FirstRound || type == TutorialType::FallInLove) return;
-  const auto* element = GetObject().GetComponent<engine::UiElement>();
-  if (element && !_pressGate.Takes(*element, event)) return;
+  if (!_pressGate.Takes(*this, event)) return;
   TutorialManager::TutorialAction.Raise();
 }
 

@@ -239,8 +239,7 @@ void Animator::Bind() {
   _world = &GetWorld();
   _aliveAt = _world->FreedObjects();
   MakeTargets();
-  if (_playingTracks)
-    for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
+  PointTargetsAtRuns();
   for (std::size_t i = 0; i < _targets.size(); ++i) {
     Target& target = _targets[i];
     const std::string& path = _resolved->targetPaths[i];
@@ -267,6 +266,12 @@ void Animator::Bind() {
     target.emission = &material.floats["_Emission"];  // map values keep their address
     *target.emission = target.restEmission;
   }
+}
+
+// Each target the playing clip moves points at its tracks (targets not yet made have none to point).
+void Animator::PointTargetsAtRuns() noexcept {
+  if (!_playingTracks || _targets.empty()) return;
+  for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
 }
 
 // The first animator to pose an object may hold its pose back; once a second one poses it too,
@@ -299,10 +304,17 @@ void Animator::Share(const Transform& transform) noexcept {
       if (_pending) WriteTarget(static_cast<std::size_t>(&target - _targets.data()), _held);
       target.shared = true;
       _shared.push_back(static_cast<std::uint16_t>(&target - _targets.data()));
-      std::sort(_shared.begin(), _shared.end());
     }
   }
+  std::sort(_shared.begin(), _shared.end());
   NoteSharedMoves();
+}
+
+// The pose waits, listed with the world's pending poses, until something looks.
+void Animator::Hold(const Frames& first) {
+  _pending = true;
+  _held = first;
+  _world->Poses().Add(*this);
 }
 
 // The objects it poses no longer wait on it.
@@ -416,11 +428,9 @@ void Animator::Enter(int state, float crossFade) {
   _playingTracks = _clip >= 0 ? &_resolved->clips[static_cast<std::size_t>(_clip)] : nullptr;
   _samplers.clear();
   for (Target& target : _targets) target.run = nullptr;
-  if (_playingTracks) {
+  if (_playingTracks)
     for (const Track& track : _playingTracks->tracks) _samplers.emplace_back(*track.curve);
-    if (!_targets.empty())
-      for (const TargetTracks& run : _playingTracks->targets) _targets[run.target].run = &run;
-  }
+  PointTargetsAtRuns();
   NoteSharedMoves();
   _time = 0;
   _clipEnded = false;
@@ -519,11 +529,7 @@ void Animator::Advance(double deltaTime) {
   if (const ClipTracks* tracks = _playingTracks; !_settle && tracks && !tracks->targets.empty() && !_sharedMoves) {
     _atRest = false;
     const float time = static_cast<float>(_time);
-    if (!_pending) {
-      _pending = true;
-      _held = Frames{};
-      _world->Poses().Add(*this);
-    }
+    if (!_pending) Hold(Frames{});
     _held.time = time;
     _held.lastWroteAll = false;
     _held.stillFading = false;
@@ -570,9 +576,7 @@ void Animator::Step(double deltaTime) {
     if (_shared.size() == _targets.size()) return;
   }
   if (!_pending) {
-    _pending = true;
-    _held = frame;
-    _world->Poses().Add(*this);
+    Hold(frame);
     return;
   }
   _held.time = frame.time;

@@ -257,6 +257,8 @@ class Animator : public Component, public PendingPose {
   void Resolve();
   void MakeTargets();
   void Bind();
+  void PointTargetsAtRuns() noexcept;
+  void Hold(const Frames& first);
   [[nodiscard]] int Slot(int id) const noexcept;
   [[nodiscard]] Value* Find(int id) noexcept;
   [[nodiscard]] const Value* Find(int id) const noexcept;

@@ -3,6 +3,8 @@
 // The value types every layer shares. Coordinates follow the original engine's convention:
 // x right, y up, z forward (left-handed); rotations are unit quaternions, and Euler angles are in
 // degrees, applied z first, then x, then y.
+#include <cstddef>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -22,6 +24,11 @@ struct Color {
 };
 
 inline constexpr float kRadToDeg = 57.29578f;
+
+// Where item `k` of a row of `count` (k < count) stands, `spacing` apart, the row centred on 0.
+[[nodiscard]] constexpr float CentredOffset(std::size_t k, std::size_t count, float spacing) noexcept {
+  return (static_cast<float>(k) - static_cast<float>(count - 1) * 0.5f) * spacing;
+}
 
 [[nodiscard]] Quat QuatIdentity() noexcept;
 // A rotation from Euler angles in degrees (z, then x, then y).

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Component;
 class UiElement;
 
 // Whether a press may act on a UI element. A panel that opens under a finger already on its way
@@ -22,6 +23,13 @@ class UiPressGate {
   void Down(const UiElement& element, const PointerEvent& event);
   // Whether the release of `event`'s pointer ends a press that `element` takes.
   [[nodiscard]] bool Takes(const UiElement& element, const PointerEvent& event) const;
+  // The same for a pointer handler on a UI element's object. A handler with no element on its
+  // object takes every release.
+  void Down(const Component& handler, const PointerEvent& event);
+  [[nodiscard]] bool Takes(const Component& handler, const PointerEvent& event) const;
+
+  // When a press on `element` first counts: kSettleSeconds after it last came on screen.
+  [[nodiscard]] static double SettledAt(const UiElement& element);
 
  private:
   struct Press {
