@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Gyroscope.h"
 #include "platform/engine/Haptics.h"
 #include "platform/engine/Localization.h"
@@ -23,6 +24,9 @@ void ResetProcessSettings() {
   engine::Gyroscope::Attach(false);
   engine::Localization::SetTables({});
   engine::Localization::SelectLocale(0);
+  // Sounds an earlier case's game queued point at its mixers, which died with it.
+  (void)engine::AudioOutput::Drain();
+  (void)engine::AudioOutput::DrainStopped();
 }
 
 class CaseListener : public testing::EmptyTestEventListener {
